@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace quorvix {
+
+// The interface language: Latin at start, English after F5.
+inline constexpr int LatinLanguage = 0;
+inline constexpr int EnglishLanguage = 1;
+
+inline constexpr const char* ApplicationTitle = "QUORVIX I";
+
+// Every caption and message text that exists in both languages.
+struct CaptionSet {
+  const char* line1;
+  const char* line2;
+  const char* line3;
+  const char* line4;
+  const char* quitButton;
+  const char* continueButton;
+  const char* showNotes;  // NoteButton while the Latin text is on show
+  const char* showFable;  // NoteButton while the notes are on show
+  const char* chooseFab;
+  const char* chooseAux;
+  const char* chooseExit;
+  const char* fablePrompt;
+  std::array<const char*, 4> helpLines;
+};
+
+const CaptionSet& CaptionsFor(int language);
+
+// The NoteButton caption offers the view that is not on show.
+const char* NoteButtonCaption(int language, int viewMode);
+
+// The help message: four lines joined by CR LF, none after the last.
+std::string HelpText(int language);
+
+// The notice of the title window: four lines, each followed by CR LF.
+std::string NoticeText();
+
+}  // namespace quorvix

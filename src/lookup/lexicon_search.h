@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "reading/data_folders.h"
+
+namespace quorvix {
+
+// Finds the lexicon entries of every headword of which a word is a form. Nothing is
+// kept between searches: each one reads the headword index and the lexicon afresh.
+class LexiconSearch {
+ public:
+  explicit LexiconSearch(DataFolders folders);
+
+  // Expects `lookupWord` to be a non-empty string of the letters a-z; leaves it wrapped
+  // in "/". Returns the lexicon box text: one entry per matching record, each followed
+  // by CR LF, in index order.
+  std::string FindWord(std::string& lookupWord) const;
+
+  // Appends to `lexText` the first lexicon line that begins with `headword`, its marks
+  // turned into circumflexed vowels, and CR LF; appends nothing when there is none.
+  // Returns whether a line was found.
+  bool LookUpHeadword(std::string headword, std::string& lexText) const;
+
+ private:
+  DataFolders folders_;
+};
+
+}  // namespace quorvix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvix {
+
+// A data file as the program found it: the folder it was looked for in and its full path.
+struct DataFile {
+  std::string name;
+  std::filesystem::path folder;
+  // The folder as messages name it: every folder searched when the file was in none.
+  std::string folderText;
+  std::filesystem::path path() const { return folder / name; }
+};
+
+// Where the data files are looked for: the current directory first, then any
+// installed data folder. A file found in none is reported against the first folder.
+class DataFolders {
+ public:
+  explicit DataFolders(std::vector<std::filesystem::path> folders);
+
+  // The current directory, then the book installed beside the running program, if any.
+  static DataFolders standard();
+
+  DataFile locate(const std::string& name) const;
+  // The folders as one text, for messages ("/home/x" or "/home/x (or /usr/share/quorvix)").
+  std::string describe() const;
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+inline constexpr const char* kFableTextFile = "quorvix.txt";
+inline constexpr const char* kHeadwordIndexFile = "quohdwds.dat";
+inline constexpr const char* kLexiconFile = "quorvlex.txt";
+
+}  // namespace quorvix

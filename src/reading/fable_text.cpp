@@ -1,0 +1,72 @@
+#include "reading/fable_text.h"
+
+#include "reading/data_file_error.h"
+#include "reading/long_vowels.h"
+
+namespace quorvix {
+
+FableText::FableText(DataFolders folders) : folders_(std::move(folders)) {}
+
+void FableText::OpenFableText() {
+  channel_.emplace(folders_.locate(kFableTextFile));
+  fablesPassed_ = 0;
+}
+
+void FableText::CloseFableText() { channel_.reset(); }
+
+LineReader& FableText::channel() {
+  if (!channel_) throw DataFileError(kFableTextFile, folders_.describe(), "is not open");
+  return *channel_;
+}
+
+void FableText::readInto() { lineBuffer_.assign(channel().readLine()); }
+
+void FableText::SeekFable(int currentFable) {
+  CloseFableText();
+  OpenFableText();
+  if (currentFable <= 0) return;
+  LineReader& in = channel();
+  if (in.atEnd()) endsBefore(currentFable + 1, "");
+  readInto();  // the first line is not tested
+  int count = 0;
+  while (count < currentFable && !in.atEnd()) {
+    readInto();
+    if (!lineBuffer_.empty() && lineBuffer_.front() == EndOfFableMark) ++count;
+  }
+  fablesPassed_ = count;
+}
+
+void FableText::endsBefore(int wanted, const std::string& where) const {
+  std::string fault = "ends " + where + "before fable " + std::to_string(fablesPassed_ + 1);
+  if (where.empty() && wanted != fablesPassed_ + 1) fault += ", so fable " + std::to_string(wanted) + " cannot be shown";
+  channel_->fail(fault);
+}
+
+std::string FableText::readSection(char mark, bool markLongVowels, int fable, const std::string& where) {
+  LineReader& in = channel();
+  if (in.atEnd()) endsBefore(fable, where);
+  std::string text;
+  readInto();
+  while ((lineBuffer_.empty() || lineBuffer_.front() != mark) && !in.atEnd()) {
+    if (markLongVowels) MarkLongVowels(lineBuffer_);
+    text += lineBuffer_;
+    text += "\r\n";
+    readInto();
+  }
+  return text;
+}
+
+std::string FableText::ReadNotesSection(int fable) { return readSection(EndOfNotesMark, true, fable, ""); }
+
+std::string FableText::ReadLatinSection(int fable) {
+  std::string text = readSection(EndOfFableMark, false, fable, "with the notes of a fable, ");
+  ++fablesPassed_;
+  return text;
+}
+
+std::string FableCaption(int fable) {
+  // The number is written with a leading blank, where a minus sign would stand.
+  return "QUORVIX LIBER I   FABULA  " + std::to_string(fable);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "reading/data_folders.h"
+#include "reading/line_reader.h"
+
+namespace quorvix {
+
+inline constexpr int FableCount = 31;
+inline constexpr char EndOfFableMark = '*';
+inline constexpr char EndOfNotesMark = '#';
+
+// The fable text file on its long-lived channel, read strictly forwards: each fable is
+// a notes section ended by a "#" line and a Latin section ended by a "*" line.
+class FableText {
+ public:
+  explicit FableText(DataFolders folders);
+
+  void OpenFableText();
+  void CloseFableText();
+  // Reopens the file and skips `currentFable` whole fables by counting "*" lines.
+  void SeekFable(int currentFable);
+
+  // Read the next section, each line followed by CR LF, the mark line excluded.
+  // `fable` is the number of the fable being read, for the message when the file ends.
+  std::string ReadNotesSection(int fable);
+  std::string ReadLatinSection(int fable);
+
+  // The line read last, a section's mark line after a section has been read.
+  const std::string& LineBuffer() const { return lineBuffer_; }
+
+ private:
+  std::string readSection(char mark, bool markLongVowels, int fable, const std::string& where);
+  [[noreturn]] void endsBefore(int wanted, const std::string& where) const;
+  void readInto();
+  LineReader& channel();
+
+  DataFolders folders_;
+  std::optional<LineReader> channel_;
+  std::string lineBuffer_;
+  int fablesPassed_ = 0;  // fables read or skipped since the file was opened, for messages
+};
+
+// The reader window's caption for a fable: "QUORVIX LIBER I   FABULA  7".
+std::string FableCaption(int fable);
+
+}  // namespace quorvix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "reading/data_folders.h"
+
+namespace quorvix {
+
+// A text file opened for sequential input, read whole lines at a time: a channel.
+// Lines end in CR LF, LF or a lone CR; each line is decoded to UTF-8 as it is read
+// (code page 1252 or UTF-8, a byte-order mark at the start dropped).
+// atEnd() is true once no byte is left after the last line read, so a loop that tests
+// it after each read never sees the last line twice; reading when at the end throws.
+class LineReader {
+ public:
+  // Opens the file; throws DataFileError when it is missing, a folder or unreadable.
+  explicit LineReader(DataFile file);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  bool atEnd();
+  // The next line without its line end, valid until the next readLine() or atEnd().
+  std::string_view readLine();
+  std::size_t lineNumber() const { return lineNumber_; }
+  const DataFile& file() const { return file_; }
+
+  [[noreturn]] void fail(const std::string& fault) const;
+
+ private:
+  bool fill();
+  std::string_view readLongLine();
+
+  DataFile file_;
+  std::FILE* stream_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool streamDone_ = false;
+  bool firstLine_ = true;
+  std::size_t lineNumber_ = 0;
+  std::string line_;
+  std::string decoded_;
+};
+
+}  // namespace quorvix

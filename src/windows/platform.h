@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QKeyEvent;
+class QWidget;
+
+namespace quorvix {
+
+// The few window-platform services the handlers call, over Qt.
+
+// A modal one-line input box titled with the application title; "" when cancelled.
+std::string InputBox(QWidget* parent, const std::string& prompt);
+
+// A modal message box with an OK button; line breaks in `text` are CR LF.
+void MessageBox(QWidget* parent, const std::string& text, const std::string& title);
+
+// The system clipboard's text.
+struct Clipboard {
+  static void SetText(const std::string& text);
+  static std::string GetText();
+};
+
+// Ends the program: the event loop returns `status` as soon as the handler is done.
+void EndProgram(int status = 0);
+
+// The Windows virtual-key code of a key (F5 is 116), 0 for keys without one here.
+int VirtualKeyCode(const QKeyEvent& event);
+
+// Text crossing between the core (UTF-8, CR LF line breaks) and Qt widgets.
+QString ToDisplay(const std::string& text);
+std::string FromDisplay(const QString& text);
+
+}  // namespace quorvix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "lookup/lexicon_search.h"
+#include "reading/data_folders.h"
+#include "reading/fable_text.h"
+#include "reading/reader_state.h"
+
+namespace quorvix {
+
+class FableNavigation;
+class KeyPreview;
+class ReaderWindow;
+class WordLookup;
+
+// Everything that lives for the whole run: the shared state, the data files and the
+// windows with their handlers. Both windows are made once and only hidden and shown.
+class Program {
+ public:
+  explicit Program(DataFolders folders);
+  ~Program();
+
+  // Makes the reader window and runs its load handler.
+  void Start();
+
+  ReaderWindow& Reader() { return *reader_; }
+  SharedState& State() { return shared_; }
+  ReaderVariables& Variables() { return vars_; }
+  FableText& Fables() { return fableText_; }
+
+ private:
+  void WireReaderWindow();
+  void ShowHelp();
+
+  SharedState shared_;
+  ReaderVariables vars_;
+  FableText fableText_;
+  LexiconSearch search_;
+  std::unique_ptr<ReaderWindow> reader_;
+  std::unique_ptr<FableNavigation> navigation_;
+  std::unique_ptr<WordLookup> lookup_;
+};
+
+}  // namespace quorvix

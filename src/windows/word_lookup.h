@@ -1,0 +1,25 @@
+#pragma once
+
+#include "lookup/lexicon_search.h"
+#include "reading/reader_state.h"
+
+namespace quorvix {
+
+class ReaderWindow;
+
+// Looks up the selection of the Latin text: through the clipboard into LookupWord,
+// cleaned to the letters a-z, and every entry found listed in the lexicon box.
+class WordLookup {
+ public:
+  WordLookup(ReaderWindow& window, ReaderVariables& vars, const LexiconSearch& search);
+
+  void LookUpSelection();
+  void LatinTextBox_KeyPress(int& keyAscii);
+
+ private:
+  ReaderWindow& window_;
+  ReaderVariables& vars_;
+  const LexiconSearch& search_;
+};
+
+}  // namespace quorvix

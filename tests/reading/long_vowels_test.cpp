@@ -1,0 +1,40 @@
+#include "reading/long_vowels.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvix {
+namespace {
+
+struct MarkCase {
+  const char* input;
+  const char* expected;
+};
+
+class MarkLongVowelsTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MarkLongVowelsTest, RewritesAsTheMarksSay) {
+  std::string s = GetParam().input;
+  MarkLongVowels(s);
+  EXPECT_EQ(s, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkLongVowelsTest,
+    ::testing::Values(MarkCase{"f~abula", "f\u00E2bula"}, MarkCase{"n~ost~er", "n\u00F4st\u00EAr"},
+                      MarkCase{"~a~e~i~o~u", "\u00E2\u00EA\u00EE\u00F4\u00FB"}, MarkCase{"lupus", "lupus"},
+                      MarkCase{"", ""}, MarkCase{"a~bc", "ac"}, MarkCase{"~A", ""}, MarkCase{"~~a", "a"},
+                      MarkCase{"abc~", "abc~"}, MarkCase{"~a~", "\u00E2~"}, MarkCase{"~", "~"},
+                      MarkCase{"x~~", "x"}, MarkCase{"~~~a", "\u00E2"},
+                      // the character after a mark goes whole, even when it takes two bytes
+                      MarkCase{"r~\u00E9x", "rx"}, MarkCase{"~y~ a", "a"}));
+
+TEST(MarkLongVowels, LongLineInOnePass) {
+  std::string s;
+  for (int i = 0; i < 200000; ++i) s += "~a";
+  MarkLongVowels(s);
+  EXPECT_EQ(s.size(), 400000u);
+  EXPECT_EQ(s.substr(0, 4), "\u00E2\u00E2");
+}
+
+}  // namespace
+}  // namespace quorvix
