@@ -23,18 +23,22 @@ std::string LexiconSearch::FindWord(std::string& lookupWord) const {
 }
 
 bool LexiconSearch::LookUpHeadword(std::string headword, std::string& lexText) const {
+  std::optional<Entry> entry = FirstEntry(headword);
+  if (!entry) return false;
+  // Marks are converted after the comparison, on the line as stored.
+  MarkLongVowels(entry->line);
+  lexText += entry->line;
+  lexText += "\r\n";
+  return true;
+}
+
+std::optional<LexiconSearch::Entry> LexiconSearch::FirstEntry(const std::string& headword) const {
   LineReader lexicon(folders_.locate(kLexiconFile));
   while (!lexicon.atEnd()) {
-    std::string_view entry = lexicon.readLine();
-    if (entry.starts_with(headword)) {
-      std::string shown(entry);
-      MarkLongVowels(shown);
-      lexText += shown;
-      lexText += "\r\n";
-      return true;
-    }
+    std::string_view line = lexicon.readLine();
+    if (line.starts_with(headword)) return Entry{lexicon.lineNumber(), std::string(line)};
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace quorvix

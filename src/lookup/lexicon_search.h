@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "reading/data_folders.h"
@@ -21,6 +22,13 @@ class LexiconSearch {
   // turned into circumflexed vowels, and CR LF; appends nothing when there is none.
   // Returns whether a line was found.
   bool LookUpHeadword(std::string headword, std::string& lexText) const;
+
+  // The first lexicon line that begins with `headword`, as stored, and its number.
+  struct Entry {
+    std::size_t lineNumber;
+    std::string line;
+  };
+  std::optional<Entry> FirstEntry(const std::string& headword) const;
 
  private:
   DataFolders folders_;

@@ -77,6 +77,7 @@ std::string_view LineReader::readLine() {
     // The common case: the whole line is in the buffer and ends in LF or CR LF.
     bytes = std::string_view(start, cr == nullptr ? scan : scan - 1);
     begin_ += scan + 1;
+    lineEnd_ = cr == nullptr ? LineEnd::Lf : LineEnd::CrLf;
   } else {
     bytes = readLongLine();
   }
@@ -85,12 +86,23 @@ std::string_view LineReader::readLine() {
     firstLine_ = false;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   }
-  return decodeLine(bytes, decoded_);
+  if (isAscii(bytes)) {
+    encoding_ = Encoding::Ascii;
+    return bytes;
+  }
+  if (isValidUtf8(bytes)) {
+    encoding_ = Encoding::Utf8;
+    return bytes;
+  }
+  encoding_ = Encoding::Cp1252;
+  decoded_ = decodeCp1252(bytes);
+  return decoded_;
 }
 
 std::string_view LineReader::readLongLine() {
   line_.clear();
   bool pendingCr = false;
+  lineEnd_ = LineEnd::None;
   for (;;) {
     if (begin_ == end_ && !fill()) break;
     const char* start = buffer_.get() + begin_;
@@ -98,6 +110,7 @@ std::string_view LineReader::readLongLine() {
     if (pendingCr) {
       // A CR ended the line; swallow the LF of a CR LF pair split across reads.
       if (*start == '\n') ++begin_;
+      lineEnd_ = *start == '\n' ? LineEnd::CrLf : LineEnd::Cr;
       break;
     }
     const void* nl = std::memchr(start, '\n', avail);
@@ -113,9 +126,11 @@ std::string_view LineReader::readLongLine() {
     begin_ += scan;
     if (nl != nullptr) {
       ++begin_;
+      lineEnd_ = LineEnd::Lf;
       break;
     }
   }
+  if (pendingCr && lineEnd_ == LineEnd::None) lineEnd_ = LineEnd::Cr;
   return line_;
 }
 

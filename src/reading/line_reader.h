@@ -30,6 +30,12 @@ class LineReader {
 
   [[noreturn]] void fail(const std::string& fault) const;
 
+  // How the last line read was stored, for the data check.
+  enum class LineEnd { CrLf, Lf, Cr, None };
+  enum class Encoding { Ascii, Utf8, Cp1252 };
+  LineEnd lastLineEnd() const { return lineEnd_; }
+  Encoding lastEncoding() const { return encoding_; }
+
  private:
   bool fill();
   std::string_view readLongLine();
@@ -44,6 +50,8 @@ class LineReader {
   std::size_t lineNumber_ = 0;
   std::string line_;
   std::string decoded_;
+  LineEnd lineEnd_ = LineEnd::None;
+  Encoding encoding_ = Encoding::Ascii;
 };
 
 }  // namespace quorvix

@@ -94,10 +94,5 @@ std::string decodeCp1252(std::string_view bytes) {
   return out;
 }
 
-std::string_view decodeLine(std::string_view bytes, std::string& scratch) {
-  if (isAscii(bytes) || isValidUtf8(bytes)) return bytes;
-  scratch = decodeCp1252(bytes);
-  return scratch;
-}
 
 }  // namespace quorvix

@@ -11,7 +11,5 @@ namespace quorvix {
 bool isAscii(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 std::string decodeCp1252(std::string_view bytes);
-// Returns a view of `bytes` itself when no conversion is needed, else of `scratch`.
-std::string_view decodeLine(std::string_view bytes, std::string& scratch);
 
 }  // namespace quorvix

@@ -1,6 +1,123 @@
+// quorvix-tool: the reader's lookup, fable reading and a data check, on the command line.
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int main() {
-  std::fputs("usage: quorvix-tool lookup WORD... | fable N | check [DIR]\n", stderr);
+#include "data_check.h"
+#include "lookup/clean_word.h"
+#include "lookup/lexicon_search.h"
+#include "reading/data_file_error.h"
+#include "reading/fable_text.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
+    "       quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"
+    "       quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"
+    "       quorvix-tool --help\n"
+    "The data files are read from the current directory, as the reader reads them.\n"
+    "Exit status: 0 success; 1 a word found no entry, or the check found faults; 2 usage or a data fault.\n";
+
+int Usage(const std::string& problem) {
+  std::cerr << "quorvix-tool: " << problem << "\n" << kUsage;
   return 2;
+}
+
+// Box text keeps CR LF after each line; a terminal wants plain lines.
+void PrintLines(const std::string& boxText) {
+  std::size_t from = 0;
+  while (from < boxText.size()) {
+    std::size_t end = boxText.find("\r\n", from);
+    if (end == std::string::npos) end = boxText.size();
+    std::cout << std::string_view(boxText).substr(from, end - from) << '\n';
+    from = end + 2;
+  }
+}
+
+int Lookup(const std::vector<std::string>& words) {
+  quorvix::LexiconSearch search(quorvix::DataFolders::standard());
+  bool allFound = true;
+  for (std::string word : words) {
+    quorvix::CleanWord(word);
+    std::string text = word.empty() ? std::string() : search.FindWord(word);
+    if (text.empty()) allFound = false;
+    PrintLines(text);
+  }
+  return allFound ? 0 : 1;
+}
+
+int Fable(const std::string& number) {
+  int n = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9' || n > quorvix::FableCount) return Usage("not a fable number: " + number);
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > quorvix::FableCount) return Usage("there are fables 1 to 31, not " + number);
+  quorvix::FableText fables(quorvix::DataFolders::standard());
+  fables.SeekFable(n - 1);
+  std::string notes = fables.ReadNotesSection(n);
+  std::string latin = fables.ReadLatinSection(n);
+  std::cout << "== Notes: fable " << n << " ==\n";
+  PrintLines(notes);
+  std::cout << "\n== Latin text: fable " << n << " ==\n";
+  PrintLines(latin);
+  return 0;
+}
+
+int Check(const std::string& folder) {
+  quorvix::CheckReport report = quorvix::CheckData(folder);
+  for (const auto& f : report.faults) {
+    std::cout << f.file;
+    if (f.line > 0) std::cout << ':' << f.line;
+    std::cout << ": " << f.message << '\n';
+  }
+  auto percent = [](std::size_t part, std::size_t whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 100.0 : 100.0 * part / whole);
+    return std::string(text);
+  };
+  std::cout << report.fables << " fables, " << report.headwords << " headwords, " << report.lexiconLines
+            << " lexicon entries\n"
+            << "coverage: " << report.wordsFound << " of " << report.words << " words ("
+            << percent(report.wordsFound, report.words) << "), " << report.formsFound << " of " << report.forms
+            << " distinct forms (" << percent(report.formsFound, report.forms) << ")\n";
+  if (!report.dictionaryNote.empty()) std::cout << report.dictionaryNote << '\n';
+  std::cout << (report.faults.empty() ? "no faults\n" : std::to_string(report.faults.size()) + " faults\n");
+  return report.faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage("no command given");
+  const std::string& command = args[0];
+  try {
+    if (command == "--help" || command == "-h" || command == "help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (command == "lookup") {
+      if (args.size() < 2) return Usage("lookup needs at least one word");
+      return Lookup({args.begin() + 1, args.end()});
+    }
+    if (command == "fable") {
+      if (args.size() != 2) return Usage("fable needs one number");
+      return Fable(args[1]);
+    }
+    if (command == "check") {
+      if (args.size() > 2) return Usage("check takes at most one folder");
+      return Check(args.size() == 2 ? args[1] : ".");
+    }
+  } catch (const quorvix::DataFileError& e) {
+    std::cerr << "quorvix-tool: " << e.what() << '\n';
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "quorvix-tool: " << e.what() << '\n';
+    return 2;
+  }
+  return Usage("unknown command: " + command);
 }

@@ -1,0 +1,312 @@
+#include "data_check.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "lookup/clean_word.h"
+#include "lookup/lexicon_search.h"
+#include "reading/data_file_error.h"
+#include "reading/fable_text.h"
+#include "reading/line_reader.h"
+#include "whitakers.h"
+
+namespace quorvix {
+namespace {
+
+using LineEnd = LineReader::LineEnd;
+using Encoding = LineReader::Encoding;
+
+struct Line {
+  std::size_t number;
+  std::string text;
+};
+
+class Checker {
+ public:
+  Checker(std::filesystem::path folder, CheckReport& report) : folder_(std::move(folder)), report_(report) {}
+
+  void fault(const std::string& file, std::size_t line, std::string message) {
+    report_.faults.push_back({file, line, std::move(message)});
+  }
+
+  // Reads a whole file through the reader's channel, noting line ends and encoding
+  // that differ from CR LF and code page 1252 once per file.
+  bool readFile(const char* name, std::vector<Line>& lines, bool dataFile = true) {
+    try {
+      LineReader in(DataFile{name, folder_, folder_.string()});
+      std::map<std::string, std::pair<std::size_t, std::size_t>> odd;  // message -> first line, count
+      auto note = [&](const std::string& what) {
+        auto [it, fresh] = odd.try_emplace(what, in.lineNumber(), 0);
+        ++it->second.second;
+      };
+      while (!in.atEnd()) {
+        std::string text(in.readLine());
+        bool last = in.atEnd();
+        if (in.lastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
+        if (in.lastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
+        if (in.lastLineEnd() == LineEnd::None && !last) note("line has no line end");
+        if (in.lastEncoding() == Encoding::Utf8) note("text is UTF-8, not code page 1252");
+        if (text.find("\uFFFD") != std::string::npos) note("byte that code page 1252 does not define");
+        if (text.find('\0') != std::string::npos) note("NUL byte");
+        lines.push_back({in.lineNumber(), std::move(text)});
+      }
+      if (!dataFile) odd.clear();
+      for (const auto& [what, where] : odd) {
+        std::string more = where.second > 1 ? " (and " + std::to_string(where.second - 1) + " more lines)" : "";
+        fault(name, where.first, what + more);
+      }
+      return true;
+    } catch (const DataFileError& e) {
+      fault(name, 0, e.fault());
+      return false;
+    }
+  }
+
+  void checkMarks(const char* file, const Line& line) {
+    const std::string& s = line.text;
+    for (std::size_t i = s.find('~'); i != std::string::npos; i = s.find('~', i + 1)) {
+      if (i + 1 >= s.size() || std::string_view("aeiou").find(s[i + 1]) == std::string_view::npos) {
+        fault(file, line.number, "\"~\" not before a small vowel a, e, i, o or u");
+        return;
+      }
+    }
+  }
+
+  void checkFables(const std::vector<Line>& lines, std::vector<Line>& latin) {
+    enum { Notes, Latin } section = Notes;
+    int blocks = 0;
+    for (const Line& line : lines) {
+      char first = line.text.empty() ? '\0' : line.text.front();
+      if (section == Notes) {
+        if (first == EndOfFableMark) {
+          fault(kFableTextFile, line.number,
+                "a line beginning with \"*\" in the notes: going to a fable counts it as the end of one");
+        } else if (first == EndOfNotesMark) {
+          section = Latin;
+        } else {
+          checkMarks(kFableTextFile, line);
+        }
+      } else if (first == EndOfFableMark) {
+        ++blocks;
+        section = Notes;
+      } else {
+        if (line.text.find('~') != std::string::npos)
+          fault(kFableTextFile, line.number, "\"~\" in the Latin text, where it is shown as it stands");
+        latin.push_back(line);
+      }
+    }
+    report_.fables = blocks;
+    std::size_t last = lines.empty() ? 0 : lines.back().number;
+    if (!lines.empty() && (lines.back().text.empty() || lines.back().text.front() != EndOfFableMark))
+      fault(kFableTextFile, last, "the file does not end with a \"*\" line: its last line would never be shown");
+    if (blocks != FableCount)
+      fault(kFableTextFile, last,
+            "holds " + std::to_string(blocks) + " complete fables, not " + std::to_string(FableCount));
+  }
+
+  struct Record {
+    std::size_t line;
+    std::string headword;
+    std::string forms;
+  };
+
+  std::vector<Record> checkIndex(const std::vector<Line>& lines) {
+    static const std::regex formsLine("^/([a-z]+/)+$");
+    std::vector<Record> records;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+      const Line& head = lines[i];
+      const Line& forms = lines[i + 1];
+      if (head.text.empty()) fault(kHeadwordIndexFile, head.number, "empty headword: it takes the first lexicon line");
+      if (!std::regex_match(forms.text, formsLine))
+        fault(kHeadwordIndexFile, forms.number, "not a line of forms: small letters a-z, each form enclosed in \"/\"");
+      records.push_back({head.number, head.text, forms.text});
+    }
+    if (lines.size() % 2 == 1)
+      fault(kHeadwordIndexFile, lines.back().number, "a headword without its line of forms ends the file");
+    report_.headwords = records.size();
+    return records;
+  }
+
+  void checkResolution(const std::vector<Record>& records, const std::vector<Line>& lexicon,
+                       const LexiconSearch& search) {
+    std::set<std::size_t> reached;
+    for (const Record& r : records) {
+      auto entry = search.FirstEntry(r.headword);
+      if (!entry) {
+        fault(kHeadwordIndexFile, r.line, "headword \"" + r.headword + "\" begins no lexicon line");
+        continue;
+      }
+      reached.insert(entry->lineNumber);
+      char next = entry->line.size() > r.headword.size() ? entry->line[r.headword.size()] : ' ';
+      if (std::isalpha(static_cast<unsigned char>(next)))
+        fault(kHeadwordIndexFile, r.line,
+              "headword \"" + r.headword + "\" reaches the entry of a longer word, line " +
+                  std::to_string(entry->lineNumber) + " of " + kLexiconFile);
+    }
+    for (const Line& line : lexicon)
+      if (!reached.count(line.number)) fault(kLexiconFile, line.number, "no headword reaches this entry");
+  }
+
+  std::map<std::string, std::size_t> checkCoverage(const std::vector<Line>& latin, const LexiconSearch& search) {
+    std::map<std::string, std::size_t> firstLine;  // form -> line of first use
+    std::map<std::string, std::size_t> uses;
+    for (const Line& line : latin) {
+      std::istringstream words(line.text);
+      std::string word;
+      while (words >> word) {
+        CleanWord(word);
+        if (word.empty()) continue;
+        firstLine.try_emplace(word, line.number);
+        ++uses[word];
+        ++report_.words;
+      }
+    }
+    report_.forms = firstLine.size();
+    for (const auto& [form, line] : firstLine) {
+      std::string lookup = form;
+      if (!search.FindWord(lookup).empty()) {
+        ++report_.formsFound;
+        report_.wordsFound += uses[form];
+      } else {
+        fault(kFableTextFile, line, "the word \"" + form + "\" finds no lexicon entry");
+      }
+    }
+    return firstLine;
+  }
+
+  std::map<std::string, std::string> readAllowList() {
+    std::map<std::string, std::string> allowed;
+    std::vector<Line> lines;
+    std::error_code ec;
+    if (!std::filesystem::exists(folder_ / kAllowListFile, ec) || !readFile(kAllowListFile, lines, false)) return allowed;
+    for (const Line& line : lines) {
+      if (line.text.empty() || line.text.front() == '#') continue;
+      std::istringstream in(line.text);
+      std::string form, reason;
+      in >> form;
+      std::getline(in, reason);
+      if (reason.find_first_not_of(" \t") == std::string::npos)
+        fault(kAllowListFile, line.number, "\"" + form + "\" is allowed without a reason");
+      allowed[form] = reason;
+    }
+    return allowed;
+  }
+
+  static std::vector<std::string> headingWords(const std::string& headword) {
+    std::vector<std::string> words;
+    std::stringstream parts(headword);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+      std::string bare;
+      for (char c : part) {
+        if (c == ' ' && !bare.empty()) break;
+        if (c != '~' && c != '-' && c != ' ') bare += c;
+      }
+      if (!bare.empty()) words.push_back(FoldLatin(bare));
+    }
+    return words;
+  }
+
+  // The parser names no dictionary form for pronouns, nor for adverbs and particles
+  // it derives; a reading of the headword's own part of speech serves then: any form
+  // of a pronoun, or the form that is itself the headword of an indeclinable word.
+  static bool readAs(const ParsedForm& parsed, const std::string& headword, const std::string& form) {
+    static const std::map<std::string, std::string> partOfSpeech = {
+        {"pron.", "PRON"}, {"adv.", "ADV"}, {"conj.", "CONJ"}, {"prep.", "PREP"}, {"interj.", "INTERJ"}};
+    std::size_t space = headword.find_last_of(' ');
+    auto it = partOfSpeech.find(space == std::string::npos ? headword : headword.substr(space + 1));
+    if (it == partOfSpeech.end()) return false;
+    bool sameReading = std::find(parsed.partsOfSpeech.begin(), parsed.partsOfSpeech.end(), it->second) !=
+                       parsed.partsOfSpeech.end();
+    if (!sameReading) return false;
+    std::vector<std::string> words = headingWords(headword);
+    return it->second == "PRON" || (!words.empty() && words.front() == FoldLatin(form));
+  }
+
+  void checkDictionary(const std::map<std::string, std::size_t>& forms, const std::vector<Record>& records) {
+    auto program = FindWhitakersWords();
+    if (!program) {
+      report_.dictionaryNote = "whitakers-words is not installed: the dictionary part of the check was skipped";
+      return;
+    }
+    std::map<std::string, std::string> allowed = readAllowList();
+    std::vector<std::string> list;
+    for (const auto& [form, line] : forms) list.push_back(form);
+    std::vector<ParsedForm> parsed;
+    try {
+      parsed = ParseForms(*program, list);
+    } catch (const std::exception& e) {
+      fault(program->string(), 0, e.what());
+      return;
+    }
+    std::size_t agreed = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string& form = list[i];
+      if (allowed.count(form)) continue;
+      std::size_t line = forms.at(form);
+      if (!parsed[i].known) {
+        fault(kFableTextFile, line, "\"" + form + "\" is not a word whitakers-words knows");
+        continue;
+      }
+      std::vector<std::string> listedUnder;
+      bool match = false;
+      for (const Record& r : records) {
+        if (r.forms.find("/" + form + "/") == std::string::npos) continue;
+        listedUnder.push_back(r.headword);
+        std::vector<std::string> ours = headingWords(r.headword);
+        if (readAs(parsed[i], r.headword, form)) match = true;
+        for (const auto& theirs : parsed[i].dictionaryForms) {
+          if (ours.empty() || theirs.empty()) continue;
+          if (std::find(theirs.begin(), theirs.end(), ours.front()) != theirs.end() ||
+              std::find(ours.begin(), ours.end(), theirs.front()) != ours.end())
+            match = true;
+        }
+      }
+      if (match) {
+        ++agreed;
+        continue;
+      }
+      std::string given;
+      for (const auto& theirs : parsed[i].dictionaryForms) given += (given.empty() ? "" : "; ") + theirs.front();
+      std::string under;
+      for (const auto& h : listedUnder) under += (under.empty() ? "" : "; ") + h;
+      fault(kFableTextFile, line,
+            "\"" + form + "\" is listed under " + (under.empty() ? "no headword" : under) +
+                ", but whitakers-words reads it as " + given);
+    }
+    report_.dictionaryNote = "whitakers-words agrees on " + std::to_string(agreed) + " of " +
+                             std::to_string(list.size()) + " forms; " + std::to_string(allowed.size()) +
+                             " allowed by " + kAllowListFile;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  CheckReport& report_;
+};
+
+}  // namespace
+
+CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
+  CheckReport report;
+  Checker checker(folder, report);
+  std::vector<Line> fables, index, lexicon, latin;
+  bool haveFables = checker.readFile(kFableTextFile, fables);
+  bool haveIndex = checker.readFile(kHeadwordIndexFile, index);
+  bool haveLexicon = checker.readFile(kLexiconFile, lexicon);
+  if (haveFables) checker.checkFables(fables, latin);
+  report.lexiconLines = lexicon.size();
+  for (const Line& line : lexicon) checker.checkMarks(kLexiconFile, line);
+  if (!haveIndex) return report;
+  auto records = checker.checkIndex(index);
+  if (!haveLexicon || index.size() % 2 == 1) return report;
+  LexiconSearch search(DataFolders({folder}));
+  checker.checkResolution(records, lexicon, search);
+  auto forms = checker.checkCoverage(latin, search);
+  if (useDictionary) checker.checkDictionary(forms, records);
+  return report;
+}
+
+}  // namespace quorvix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvix {
+
+struct CheckFault {
+  std::string file;
+  std::size_t line;  // 0: the file as a whole
+  std::string message;
+};
+
+struct CheckReport {
+  std::vector<CheckFault> faults;
+  std::size_t words = 0, wordsFound = 0;  // Latin words as a selection cleans them
+  std::size_t forms = 0, formsFound = 0;  // distinct cleaned words
+  std::size_t headwords = 0, lexiconLines = 0, fables = 0;
+  std::string dictionaryNote;  // what became of the whitakers-words part
+};
+
+// Checks the three data files of `folder` with the reader's own reading and search
+// code: their format, that every headword reaches its own entry and every entry is
+// reached, that every word of the Latin finds an entry, and (when whitakers-words is
+// installed and `useDictionary`) that each form is a Latin word listed under a headword
+// the parser agrees with, save the forms of the allow-list beside the data.
+CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary = true);
+
+inline constexpr const char* kAllowListFile = "whitakers-allow.txt";
+
+}  // namespace quorvix

@@ -1,0 +1,121 @@
+#include "whitakers.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace quorvix {
+namespace {
+
+constexpr const char* kSpacer = "qqqqq";
+
+}  // namespace
+
+std::string FoldLatin(std::string word) {
+  for (char& c : word) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c == 'j') c = 'i';
+    if (c == 'v') c = 'u';
+  }
+  return word;
+}
+
+std::optional<std::filesystem::path> FindWhitakersWords() {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    std::filesystem::path candidate = std::filesystem::path(dir) / "whitakers-words";
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t count) {
+  // Each answer follows a "=>" prompt; a dictionary line carries a [XXXXX] code.
+  static const std::regex dictionaryLine(R"(^(\S.*?)\s{2,}.*\[[A-Z]{5}\])");
+  static const std::regex tackon(R"(^-(\w+) = )");
+  static const std::regex reading(R"(^\S+\s+(N|V|ADJ|ADV|PREP|CONJ|PRON|INTERJ|NUM|VPAR|SUPINE|PACK|TACKON)\s)");
+  std::vector<ParsedForm> parsed;
+  // Only a "=>" at the start of a line is a prompt; meanings may hold one too.
+  auto prompt = [&](std::size_t from) {
+    for (std::size_t at = output.find("=>", from); at != std::string::npos; at = output.find("=>", at + 2))
+      if (at == 0 || output[at - 1] == '\n') return at;
+    return std::string::npos;
+  };
+  std::size_t at = prompt(0);
+  for (std::size_t next; at != std::string::npos && parsed.size() < count; at = next) {
+    next = prompt(at + 2);
+    std::string answer = output.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+    if (answer.starts_with(kSpacer)) continue;
+    ParsedForm form;
+    form.known = answer.find("UNKNOWN") == std::string::npos;
+    std::istringstream lines(answer);
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+      std::vector<std::string> words;
+      if (std::regex_search(line, m, dictionaryLine)) {
+        std::stringstream parts(m[1].str());
+        std::string part;
+        // "altus, alta -um, altior -or -us": the first word of each part.
+        while (std::getline(parts, part, ',')) {
+          std::istringstream tokens(part);
+          std::string first;
+          if (tokens >> first) words.push_back(FoldLatin(first));
+        }
+      } else if (std::regex_search(line, m, reading)) {
+        form.partsOfSpeech.push_back(m[1].str());
+      } else if (std::regex_search(line, m, tackon)) {
+        words.push_back(FoldLatin(m[1].str()));
+      }
+      if (!words.empty()) form.dictionaryForms.push_back(std::move(words));
+    }
+    parsed.push_back(std::move(form));
+  }
+  parsed.resize(count);
+  return parsed;
+}
+
+std::vector<ParsedForm> ParseForms(const std::filesystem::path& program, const std::vector<std::string>& forms) {
+  char folderTemplate[] = "/tmp/quorvix-words-XXXXXX";
+  if (::mkdtemp(folderTemplate) == nullptr) throw std::runtime_error("cannot make a folder for whitakers-words");
+  std::filesystem::path folder = folderTemplate;
+  {
+    std::ofstream input(folder / "input");
+    // A long answer pauses for a key, which takes the next input line: spacer lines
+    // give it something to take, and their own answers are skipped.
+    for (const auto& form : forms) input << form << "\n" << kSpacer << "\n" << kSpacer << "\n" << kSpacer << "\n";
+    input << "\n\n";
+  }
+  pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("cannot start whitakers-words");
+  if (pid == 0) {
+    // The parser writes beside itself in its working folder: give it our own.
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    int in = ::open("input", O_RDONLY);
+    int out = ::open("output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0) ::_exit(127);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::ifstream outputFile(folder / "output");
+  std::string output((std::istreambuf_iterator<char>(outputFile)), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + program.string());
+  return ReadParserOutput(output, forms.size());
+}
+
+}  // namespace quorvix
