@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include "widget_fixture.h"
+#include "windows/reader_window.h"
+#include "windows/text_box.h"
+
+namespace quorvix {
+namespace {
+
+using testing::FableFile;
+
+class WordLookupTest : public testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    std::string fables = "notes\r\n#\r\nLupus, agnus et ovis.\r\nAgnus bibit.\r\n*\r\n" + FableFile(30);
+    folder.Write("quorvix.txt", fables);
+    folder.Write("quohdwds.dat",
+                 "lupus, lup~i, m.\r\n/lupus/\r\nagnus, agn~i, m.\r\n/agnus/\r\net, conj.\r\n/et/\r\n"
+                 "bib~o, bibere, bib~i, v.\r\n/bibit/\r\ncanis, canis, m.\r\n/agnus/\r\n");
+    folder.Write("quorvlex.txt",
+                 "agnus, agn~i, m. - lamb\r\nbib~o, bibere, bib~i, v. - to drink\r\ncanis, canis, m. - dog\r\n"
+                 "et, conj. - and\r\nlupus, lup~i, m. - wolf\r\n");
+    Start();
+    W().show();
+    W().LatinTextBox->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    QApplication::clipboard()->setText("before");
+  }
+  ReaderWindow& W() { return program->Reader(); }
+  QWidget* Text() { return W().LatinTextBox->viewport(); }
+  // The point in the text box of the character at `position`.
+  QPoint At(int position) {
+    QTextCursor c(W().LatinTextBox->document());
+    c.setPosition(position);
+    return W().LatinTextBox->cursorRect(c).center();
+  }
+  void Select(int from, int to) {
+    QTextCursor c(W().LatinTextBox->document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    W().LatinTextBox->setTextCursor(c);
+  }
+  std::string Clipboard() { return QApplication::clipboard()->text().toStdString(); }
+  std::string Lex() { return W().LexBox->Text(); }
+};
+
+TEST_F(WordLookupTest, DoubleClickLooksUpTheWordUnderThePointer) {
+  QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(9));  // in "agnus"
+  EXPECT_EQ(Clipboard(), "agnus");
+  EXPECT_EQ(program->Variables().LookupWord, "/agnus/");
+  EXPECT_EQ(Lex(), "agnus, agn\u00EE, m. - lamb\r\ncanis, canis, m. - dog\r\n");
+  EXPECT_TRUE(fatal.empty());
+}
+
+TEST_F(WordLookupTest, DragAcrossAWordLooksItUpWhenTheButtonIsReleased) {
+  QTest::mousePress(Text(), Qt::LeftButton, {}, At(0) - QPoint(2, 0));
+  QMouseEvent move(QEvent::MouseMove, At(6), Text()->mapToGlobal(At(6)), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(Text(), &move);
+  QTest::mouseRelease(Text(), Qt::LeftButton, {}, At(6));
+  EXPECT_EQ(Clipboard(), "Lupus,");  // as selected, capital and comma kept
+  EXPECT_EQ(Lex(), "lupus, lup\u00EE, m. - wolf\r\n");
+}
+
+TEST_F(WordLookupTest, EnterLooksUpTheSelectionAndNeverTypesALineBreak) {
+  std::string text = W().LatinTextBox->Text();
+  Select(16, 27);  // "ovis.\nAgnus" across the line break
+  QTest::keyClick(W().LatinTextBox, Qt::Key_Return);
+  EXPECT_EQ(Clipboard(), "ovis.\nAgnus");
+  EXPECT_EQ(program->Variables().LookupWord, "/ovisagnus/");
+  EXPECT_EQ(Lex(), "");  // searched, and nothing lists "ovisagnus"
+  Select(28, 33);  // "bibit"
+  for (auto mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                    Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    QTest::keyClick(W().LatinTextBox, Qt::Key_Return, mods);
+    QTest::keyClick(W().LatinTextBox, Qt::Key_Enter, mods | Qt::KeypadModifier);
+  }
+  EXPECT_EQ(Lex(), "bib\u00F4, bibere, bib\u00EE, v. - to drink\r\n");
+  EXPECT_EQ(W().LatinTextBox->Text(), text);
+  EXPECT_EQ(W().LatinTextBox->document()->blockCount(), 3);
+}
+
+TEST_F(WordLookupTest, NothingSelectedEmptiesTheClipboardAndKeepsTheLexiconBox) {
+  QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(2));
+  std::string shown = Lex();
+  ASSERT_EQ(shown, "lupus, lup\u00EE, m. - wolf\r\n");
+  QTest::mouseClick(Text(), Qt::LeftButton, {}, At(15));  // only places the caret
+  EXPECT_EQ(Clipboard(), "");
+  EXPECT_EQ(program->Variables().LookupWord, "");
+  EXPECT_EQ(Lex(), shown);
+  Select(5, 7);  // ", " cleans to nothing
+  QTest::keyClick(W().LatinTextBox, Qt::Key_Return);
+  EXPECT_EQ(Clipboard(), ", ");
+  EXPECT_EQ(Lex(), shown);
+  std::string text = W().LatinTextBox->Text();
+  Select(3, 3);
+  QTest::keyClick(W().LatinTextBox, Qt::Key_Return);
+  EXPECT_EQ(Clipboard(), "");
+  EXPECT_EQ(W().LatinTextBox->Text(), text);
+}
+
+TEST_F(WordLookupTest, ALookupLeavesTheFablePositionAlone) {
+  QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(9));
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  EXPECT_EQ(program->Variables().CurrentFable, 2);
+  EXPECT_EQ(W().LatinTextBox->Text(), "Fabula 1\r\nline two of 1\r\n");  // the first block of FableFile
+  EXPECT_EQ(Lex(), "agnus, agn\u00EE, m. - lamb\r\ncanis, canis, m. - dog\r\n");  // navigation keeps it
+}
+
+TEST_F(WordLookupTest, LongResultsStayReachableInTheLexiconBox) {
+  std::string index, lexicon;
+  for (int i = 0; i < 12; ++i) {
+    index += "entry" + std::to_string(i) + "\r\n/lupus/\r\n";
+    lexicon += "entry" + std::to_string(i) + " - one of many meanings\r\n";
+  }
+  folder.Write("quohdwds.dat", index);
+  folder.Write("quorvlex.txt", lexicon);
+  QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(2));
+  EXPECT_EQ(W().LexBox->document()->blockCount(), 13);
+  QApplication::processEvents();  // the scroll bar follows the new text's layout
+  EXPECT_TRUE(W().LexBox->verticalScrollBar()->isVisible());
+  EXPECT_GT(W().LexBox->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(W().LexBox->focusPolicy(), Qt::NoFocus);
+  QTest::keyClick(W().LexBox, Qt::Key_A);
+  EXPECT_EQ(W().LexBox->document()->blockCount(), 13);
+}
+
+TEST_F(WordLookupTest, AMissingLexiconIsFatalAndNamesItsFolder) {
+  std::filesystem::remove(folder.path() / "quorvlex.txt");
+  QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(2));
+  ASSERT_EQ(fatal.size(), 1u);
+  EXPECT_NE(fatal[0].find("quorvlex.txt"), std::string::npos);
+  EXPECT_NE(fatal[0].find(folder.path().string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvix
