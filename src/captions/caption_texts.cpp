@@ -22,6 +22,12 @@ constexpr CaptionSet kLatin{
      "     Pone sagittam in verbo et bis preme murem.",
      "     aut",
      "     Dum murem premis, trahe sagittam per verbum."},
+    "Textus fabulae",
+    "Notae",
+    "Significationes",
+    "Fabula sequens",
+    "Fabula prior",
+    "Pictura: avis volans",
 };
 
 constexpr CaptionSet kEnglish{
@@ -41,6 +47,12 @@ constexpr CaptionSet kEnglish{
      "Place the pointer on the word and double-click the mouse button.",
      "or",
      "While holding down the mouse button, drag the pointer over the word."},
+    "Fable text",
+    "Notes",
+    "Lexicon entries",
+    "Next fable",
+    "Previous fable",
+    "Picture: a bird in flight",
 };
 
 }  // namespace

@@ -26,6 +26,14 @@ struct CaptionSet {
   const char* chooseExit;
   const char* fablePrompt;
   std::array<const char*, 4> helpLines;
+  // Names for assistive technology where a control shows no caption of its own,
+  // or one that does not say what it is for.
+  const char* latinTextBoxName;
+  const char* noteBoxName;
+  const char* lexBoxName;
+  const char* forButtonName;
+  const char* revButtonName;
+  const char* pictureName;
 };
 
 const CaptionSet& CaptionsFor(int language);

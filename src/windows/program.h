@@ -9,9 +9,11 @@
 
 namespace quorvix {
 
+class CaptionTexts;
 class FableNavigation;
 class KeyPreview;
 class ReaderWindow;
+class TitleWindow;
 class WordLookup;
 
 // Everything that lives for the whole run: the shared state, the data files and the
@@ -25,13 +27,21 @@ class Program {
   void Start();
 
   ReaderWindow& Reader() { return *reader_; }
+  // The title window, made on first use: its load handler has run when this returns.
+  TitleWindow& Title();
   SharedState& State() { return shared_; }
   ReaderVariables& Variables() { return vars_; }
   FableText& Fables() { return fableText_; }
 
  private:
   void WireReaderWindow();
+  void WireTitleWindow();
+  void ApplyCaptions();
   void ShowHelp();
+  void LoadTitle();
+  void ShowReader();
+  void ReturnToTitle();
+  void QuitButton_Click();
 
   SharedState shared_;
   ReaderVariables vars_;
@@ -40,6 +50,8 @@ class Program {
   std::unique_ptr<ReaderWindow> reader_;
   std::unique_ptr<FableNavigation> navigation_;
   std::unique_ptr<WordLookup> lookup_;
+  std::unique_ptr<CaptionTexts> captions_;
+  std::unique_ptr<TitleWindow> title_;
 };
 
 }  // namespace quorvix

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "captions/caption_texts.h"
 #include "windows/fatal_error.h"
 #include "windows/platform.h"
 #include "windows/text_box.h"
@@ -67,6 +68,14 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   SetColours(LatinTextBox, Qt::white, Qt::black);
   LatinTextBox->setFont(LayoutFont("MS Sans Serif", 9.75, true));
   LatinTextBox->SetText(" ");
+
+  // Names for assistive technology; the caption procedures keep them in the language.
+  const CaptionSet& latin = CaptionsFor(LatinLanguage);
+  NoteBox->setAccessibleName(QString::fromUtf8(latin.noteBoxName));
+  LexBox->setAccessibleName(QString::fromUtf8(latin.lexBoxName));
+  ForButton->setAccessibleName(QString::fromUtf8(latin.forButtonName));
+  RevButton->setAccessibleName(QString::fromUtf8(latin.revButtonName));
+  LatinTextBox->setAccessibleName(QString::fromUtf8(latin.latinTextBoxName));
 
   for (QWidget* w : {static_cast<QWidget*>(RevButton), static_cast<QWidget*>(ForButton),
                      static_cast<QWidget*>(LexBox), static_cast<QWidget*>(NoteButton),

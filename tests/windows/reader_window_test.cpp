@@ -11,6 +11,7 @@
 #include "widget_fixture.h"
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
+#include "windows/title_window.h"
 
 namespace quorvix {
 namespace {
@@ -28,6 +29,13 @@ class ReaderWindowTest : public testing::ProgramTest {
     folder.Write("quorvix.txt", FableFile(31));
   }
   ReaderWindow& W() { return program->Reader(); }
+  // Starts and goes on to the reader, as the user does from the title window.
+  Program& Open() {
+    Start();
+    QTest::mouseClick(program->Title().ContinueButton, Qt::LeftButton);
+    EXPECT_TRUE(W().isVisible());
+    return *program;
+  }
   int Current() { return program->Variables().CurrentFable; }
   // Replies to the go-to prompt; returns the prompt shown.
   std::string Choose(const QString& reply, bool cancel = false) {
@@ -58,10 +66,12 @@ TEST_F(ReaderWindowTest, StartsOnFableOneWithTheLatinTextOnShow) {
   EXPECT_FALSE(W().LatinTextBox->isHidden());
   EXPECT_TRUE(W().NoteBox->isHidden());
   EXPECT_EQ(W().LexBox->Text(), " ");
+  // Prepared behind the title window.
+  EXPECT_FALSE(W().isVisible());
 }
 
 TEST_F(ReaderWindowTest, ArrowsStepAndStopAtBothEnds) {
-  Start();
+  Open();
   QTest::mouseClick(W().RevButton, Qt::LeftButton);
   EXPECT_EQ(Current(), 1);
   QTest::mouseClick(W().ForButton, Qt::LeftButton);
@@ -82,7 +92,7 @@ TEST_F(ReaderWindowTest, ArrowsStepAndStopAtBothEnds) {
 }
 
 TEST_F(ReaderWindowTest, GoToAcceptsOnlyFablesOneToThirtyOne) {
-  Start();
+  Open();
   EXPECT_EQ(Choose("7x"), "Scribe numerum fabulae. (1-31)");
   EXPECT_EQ(Current(), 7);
   EXPECT_EQ(W().LatinTextBox->Text(), Latin(7));
@@ -98,7 +108,7 @@ TEST_F(ReaderWindowTest, GoToAcceptsOnlyFablesOneToThirtyOne) {
 }
 
 TEST_F(ReaderWindowTest, GoingToTheFableOnShowReadsItAgainFromTheFile) {
-  Start();
+  Open();
   W().LatinTextBox->SetText("typed over");
   Choose("1");
   EXPECT_EQ(W().LatinTextBox->Text(), Latin(1));
@@ -106,7 +116,7 @@ TEST_F(ReaderWindowTest, GoingToTheFableOnShowReadsItAgainFromTheFile) {
 }
 
 TEST_F(ReaderWindowTest, ToggleSwapsBoxesAndKeepsTheViewWhileMoving) {
-  Start();
+  Open();
   QTest::mouseClick(W().NoteButton, Qt::LeftButton);
   EXPECT_EQ(program->State().ViewMode, 0);
   EXPECT_TRUE(W().LatinTextBox->isHidden());
@@ -124,14 +134,14 @@ TEST_F(ReaderWindowTest, ToggleSwapsBoxesAndKeepsTheViewWhileMoving) {
 
 TEST_F(ReaderWindowTest, ToggleWithEmptyNotesStillSwaps) {
   folder.Write("quorvix.txt", "#\r\ntext\r\n*\r\n");
-  Start();
+  Open();
   QTest::mouseClick(W().NoteButton, Qt::LeftButton);
   EXPECT_FALSE(W().NoteBox->isHidden());
   EXPECT_EQ(W().NoteBox->Text(), "");
 }
 
 TEST_F(ReaderWindowTest, HelpShowsFourLinesWithTheirLeadingSpaces) {
-  Start();
+  Open();
   QString text, title;
   OnNextDialog([&](QDialog* d) {
     text = static_cast<QMessageBox*>(d)->text();
@@ -187,11 +197,8 @@ TEST_F(ReaderWindowTest, LayoutFollowsTheTwipTable) {
 }
 
 TEST_F(ReaderWindowTest, ClosingTheWindowEndsTheProgram) {
-  Start();
-  W().show();
-  QTimer::singleShot(0, [&] { W().close(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-  EXPECT_EQ(QApplication::exec(), 0);
+  Open();
+  EXPECT_EQ(testing::ExitStatusOf([&] { W().close(); }), 0);
 }
 
 TEST_F(ReaderWindowTest, MissingFableFileIsReportedOnce) {
@@ -204,7 +211,7 @@ TEST_F(ReaderWindowTest, MissingFableFileIsReportedOnce) {
 
 TEST_F(ReaderWindowTest, ShortFileIsReportedWithTheFableItEndsBefore) {
   folder.Write("quorvix.txt", FableFile(19));
-  Start();
+  Open();
   Choose("25");
   ASSERT_EQ(fatal.size(), 1u);
   EXPECT_NE(fatal[0].find("before fable 20"), std::string::npos) << fatal[0];

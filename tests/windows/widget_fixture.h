@@ -30,6 +30,17 @@ inline void OnNextDialog(std::function<void(QDialog*)> act) {
   timer->start();
 }
 
+// Runs the event loop, doing `act` first, and returns the status it ends with; 99 when
+// nothing ends it within five seconds.
+inline int ExitStatusOf(std::function<void()> act) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(5000);
+  QTimer::singleShot(0, std::move(act));
+  return QApplication::exec();
+}
+
 // A program started on a folder of fixture files, with fatal errors collected
 // instead of shown.
 class ProgramTest : public ::testing::Test {

@@ -1,0 +1,32 @@
+#include "lookup/clean_word.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvix {
+namespace {
+
+struct CleanCase {
+  std::string selection;
+  std::string word;
+};
+
+class CleanWordTest : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanWordTest, KeepsOnlyTheLettersAToZInSmallLetters) {
+  std::string s = GetParam().selection;
+  CleanWord(s);
+  EXPECT_EQ(s, GetParam().word);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CleanWordTest,
+    ::testing::Values(CleanCase{"Lupus", "lupus"}, CleanCase{"lupus,", "lupus"}, CleanCase{"(lupus)", "lupus"},
+                      CleanCase{"LUPUS", "lupus"}, CleanCase{"lupus et", "lupuset"},
+                      CleanCase{"lupus\r\net", "lupuset"}, CleanCase{"lupus\net", "lupuset"},
+                      CleanCase{"\tlupus ", "lupus"}, CleanCase{"31", ""}, CleanCase{" - ", ""},
+                      CleanCase{"", ""}, CleanCase{"haec'", "haec"}, CleanCase{"semi-deus", "semideus"},
+                      CleanCase{"am\u00E2re", "amre"}, CleanCase{"\u00C2mo", "mo"}, CleanCase{"caf\u00E9", "caf"},
+                      CleanCase{"[Z]@`{", "z"}));
+
+}  // namespace
+}  // namespace quorvix

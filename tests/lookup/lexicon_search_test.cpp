@@ -1,0 +1,106 @@
+#include "lookup/lexicon_search.h"
+
+#include <gtest/gtest.h>
+
+#include "reading/data_file_error.h"
+#include "test_folder.h"
+
+namespace quorvix {
+namespace {
+
+using testing::TestFolder;
+
+// A small book: each case below looks one word up in it.
+constexpr const char* kIndex =
+    "lupus\r\n/lupus/lupi/lupo/\r\n"
+    "am\r\n/am/\r\n"
+    "canis\r\ncanis/canem/\r\n"
+    "homo\r\n/lupus/homo/\r\n"
+    "lupus\r\n/lupo/\r\n"
+    "nullus\r\n/nemo/lupi/\r\n"
+    "gaudi~um\r\n/gaudium/\r\n"
+    "\r\n/vacuum/\r\n"
+    "ovis\r\n/ovis/ovem";
+constexpr const char* kLexicon =
+    "amo, am~are: to love\r\n"
+    "lupus, lup~i, m.: wolf\r\n"
+    "am: (the first line beginning with am is amo's)\r\n"
+    "homo, hominis, m.: human being\r\n"
+    "gaudi~um, gaudi~i, n.: joy\r\n"
+    "canis, canis, m.: dog\r\n"
+    "ovis, ovis, f.: sheep\r\n";
+
+struct SearchCase {
+  const char* word;
+  std::string lexText;
+};
+
+class FindWordTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(FindWordTest, ListsTheEntryOfEveryMatchingRecordInIndexOrder) {
+  TestFolder folder;
+  folder.Write("quohdwds.dat", kIndex);
+  folder.Write("quorvlex.txt", kLexicon);
+  LexiconSearch search(folder.folders());
+  std::string word = GetParam().word;
+  EXPECT_EQ(search.FindWord(word), GetParam().lexText) << GetParam().word;
+  EXPECT_EQ(word, "/" + std::string(GetParam().word) + "/");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindWordTest,
+    ::testing::Values(
+        SearchCase{"vulpes", ""},  // no record lists it
+        // two records list it, in index order; "lupus" heads two records
+        SearchCase{"lupus", "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n"},
+        SearchCase{"lupo", "lupus, lup\u00EE, m.: wolf\r\nlupus, lup\u00EE, m.: wolf\r\n"},
+        // nullus has no lexicon line: only lupus's entry shows
+        SearchCase{"lupi", "lupus, lup\u00EE, m.: wolf\r\n"},
+        SearchCase{"canis", ""},    // a forms line that does not begin with "/" never finds its first form
+        SearchCase{"canem", "canis, canis, m.: dog\r\n"},
+        SearchCase{"ovem", ""},     // nor its last form without a closing "/"
+        SearchCase{"lup", ""},      // no form inside a longer one
+        SearchCase{"homo", "homo, hominis, m.: human being\r\n"},
+        SearchCase{"nemo", ""},     // the headword line is not searched, and nullus has no entry
+        SearchCase{"am", "amo, am\u00E2re: to love\r\n"},  // the first line beginning with "am"
+        SearchCase{"vacuum", "amo, am\u00E2re: to love\r\n"},  // an empty headword takes the first line
+        // the marks of the headword are compared as stored, then converted
+        SearchCase{"gaudium", "gaudi\u00FBm, gaudi\u00EE, n.: joy\r\n"}));
+
+TEST(FindWord, EveryLookupReadsTheFilesAfresh) {
+  TestFolder folder;
+  folder.Write("quohdwds.dat", "lupus\r\n/lupus/\r\n");
+  folder.Write("quorvlex.txt", "lupus: wolf\r\n");
+  LexiconSearch search(folder.folders());
+  std::string word = "lupus";
+  EXPECT_EQ(search.FindWord(word), "lupus: wolf\r\n");
+  folder.Write("quorvlex.txt", "lupus: a wolf, edited\r\n");
+  word = "lupus";
+  EXPECT_EQ(search.FindWord(word), "lupus: a wolf, edited\r\n");
+}
+
+TEST(FindWord, FaultsNameTheFile) {
+  struct Case {
+    const char* index;
+    const char* lexicon;
+    const char* file;
+  };
+  for (const Case& c : {Case{nullptr, "x\r\n", "quohdwds.dat"}, Case{"lupus\r\n/lupus/\r\n", nullptr, "quorvlex.txt"},
+                        Case{"lupus\r\n/lupus/\r\nvulpes\r\n", "lupus\r\n", "quohdwds.dat"}}) {
+    TestFolder folder;
+    if (c.index) folder.Write("quohdwds.dat", c.index);
+    if (c.lexicon) folder.Write("quorvlex.txt", c.lexicon);
+    LexiconSearch search(folder.folders());
+    std::string word = "lupus";
+    try {
+      search.FindWord(word);
+      ADD_FAILURE() << "no fault for " << c.file;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.file(), c.file);
+      EXPECT_EQ(e.folder(), folder.path().string());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvix

@@ -1,0 +1,150 @@
+#include "data_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "small_book.h"
+#include "whitakers.h"
+
+namespace quorvix {
+namespace {
+
+using testing::SmallBook;
+using testing::TestFolder;
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+  std::size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+TEST(DataCheck, ACleanBookHasNoFaultAndFullCoverage) {
+  TestFolder folder;
+  SmallBook().WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), /*useDictionary=*/false);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+  EXPECT_EQ(report.fables, 31);
+  EXPECT_EQ(report.words, 31u * 3);
+  EXPECT_EQ(report.wordsFound, report.words);
+  EXPECT_EQ(report.forms, 3u);
+  EXPECT_EQ(report.formsFound, 3u);
+}
+
+struct FaultCase {
+  const char* name;
+  std::function<void(SmallBook&)> spoil;
+  const char* file;
+  std::size_t line;
+  const char* message;  // a part of the fault's message
+};
+
+class DataCheckFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DataCheckFaultTest, ReportsTheOneFaultAtItsLine) {
+  SmallBook book;
+  GetParam().spoil(book);
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), false);
+  std::string all;
+  for (const auto& f : report.faults) all += f.file + ":" + std::to_string(f.line) + ": " + f.message + "\n";
+  ASSERT_EQ(report.faults.size(), 1u) << all;
+  const CheckFault& f = report.faults[0];
+  EXPECT_EQ(f.file, GetParam().file);
+  EXPECT_EQ(f.line, GetParam().line);
+  EXPECT_NE(f.message.find(GetParam().message), std::string::npos) << f.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DataCheckFaultTest,
+    ::testing::Values(
+        FaultCase{"thirty_blocks", [](SmallBook& b) { b.fables.resize(b.fables.find("L~upus, the wolf of fable 31")); }, "quorvix.txt", 120,
+                  "30 complete fables"},
+        FaultCase{"star_in_notes", [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus, the wolf of fable 2", "*L~upus"); },
+                  "quorvix.txt", 5, "beginning with \"*\" in the notes"},
+        FaultCase{"mark_in_latin", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et", "L~upus et"); },
+                  "quorvix.txt", 3, "in the Latin text"},
+        FaultCase{"mark_before_consonant", [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus", "L~~upus"); },
+                  "quorvix.txt", 1, "not before a small vowel"},
+        FaultCase{"mark_at_end_of_lexicon_line", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "wolf", "wolf~"); },
+                  "quorvlex.txt", 3, "not before a small vowel"},
+        FaultCase{"lf_line_ends", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "lamb\r\n", "lamb\n"); },
+                  "quorvlex.txt", 1, "LF alone"},
+        FaultCase{"utf8_text", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "\x97 and", "\u2014 and"); },
+                  "quorvlex.txt", 2, "UTF-8"},
+        FaultCase{"forms_line_with_a_blank", [](SmallBook& b) { b.index = Replace(b.index, "/lupus/", "/lupus/ lupi/"); },
+                  "quohdwds.dat", 2, "not a line of forms"},
+        FaultCase{"odd_index", [](SmallBook& b) { b.index += "vulpes\r\n"; }, "quohdwds.dat", 7, "without its line of forms"},
+        FaultCase{"headword_of_a_longer_word",
+                  [](SmallBook& b) { b.index = Replace(b.index, "agnus, agn~i, m.\r\n", "agn\r\n"); }, "quohdwds.dat", 5,
+                  "longer word"},
+        FaultCase{"entry_never_reached",
+                  [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "et, conj.", "ego, me~i, pron. \x97 I\r\net, conj."); },
+                  "quorvlex.txt", 2, "no headword reaches"},
+        FaultCase{"word_not_found", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et ovis."); },
+                  "quorvix.txt", 3, "\"ovis\" finds no lexicon entry"},
+        FaultCase{"last_line_not_a_star", [](SmallBook& b) { b.fables += "lost\r\n"; }, "quorvix.txt", 125,
+                  "does not end with a \"*\" line"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DataCheck, AMissingFileIsAFaultOfItsOwn) {
+  TestFolder folder;
+  SmallBook().WriteTo(folder);
+  std::filesystem::remove(folder.path() / "quorvlex.txt");
+  CheckReport report = CheckData(folder.path(), false);
+  ASSERT_EQ(report.faults.size(), 1u);
+  EXPECT_EQ(report.faults[0].file, "quorvlex.txt");
+  EXPECT_NE(report.faults[0].message.find("not found"), std::string::npos);
+}
+
+TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
+  std::string output =
+      "banner\n=>\nlup.us  N 2 1 NOM S M\nlupus, lupi  N (2nd) M   [XXXAX]\nwolf; [x => y]\n\n"
+      "=>qqqqq   ========   UNKNOWN\n\n=>xyzzy   ========   UNKNOWN\n\n"
+      "=>\nm.e  PRON 5 1 ACC S C\n [XXXAX]\nI, me\n\n"
+      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   [XXXAO]\n";
+  auto parsed = ReadParserOutput(output, 4);
+  ASSERT_EQ(parsed.size(), 4u);
+  EXPECT_TRUE(parsed[0].known);
+  ASSERT_EQ(parsed[0].dictionaryForms.size(), 1u);
+  EXPECT_EQ(parsed[0].dictionaryForms[0], (std::vector<std::string>{"lupus", "lupi"}));
+  EXPECT_FALSE(parsed[1].known);
+  EXPECT_TRUE(parsed[2].known);
+  EXPECT_TRUE(parsed[2].dictionaryForms.empty());
+  EXPECT_EQ(parsed[2].partsOfSpeech, std::vector<std::string>{"PRON"});
+  ASSERT_EQ(parsed[3].dictionaryForms.size(), 2u);
+  EXPECT_EQ(parsed[3].dictionaryForms[0], std::vector<std::string>{"que"});
+  EXPECT_EQ(parsed[3].dictionaryForms[1], (std::vector<std::string>{"altus", "alta", "altior"}));
+  EXPECT_EQ(FoldLatin("Iuvenis Jovis"), "iuuenis iouis");
+}
+
+TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowList) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  TestFolder clean;
+  SmallBook().WriteTo(clean);
+  CheckReport report = CheckData(clean.path(), true);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front().message;
+  EXPECT_NE(report.dictionaryNote.find("agrees on 3 of 3"), std::string::npos) << report.dictionaryNote;
+
+  SmallBook book;  // agnus listed under canis alone
+  book.index = Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
+  book.lexicon += "canis, canis, m. \x97 dog\r\n";
+  TestFolder spoiled;
+  book.WriteTo(spoiled);
+  report = CheckData(spoiled.path(), true);
+  ASSERT_EQ(report.faults.size(), 1u);
+  EXPECT_NE(report.faults[0].message.find("\"agnus\" is listed under canis"), std::string::npos)
+      << report.faults[0].message;
+
+  spoiled.Write(kAllowListFile, "# deliberate\nagnus\tkept under canis for this test\n");
+  EXPECT_TRUE(CheckData(spoiled.path(), true).faults.empty());
+  spoiled.Write(kAllowListFile, "agnus\n");
+  report = CheckData(spoiled.path(), true);
+  ASSERT_EQ(report.faults.size(), 1u);
+  EXPECT_NE(report.faults[0].message.find("without a reason"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvix

@@ -1,0 +1,98 @@
+// The quorvix-tool command as a user runs it, on fixture folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+#include "small_book.h"
+
+namespace quorvix {
+namespace {
+
+using testing::SmallBook;
+using testing::TestFolder;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Tool(const TestFolder& folder, const std::string& args) {
+  std::string errFile = (folder.path() / ".." / (folder.path().filename().string() + ".err")).string();
+  std::string command = "cd '" + folder.path().string() + "' && '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
+  ToolRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::array<char, 4096> buffer;
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
+  int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (FILE* err = std::fopen(errFile.c_str(), "r")) {
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), err)) > 0;) run.err.append(buffer.data(), n);
+    std::fclose(err);
+  }
+  std::remove(errFile.c_str());
+  return run;
+}
+
+TEST(QuorvixTool, LookupPrintsTheBoxLinesAsUtf8AndTellsWhetherAllWereFound) {
+  TestFolder folder;
+  SmallBook().WriteTo(folder);
+  ToolRun found = Tool(folder, "lookup Lupus, agnus");
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.out, "lupus, lup\u00EE, m. \u2014 wolf\nagnus, agn\u00EE, m. \u2014 lamb\n");
+  ToolRun some = Tool(folder, "lookup et ovis 42");
+  EXPECT_EQ(some.status, 1);
+  EXPECT_EQ(some.out, "et, conj. \u2014 and\n");
+}
+
+TEST(QuorvixTool, FablePrintsNotesAndTextUnderHeadings) {
+  TestFolder folder;
+  SmallBook().WriteTo(folder);
+  ToolRun run = Tool(folder, "fable 31");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "== Notes: fable 31 ==\nL\u00FBpus, the wolf of fable 31.\n\n== Latin text: fable 31 ==\nLupus et agnus.\n");
+}
+
+TEST(QuorvixTool, FaultsAndUsageErrorsExitWithTwo) {
+  TestFolder folder;
+  SmallBook book;
+  book.index += "vulpes\r\n";  // a headword without its forms line
+  book.WriteTo(folder);
+  std::filesystem::remove(folder.path() / "quorvlex.txt");
+  ToolRun missing = Tool(folder, "lookup lupus");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("quorvlex.txt"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find(folder.path().string()), std::string::npos) << missing.err;
+  folder.Write("quorvlex.txt", book.lexicon);
+  ToolRun malformed = Tool(folder, "lookup nemo");
+  EXPECT_EQ(malformed.status, 2);
+  EXPECT_NE(malformed.err.find("quohdwds.dat"), std::string::npos) << malformed.err;
+  for (const char* args : {"", "frobnicate", "lookup", "fable", "fable 0", "fable 32", "fable x", "check a b"}) {
+    ToolRun usage = Tool(folder, args);
+    EXPECT_EQ(usage.status, 2) << args;
+    EXPECT_NE(usage.err.find("usage:"), std::string::npos) << args;
+  }
+  ToolRun help = Tool(folder, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("quorvix-tool check"), std::string::npos);
+}
+
+TEST(QuorvixTool, CheckPrintsFaultsAsFileLineMessage) {
+  TestFolder folder;
+  SmallBook book;
+  book.WriteTo(folder);
+  ToolRun clean = Tool(folder, "check .");
+  EXPECT_EQ(clean.status, 0) << clean.out;
+  EXPECT_NE(clean.out.find("coverage: 93 of 93 words (100.0%), 3 of 3 distinct forms (100.0%)"), std::string::npos)
+      << clean.out;
+  folder.Write("quorvix.txt", book.fables + "lost\r\n");
+  ToolRun faulty = Tool(folder, "check");
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_NE(faulty.out.find("quorvix.txt:125: "), std::string::npos) << faulty.out;
+}
+
+}  // namespace
+}  // namespace quorvix
