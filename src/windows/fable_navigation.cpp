@@ -21,12 +21,8 @@ void FableNavigation::LoadReader() {
   vars_.CurrentFable = 0;
   ReadNotes();
   ReadFableText();
-  if (showTitle) {
-    window_.setVisible(false);
-    showTitle();
-  } else {
-    window_.setVisible(true);
-  }
+  window_.setVisible(false);
+  if (showTitle) showTitle();
 }
 
 void FableNavigation::HideBoxOnShow() {
