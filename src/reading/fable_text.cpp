@@ -30,8 +30,17 @@ void FableText::SeekFable(int currentFable) {
   readInto();  // the first line is not tested
   int count = 0;
   while (count < currentFable && !in.atEnd()) {
-    readInto();
-    if (!lineBuffer_.empty() && lineBuffer_.front() == EndOfFableMark) ++count;
+    // Only lines beginning with the mark count: the others are passed over undecoded.
+    std::optional<std::string_view> mark = in.readNextLineStartingWith(EndOfFableMark);
+    if (!mark) {
+      // Too few fables: the read that follows fails. The line buffer still ends as a
+      // line-by-line pass leaves it, holding the file's last line.
+      LineReader again(in.file());
+      while (!again.atEnd()) lineBuffer_.assign(again.readLine());
+      break;
+    }
+    lineBuffer_.assign(*mark);
+    ++count;
   }
   fablesPassed_ = count;
 }

@@ -1,8 +1,10 @@
 #include "reading/line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "reading/data_file_error.h"
 #include "reading/text_decoding.h"
@@ -11,6 +13,7 @@ namespace quorvix {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 18;
+constexpr std::size_t kPageSize = 4096;
 
 std::string openFault(int err) {
   switch (err) {
@@ -28,7 +31,11 @@ std::string openFault(int err) {
 
 }  // namespace
 
-LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kBufferSize]) {
+// The buffer is page-aligned: the kernel copies file pages into a buffer that starts a
+// few bytes past a page boundary several times slower on some processors.
+LineReader::LineReader(DataFile file)
+    : file_(std::move(file)), buffer_(static_cast<char*>(std::aligned_alloc(kPageSize, kBufferSize))) {
+  if (!buffer_) throw std::bad_alloc();
   std::error_code ec;
   if (std::filesystem::is_directory(file_.path(), ec)) fail(openFault(EISDIR));
   stream_ = std::fopen(file_.path().c_str(), "rb");
@@ -48,6 +55,7 @@ bool LineReader::fill() {
   if (begin_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
+    lfFrom_ = lfFrom_ > begin_ ? lfFrom_ - begin_ : 0;
     begin_ = 0;
   }
   std::size_t got = std::fread(buffer_.get() + end_, 1, kBufferSize - end_, stream_);
@@ -65,27 +73,9 @@ bool LineReader::atEnd() {
   return !fill();
 }
 
-std::string_view LineReader::readLine() {
-  if (atEnd()) fail("ends too soon: a line was wanted after its last line");
-  std::string_view bytes;
-  const char* start = buffer_.get() + begin_;
-  std::size_t avail = end_ - begin_;
-  const void* nl = std::memchr(start, '\n', avail);
-  std::size_t scan = nl ? static_cast<const char*>(nl) - start : avail;
-  const void* cr = nl ? std::memchr(start, '\r', scan) : nullptr;
-  if (nl != nullptr && (cr == nullptr || cr == start + scan - 1)) {
-    // The common case: the whole line is in the buffer and ends in LF or CR LF.
-    bytes = std::string_view(start, cr == nullptr ? scan : scan - 1);
-    begin_ += scan + 1;
-    lineEnd_ = cr == nullptr ? LineEnd::Lf : LineEnd::CrLf;
-  } else {
-    bytes = readLongLine();
-  }
-  ++lineNumber_;
-  if (firstLine_) {
-    firstLine_ = false;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  }
+std::string_view LineReader::readLine() { return decode(readRawLine()); }
+
+std::string_view LineReader::decode(std::string_view bytes) {
   if (isAscii(bytes)) {
     encoding_ = Encoding::Ascii;
     return bytes;
@@ -97,6 +87,64 @@ std::string_view LineReader::readLine() {
   encoding_ = Encoding::Cp1252;
   decoded_ = decodeCp1252(bytes);
   return decoded_;
+}
+
+std::string_view LineReader::readRawLine() {
+  if (atEnd()) fail("ends too soon: a line was wanted after its last line");
+  std::string_view bytes;
+  const char* base = buffer_.get();
+  const char* start = base + begin_;
+  std::size_t from = std::max(begin_, lfFrom_);
+  const auto* nl = static_cast<const char*>(std::memchr(base + from, '\n', end_ - from));
+  lfFrom_ = nl != nullptr ? nl - base : end_;
+  std::size_t scan = nl != nullptr ? nl - start : end_ - begin_;  // the bytes ahead of the LF, or all
+  const auto* cr = static_cast<const char*>(std::memchr(start, '\r', scan));
+  if (cr != nullptr && cr + 1 < base + end_) {
+    // Ends in CR LF or a lone CR, the byte after the CR in the buffer.
+    bool crlf = cr[1] == '\n';
+    bytes = std::string_view(start, cr - start);
+    begin_ += bytes.size() + (crlf ? 2 : 1);
+    lineEnd_ = crlf ? LineEnd::CrLf : LineEnd::Cr;
+  } else if (cr == nullptr && nl != nullptr) {
+    bytes = std::string_view(start, scan);
+    begin_ += scan + 1;
+    lineEnd_ = LineEnd::Lf;
+  } else {
+    bytes = readLongLine();
+  }
+  atLineStart_ = true;
+  ++lineNumber_;
+  if (firstLine_) {
+    firstLine_ = false;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  }
+  return bytes;
+}
+
+std::optional<std::string_view> LineReader::readNextLineStartingWith(char first) {
+  // The first line may begin with a byte-order mark, so it is read whole.
+  if (firstLine_) {
+    if (atEnd()) return std::nullopt;
+    std::string_view line = readLine();
+    if (line.starts_with(first)) return line;
+  }
+  // A line begins with `first` where that byte follows a CR or an LF: search for the
+  // byte alone, at the speed of memchr, and look behind each hit.
+  for (;;) {
+    if (begin_ == end_ && !fill()) return std::nullopt;
+    const char* base = buffer_.get();
+    const char* from = base + begin_;
+    const char* stop = base + end_;
+    for (const char* hit = from; (hit = static_cast<const char*>(std::memchr(hit, first, stop - hit))); ++hit) {
+      bool lineStart = hit == from ? atLineStart_ : hit[-1] == '\n' || hit[-1] == '\r';
+      if (lineStart) {
+        begin_ = hit - base;
+        return readLine();
+      }
+    }
+    atLineStart_ = stop[-1] == '\n' || stop[-1] == '\r';
+    begin_ = end_;
+  }
 }
 
 std::string_view LineReader::readLongLine() {

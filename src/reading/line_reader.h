@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +25,18 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   bool atEnd();
-  // The next line without its line end, valid until the next readLine() or atEnd().
+  // The next line without its line end, valid until the next read or atEnd().
   std::string_view readLine();
+  // The next line's bytes as stored, not decoded (a byte-order mark at the start of
+  // the file dropped). A pattern of plain ASCII occurs in them exactly where it occurs
+  // in the decoded line, so searches for one need not decode every line.
+  std::string_view readRawLine();
+  // Passes over lines up to the next one whose first character is `first` (ASCII) and
+  // reads that one as readLine() does; nullopt, every line passed, when there is none.
+  // The lines passed over are neither decoded nor counted by lineNumber().
+  std::optional<std::string_view> readNextLineStartingWith(char first);
+  // Decodes a line returned by readRawLine(), as readLine() would have returned it.
+  std::string_view decode(std::string_view raw);
   std::size_t lineNumber() const { return lineNumber_; }
   const DataFile& file() const { return file_; }
 
@@ -42,10 +54,17 @@ class LineReader {
 
   DataFile file_;
   std::FILE* stream_ = nullptr;
-  std::unique_ptr<char[]> buffer_;
+  struct FreeBuffer {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, FreeBuffer> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool streamDone_ = false;
+  // No LF in [begin_, lfFrom_): a file without LF is then searched for one once per
+  // buffer, not once per line.
+  std::size_t lfFrom_ = 0;
+  bool atLineStart_ = true;  // whether begin_ is at the start of a line
   bool firstLine_ = true;
   std::size_t lineNumber_ = 0;
   std::string line_;

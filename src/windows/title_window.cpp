@@ -87,7 +87,9 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
   Line3->setFont(LayoutFont("MS Sans Serif", 9.75, true));
   Line3->setText(QString::fromUtf8(latin.line3));
 
-  Line1 = MakeLabel(this, "Line1", TwipsRect(240, 240, 6735, 375));
+  // Two pixels taller than its 375 twips: the 18-point line is 27 pixels high, and the
+  // tail of its Q would be clipped on a doubled screen. Nothing shows below it there.
+  Line1 = MakeLabel(this, "Line1", TwipsRect(240, 240, 6735, 405));
   SetColours(Line1, Qt::white, QColor(255, 0, 0));
   Line1->setFont(LayoutFont("Times New Roman", 18, true));
   Line1->setText(QString::fromUtf8(latin.line1));

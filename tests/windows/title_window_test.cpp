@@ -104,7 +104,7 @@ TEST_F(TitleWindowTest, LayoutFollowsTheTwipTable) {
                                   {"RightBorder", {472, 8, 9, 361}},
                                   {"Line4", {8, 72, 465, 17}},
                                   {"Line3", {8, 56, 465, 25}},
-                                  {"Line1", {16, 16, 449, 25}}}};
+                                  {"Line1", {16, 16, 449, 27}}}};
   std::vector<QWidget*> table = Table();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto* w = T().findChild<QWidget*>(rows[i].name);
@@ -247,8 +247,7 @@ TEST_F(TitleWindowTest, EveryCaptionAndTheNoticeFitTheirControlsInBothLanguages)
     int widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
     EXPECT_LE(widest + spare, w->contentsRect().width()) << w->objectName().toStdString() << ": " << text.toStdString();
-    // Every line starts inside; Line1's 18-point descenders may lose a pixel row, as
-    // the layout's 375 twips give them.
+    // Every line starts inside.
     EXPECT_LE((lines.size() - 1) * metrics.lineSpacing() + metrics.ascent(), w->contentsRect().height())
         << w->objectName().toStdString();
   };

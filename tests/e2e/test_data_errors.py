@@ -1,0 +1,61 @@
+"""A data file that is missing or too short is a fatal error: the program shows a
+message naming the file and the folder it looked in, and ends with status 1 once the
+message is dismissed."""
+
+import tempfile
+
+import desktop
+
+
+class DataErrorTest(desktop.DesktopTest):
+
+    def expect_fatal(self, program, file_name, shown=()):
+        d = self.desktop
+        desktop.wait_for("the message on the program's output", lambda: file_name in program.output()
+                         or program.proc.poll() is not None)
+        output = program.output()
+        self.assertIn('"%s"' % file_name, output)
+        self.assertIn(self.folder, output)
+        box = program.new_window(list(shown))
+        d.focus(box)
+        d.key("Return")
+        self.assertEqual(program.wait_exit(), 1, output)
+
+    def look_up_first_word(self, program, reader):
+        d = self.desktop
+        origin = desktop.reader_client_origin(d, reader)
+        x, y, w, h = desktop.on_screen(origin, desktop.LATIN_TEXT_BOX, inset=3)
+        rows = desktop.wait_for("the Latin text", lambda: desktop.ink_rows(d.screenshot(), (x, y, w - 20, h)))
+        top, bottom, left, right = rows[0]
+        d.click(left + 6, (top + bottom) // 2, times=2)
+
+    def test_missing_or_short_files(self):
+        cases = [
+            # (file, what the fixture lacks, what the user does before the error)
+            ("quorvix.txt", dict(leave_out=["quorvix.txt"]), "start"),
+            ("quohdwds.dat", dict(leave_out=["quohdwds.dat"]), "lookup"),
+            ("quorvlex.txt", dict(leave_out=["quorvlex.txt"]), "lookup"),
+            ("quorvix.txt", dict(fables=2), "next"),
+        ]
+        for file_name, fixture, action in cases:
+            with self.subTest(file=file_name, fixture=fixture):
+                # Each case starts on an empty folder of its own.
+                self.folder = tempfile.mkdtemp(prefix="book-", dir=self.work)
+                reader = None
+                if action == "start":
+                    program = self.start(**fixture)
+                else:
+                    program, reader = self.start_on_reader(**fixture)
+                    if action == "lookup":
+                        self.look_up_first_word(program, reader)
+                    else:
+                        origin = desktop.reader_client_origin(self.desktop, reader)
+                        forward = desktop.centre(desktop.on_screen(origin, desktop.FOR_BUTTON))
+                        self.desktop.click(*forward)
+                        program.only_window(desktop.reader_name(2))
+                        self.desktop.click(*forward)
+                self.expect_fatal(program, file_name, [reader] if reader else [])
+
+
+if __name__ == "__main__":
+    desktop.main()

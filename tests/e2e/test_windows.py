@@ -1,0 +1,104 @@
+"""The two windows on a real desktop: the title window as it opens, the switch between
+the windows, and every way the program ends."""
+
+import desktop
+from desktop import CYAN, TITLE_NAME, WHITE, reader_name
+
+
+def is_red(p):
+    return p[0] > 200 and p[1] < 90 and p[2] < 90
+
+
+class TitleWindowTest(desktop.DesktopTest):
+
+    def test_opens_frameless_at_its_place_and_size_edged_in_cyan(self):
+        program, title = self.start_on_title()
+        d = self.desktop
+        # 1110, 675, 7230 x 5640 twips at 15 twips to the pixel, and no frame at all.
+        self.assertEqual(d.geometry(title), (74, 45, 482, 376))
+        self.assertEqual(d.frame_extents(title), (0, 0, 0, 0))
+
+        x, y, w, h = d.geometry(title)
+        shot = desktop.wait_for("the title window to be painted",
+                                lambda: (lambda s: s if s.pixel(x + w // 2, y + 4) == CYAN else None)(d.screenshot()))
+        not_cyan = []
+        for dx in range(w):
+            for dy in (0, 4, 8, 368, 372, 375):  # top bar rows 0-8, bottom bar rows 368-375
+                if shot.pixel(x + dx, y + dy) != CYAN:
+                    not_cyan.append((dx, dy))
+        for dy in range(h):
+            for dx in (0, 4, 8):  # left bar
+                if shot.pixel(x + dx, y + dy) != CYAN:
+                    not_cyan.append((dx, dy))
+        for dy in range(9, 368):
+            for dx in (472, 476, 480):  # right bar
+                if shot.pixel(x + dx, y + dy) != CYAN:
+                    not_cyan.append((dx, dy))
+        self.assertEqual(not_cyan, [], "the cyan frame is broken at these points")
+        # The right bar stops one pixel short of the right edge, where the white shows.
+        self.assertEqual({shot.pixel(x + 481, y + dy) for dy in range(9, 368)}, {WHITE})
+
+        # Inside the frame: the red title line, the framed illustration, the notice.
+        self.assertGreater(shot.count((x + 16, y + 16, 449, 25), is_red), 100)
+        picture = (x + 104, y + 112, 273, 153)
+        self.assertTrue(all(desktop.is_ink(shot.pixel(picture[0], picture[1] + dy)) for dy in range(153)),
+                        "the illustration's frame has a gap on its left side")
+        self.assertGreater(shot.count((x + 106, y + 114, 261, 149), desktop.is_ink), 200)
+        self.assertGreater(shot.count((x + 168, y + 296, 145, 65), desktop.is_ink), 100)
+
+    def test_perge_and_exitus_swap_the_windows_and_the_reader_keeps_its_fable(self):
+        program, title = self.start_on_title()
+        d = self.desktop
+        d.key("alt+p")
+        reader = program.only_window(reader_name(1))
+        left, right, top, bottom = d.frame_extents(reader)
+        self.assertGreater(top, 0, "the reader window has no title bar")
+        d.focus(reader)
+        origin = desktop.reader_client_origin(d, reader)
+        d.click(*desktop.centre(desktop.on_screen(origin, desktop.FOR_BUTTON)))
+        program.only_window(reader_name(2))
+
+        d.key("alt+x")
+        title = program.only_window(TITLE_NAME)
+        self.assertEqual(d.geometry(title)[2:], (482, 376))
+        d.focus(title)
+        d.key("alt+p")
+        program.only_window(reader_name(2))
+
+
+class EndingTest(desktop.DesktopTest):
+
+    def check_ends(self, program, status=0):
+        self.assertEqual(program.wait_exit(), status, program.output())
+        self.assertEqual(program.windows(), {})
+
+    def test_desiste_ends_the_program_before_and_after_the_reader_was_shown(self):
+        for visit_reader in (False, True):
+            with self.subTest(visit_reader=visit_reader):
+                program, title = self.start_on_title()
+                if visit_reader:
+                    self.desktop.key("alt+p")
+                    self.desktop.focus(program.only_window(reader_name(1)))
+                    self.desktop.key("alt+x")
+                    self.desktop.focus(program.only_window(TITLE_NAME))
+                self.desktop.key("alt+d")
+                self.check_ends(program)
+
+    def test_closing_the_reader_through_the_window_manager_ends_the_program(self):
+        program, reader = self.start_on_reader()
+        origin = desktop.reader_client_origin(self.desktop, reader)
+        self.desktop.click(*desktop.centre(desktop.on_screen(origin, desktop.FOR_BUTTON)))
+        program.only_window(reader_name(2))
+        # openbox's own binding for its Close action.
+        self.desktop.key("alt+F4")
+        self.check_ends(program)
+
+    def test_closing_the_title_window_through_the_window_manager_ends_the_program(self):
+        # It has no close box; a keyboard close must not leave the program running unseen.
+        program, title = self.start_on_title()
+        self.desktop.key("alt+F4")
+        self.check_ends(program)
+
+
+if __name__ == "__main__":
+    desktop.main()
