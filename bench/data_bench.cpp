@@ -1,15 +1,20 @@
-// The two searches of the data files, each beside grep on the same file in the same run:
-// one lookup on a 1,000,000-record index beside `grep -F -c '/WORD/'`, and going to
-// fable 31 of a 31 x 10,000-line fable file beside `grep -c '^\*'`.
+// Every performance figure, each beside its peer in the same run: one lookup on a
+// 1,000,000-record index beside `grep -F -c '/WORD/'`; going to fable 31 of a
+// 31 x 10,000-line fable file beside `grep -c '^\*'`; start-up to the title window
+// painted (offscreen) beside a minimal Qt program that shows one empty window; and the
+// peak memory of each, idle once painted.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generated_book.h"
@@ -89,34 +94,135 @@ void Seek_GrepCountMarks(benchmark::State& state) {
     if (Grep({"-c", "^\\*", fables}) != "31\n") state.SkipWithError("grep failed");
 }
 
+// The programs, started as a user starts them, offscreen; a preloaded probe marks their
+// first window painted (first_paint_probe.cpp), so the programs are the ones installed.
+struct Child {
+  pid_t pid = -1;
+  int err = -1;  // its stderr, when asked for
+};
+
+Child Start(const char* program, const char* probe, bool pipeErr, const char* arg = nullptr) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string_view var = *e;
+    if (!var.starts_with("DISPLAY=") && !var.starts_with("WAYLAND_DISPLAY=") && !var.starts_with("QT_QPA_PLATFORM=") &&
+        !var.starts_with("LD_PRELOAD="))
+      env.emplace_back(var);
+  }
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back(std::string("LD_PRELOAD=") + probe);
+  std::vector<char*> envp;
+  for (auto& var : env) envp.push_back(var.data());
+  envp.push_back(nullptr);
+  std::string name = program, argument = arg != nullptr ? arg : "";
+  char* argv[] = {name.data(), arg != nullptr ? argument.data() : nullptr, nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, QUORVIX_DATA_DIR);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  int err[2] = {-1, -1};
+  if (pipeErr && ::pipe(err) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
+  Child child;
+  if (posix_spawn(&child.pid, program, &actions, nullptr, argv, envp.data()) != 0) child.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  if (err[1] >= 0) ::close(err[1]);
+  child.err = err[0];
+  return child;
+}
+
+// From exec to the first window painted: the probe ends the program right after it.
+void StartUp(benchmark::State& state, const char* program, const char* arg = nullptr) {
+  for (auto _ : state) {
+    Child child = Start(program, QUORVIX_PROBE_EXIT, false, arg);
+    int status = -1;
+    if (child.pid > 0) waitpid(child.pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program did not end at its first paint");
+  }
+}
+
+// Peak resident memory (VmHWM) once the first window is painted and the program idles.
+void PeakMemory(benchmark::State& state, const char* program, const char* arg = nullptr) {
+  double peakKiB = 0;
+  for (auto _ : state) {
+    Child child = Start(program, QUORVIX_PROBE_REPORT, true, arg);
+    std::string err;
+    char buffer[256];
+    for (ssize_t n; err.find("painted\n") == std::string::npos && (n = ::read(child.err, buffer, sizeof buffer)) > 0;)
+      err.append(buffer, n);
+    if (err.find("painted\n") == std::string::npos) state.SkipWithError("the program ended before its first paint");
+    ::usleep(500'000);
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(child.pid) + "/status").c_str(), "r");
+    char line[256];
+    long kib = 0;
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr)
+      if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+    if (status != nullptr) std::fclose(status);
+    ::kill(child.pid, SIGTERM);
+    waitpid(child.pid, nullptr, 0);
+    ::close(child.err);
+    peakKiB = std::max(peakKiB, static_cast<double>(kib));
+  }
+  state.counters["peak_KiB"] = peakKiB;
+}
+
+void StartUp_Reader(benchmark::State& state) { StartUp(state, QUORVIX_BINARY); }
+void StartUp_MinimalWindow(benchmark::State& state) { StartUp(state, QUORVIX_MINIMAL_WINDOW); }
+void Memory_Reader(benchmark::State& state) { PeakMemory(state, QUORVIX_BINARY); }
+void Memory_MinimalWindow(benchmark::State& state) { PeakMemory(state, QUORVIX_MINIMAL_WINDOW); }
+// Not a target's peer: the minimal window with one line of text, to show the cost of fonts.
+void StartUp_MinimalWindowWithText(benchmark::State& state) { StartUp(state, QUORVIX_MINIMAL_WINDOW, "text"); }
+void Memory_MinimalWindowWithText(benchmark::State& state) { PeakMemory(state, QUORVIX_MINIMAL_WINDOW, "text"); }
+
 BENCHMARK(Lookup_FindWord)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Lookup_GrepFixedCount)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_Fable31)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_GrepCountMarks)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(StartUp_Reader)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(StartUp_MinimalWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(StartUp_MinimalWindowWithText)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(Memory_Reader)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(Memory_MinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(Memory_MinimalWindowWithText)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // Prints as usual, then each of our figures against its grep peer.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+        const std::string& name = run.run_name.function_name;
+        figures_[name] = run.counters.count("peak_KiB") ? run.counters.at("peak_KiB").value / 1024
+                                                       : run.GetAdjustedRealTime();
+      }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    Ratio("lookup", "Lookup_FindWord", "Lookup_GrepFixedCount", 1.5);
-    Ratio("seek", "Seek_Fable31", "Seek_GrepCountMarks", 1.5);
+    Ratio("lookup", "Lookup_FindWord", "Lookup_GrepFixedCount", "grep", "ms", 1.5);
+    Ratio("seek", "Seek_Fable31", "Seek_GrepCountMarks", "grep", "ms", 1.5);
+    Ratio("start-up", "StartUp_Reader", "StartUp_MinimalWindow", "minimal window", "ms", 1.2);
+    Ratio("peak memory", "Memory_Reader", "Memory_MinimalWindow", "minimal window", "MiB", 1.2);
+    Ratio("(context) start-up", "StartUp_Reader", "StartUp_MinimalWindowWithText", "minimal window with text", "ms", 1.2);
+    Ratio("(context) peak memory", "Memory_Reader", "Memory_MinimalWindowWithText", "minimal window with text", "MiB",
+          1.2);
   }
 
  private:
-  void Ratio(const char* what, const std::string& ours, const std::string& grep, double target) {
-    if (!times_.count(ours) || !times_.count(grep)) return;
-    double ratio = times_[ours] / times_[grep];
-    std::printf("%s: %.2f ms, grep %.2f ms, ratio %.2f (target %.1f) %s\n", what, times_[ours], times_[grep], ratio,
-                target, ratio <= target ? "met" : "MISSED");
+  void Ratio(const char* what, const std::string& ours, const std::string& peer, const char* peerName,
+             const char* unit, double target) {
+    if (!figures_.count(ours) || !figures_.count(peer)) return;
+    double ratio = figures_[ours] / figures_[peer];
+    std::printf("%s: %.2f %s, %s %.2f %s, ratio %.2f (target %.1f) %s\n", what, figures_[ours], unit, peerName,
+                figures_[peer], unit, ratio, target, ratio <= target ? "met" : "MISSED");
   }
-  std::map<std::string, double> times_;
+  std::map<std::string, double> figures_;
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Loaded with LD_PRELOAD into an unchanged Qt program: once the first widget has been
-// painted, the program ends at the next turn of its event loop, after that painting
-// pass (its flush to the screen included), so that the process's wall time is the time
-// from exec to its first window painted. The program itself is not changed.
+// Loaded with LD_PRELOAD into an unchanged Qt program, to measure it from outside:
+// once its first window has been painted, at the next turn of the event loop (after
+// that painting pass and its flush), the program either ends at once, so that the
+// process's wall time runs from exec to the first window painted, or says "painted"
+// on stderr and goes on, so that its memory can be read while it idles.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +16,14 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
-      QTimer::singleShot(0, [] { ::_exit(0); });
+      QTimer::singleShot(0, [] {
+#if QUORVIX_PROBE_EXIT
+        ::_exit(0);
+#else
+        std::fputs("painted\n", stderr);
+        std::fflush(stderr);
+#endif
+      });
     }
     return QObject::eventFilter(watched, event);
   }

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "reading/line_reader.h"
-#include "reading/text_decoding.h"
 #include "reading/long_vowels.h"
+#include "reading/text_decoding.h"
 
 namespace quorvix {
 namespace {

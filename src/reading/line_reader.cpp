@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <new>
 
 #include "reading/data_file_error.h"
 #include "reading/text_decoding.h"
@@ -13,7 +12,6 @@ namespace quorvix {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 18;
-constexpr std::size_t kPageSize = 4096;
 
 std::string openFault(int err) {
   switch (err) {
@@ -31,11 +29,7 @@ std::string openFault(int err) {
 
 }  // namespace
 
-// The buffer is page-aligned: the kernel copies file pages into a buffer that starts a
-// few bytes past a page boundary several times slower on some processors.
-LineReader::LineReader(DataFile file)
-    : file_(std::move(file)), buffer_(static_cast<char*>(std::aligned_alloc(kPageSize, kBufferSize))) {
-  if (!buffer_) throw std::bad_alloc();
+LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kBufferSize]) {
   std::error_code ec;
   if (std::filesystem::is_directory(file_.path(), ec)) fail(openFault(EISDIR));
   stream_ = std::fopen(file_.path().c_str(), "rb");

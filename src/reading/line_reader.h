@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,10 +53,7 @@ class LineReader {
 
   DataFile file_;
   std::FILE* stream_ = nullptr;
-  struct FreeBuffer {
-    void operator()(char* p) const { std::free(p); }
-  };
-  std::unique_ptr<char, FreeBuffer> buffer_;
+  std::unique_ptr<char[]> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool streamDone_ = false;

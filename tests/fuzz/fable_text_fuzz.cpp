@@ -1,15 +1,19 @@
-// The fable file reader over arbitrary bytes: every line as a plain split of the file
-// gives it, then open, read on as the reader does, and go to a fable.
+// The fable file reader over arbitrary bytes, against its algorithms run over the file's
+// lines: every line as a plain split of the file gives it, then open, read on as the
+// reader does, go to a fable and read on again.
 // Input: one byte choosing the fable to go to (its low five bits) and whether a long
 // first line pushes the rest across the reader's 256 KiB buffer boundary (bit 5; the
 // next byte then says how far before the boundary the rest begins), then the bytes
 // of quorvix.txt.
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "fuzz_support.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
+#include "reading/long_vowels.h"
 
 using namespace quorvix;
 
@@ -17,16 +21,25 @@ namespace {
 
 constexpr std::size_t kReaderBuffer = 1 << 18;
 
+// The first CR or LF at or after `from`, or the end (memchr keeps the long padding line
+// quick under the fuzzer's instrumentation).
+std::size_t LineEnd(std::string_view bytes, std::size_t from) {
+  std::size_t end = bytes.size();
+  for (char c : {'\n', '\r'})  // the CR only ahead of the LF, so each byte is searched about once
+    if (const void* at = std::memchr(bytes.data() + from, c, end - from))
+      end = static_cast<const char*>(at) - bytes.data();
+  return end;
+}
+
 // The lines of a file split at CR LF, LF or a lone CR, decoded line by line.
 std::vector<std::string> PlainLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t from = 0;
   while (from < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", from);
-    if (end == std::string_view::npos) end = bytes.size();
+    std::size_t end = LineEnd(bytes, from);
     std::string_view line = bytes.substr(from, end - from);
     if (lines.empty() && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-    lines.push_back(isValidUtf8(line) ? std::string(line) : decodeCp1252(line));
+    lines.push_back(fuzz::IsUtf8(line) ? std::string(line) : decodeCp1252(line));
     from = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return lines;
@@ -45,19 +58,68 @@ void CheckLines(const std::string& bytes) {
 }
 
 void CheckSection(const std::string& text) {
-  fuzz::Require(isValidUtf8(text), "a section is not UTF-8");
+  fuzz::Require(fuzz::IsUtf8(text), "a section is not UTF-8");
   fuzz::Require(fuzz::IsBoxText(text), "a section is not lines each ending in CR LF");
 }
 
-// Reads fables from `first` on until the file ends early or all have been read.
-void ReadFrom(FableText& fables, int first) {
-  try {
-    for (int fable = first; fable <= FableCount; ++fable) {
-      CheckSection(fables.ReadNotesSection(fable));
-      CheckSection(fables.ReadLatinSection(fable));
+// The fable file as its algorithms read it, over the file's lines: a section reads up
+// to its mark, the last line of the file never appended; going to a fable counts
+// every line that begins with "*", the first line of the file untested.
+class Model {
+ public:
+  explicit Model(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  std::optional<std::string> Section(char mark, bool marks) {
+    if (next_ >= lines_.size()) return std::nullopt;
+    std::string text;
+    buffer_ = lines_[next_++];
+    while ((buffer_.empty() || buffer_[0] != mark) && next_ < lines_.size()) {
+      if (marks) MarkLongVowels(buffer_);
+      text += buffer_ + "\r\n";
+      buffer_ = lines_[next_++];
     }
+    return text;
+  }
+  bool Seek(int current) {
+    next_ = 0;
+    if (current <= 0) return true;
+    if (lines_.empty()) return false;
+    buffer_ = lines_[next_++];
+    for (int count = 0; count < current && next_ < lines_.size();) {
+      buffer_ = lines_[next_++];
+      if (!buffer_.empty() && buffer_[0] == EndOfFableMark) ++count;
+    }
+    return true;
+  }
+  const std::string& Buffer() const { return buffer_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  std::string buffer_;
+};
+
+std::optional<std::string> Read(FableText& fables, bool notes, int fable) {
+  try {
+    std::string text = notes ? fables.ReadNotesSection(fable) : fables.ReadLatinSection(fable);
+    CheckSection(text);
+    return text;
   } catch (const DataFileError& e) {
     fuzz::Require(e.file() == kFableTextFile, "the fault names another file");
+    return std::nullopt;
+  }
+}
+
+// Reads fables from `first` on, both ways, until the file ends early or all are read.
+void ReadFrom(FableText& fables, Model& model, int first) {
+  for (int fable = first; fable <= FableCount; ++fable) {
+    for (bool notes : {true, false}) {
+      std::optional<std::string> text = Read(fables, notes, fable);
+      fuzz::Require(text == model.Section(notes ? EndOfNotesMark : EndOfFableMark, notes),
+                    "a section differs from its algorithm");
+      if (!text) return;
+      fuzz::Require(fables.LineBuffer() == model.Buffer(), "the line buffer differs from its algorithm");
+    }
   }
 }
 
@@ -73,15 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Folder::Get().Put(kFableTextFile, &file);
 
   CheckLines(bytes);
+  Model model(PlainLines(bytes));
   FableText fables(fuzz::Folder::Get().folders());
   fables.OpenFableText();
-  ReadFrom(fables, 1);
+  ReadFrom(fables, model, 1);
+  bool seeks = model.Seek(target);
   try {
     fables.SeekFable(target);
+    fuzz::Require(seeks, "going to a fable of an empty file did not fail");
+    if (target > 0) fuzz::Require(fables.LineBuffer() == model.Buffer(), "seeking left another line buffer");
   } catch (const DataFileError& e) {
-    fuzz::Require(e.file() == kFableTextFile, "the fault names another file");
+    fuzz::Require(!seeks && e.file() == kFableTextFile, "going to a fable failed where it should not");
     return 0;
   }
-  ReadFrom(fables, target + 1);
+  ReadFrom(fables, model, target + 1);
   return 0;
 }

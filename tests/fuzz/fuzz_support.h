@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,12 +69,18 @@ inline void PutPart(const char* name, const std::vector<std::string_view>& parts
 // Box text: lines each followed by CR LF, with no other CR or LF in it.
 inline bool IsBoxText(std::string_view s) {
   while (!s.empty()) {
-    std::size_t end = s.find_first_of("\r\n");
-    if (end == std::string_view::npos || s.substr(end, 2) != "\r\n") return false;
+    const void* cr = std::memchr(s.data(), '\r', s.size());
+    if (cr == nullptr) return false;
+    std::size_t end = static_cast<const char*>(cr) - s.data();
+    if (std::memchr(s.data(), '\n', end) != nullptr || s.substr(end, 2) != "\r\n") return false;
     s.remove_prefix(end + 2);
   }
   return true;
 }
+
+// UTF-8, as the reading layer promises everything above it; ASCII is tested first
+// because it is quick on the long lines the fuzzers make.
+inline bool IsUtf8(std::string_view s) { return isAscii(s) || isValidUtf8(s); }
 
 }  // namespace quorvix::fuzz
 

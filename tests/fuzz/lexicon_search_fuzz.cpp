@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto parts = fuzz::SplitParts(data, size);
   std::string word(parts[0]);
   CleanWord(word);
-  if (word.empty()) word = "a";
+  if (word.empty()) word.push_back('a');
   fuzz::PutPart(kHeadwordIndexFile, parts, 1);
   fuzz::PutPart(kLexiconFile, parts, 2);
   DataFolders folders = fuzz::Folder::Get().folders();
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     found.lexText = LexiconSearch(folders).FindWord(lookupWord);
     fuzz::Require(lookupWord == "/" + word + "/", "the word is not left wrapped in \"/\"");
-    fuzz::Require(isValidUtf8(found.lexText), "the box text is not UTF-8");
+    fuzz::Require(fuzz::IsUtf8(found.lexText), "the box text is not UTF-8");
     fuzz::Require(fuzz::IsBoxText(found.lexText), "the box text is not lines each ending in CR LF");
   } catch (const DataFileError& e) {
     found.faultFile = e.file();

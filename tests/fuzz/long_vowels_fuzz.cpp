@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string marked = s;
   quorvix::MarkLongVowels(marked);
   quorvix::fuzz::Require(marked == Literal(s), "the one pass differs from the algorithm");
-  if (quorvix::isValidUtf8(s)) quorvix::fuzz::Require(quorvix::isValidUtf8(marked), "UTF-8 in, not UTF-8 out");
+  if (quorvix::fuzz::IsUtf8(s)) quorvix::fuzz::Require(quorvix::fuzz::IsUtf8(marked), "UTF-8 in, not UTF-8 out");
   return 0;
 }

@@ -27,12 +27,14 @@ for t in "${targets[@]}"; do
     failed+=("$t")
     tail -n 60 "$build/fuzz-$t.log"
   fi
-  grep -E '^stat::(number_of_executed_units|new_units_added)' "$build/fuzz-$t.log" | tr '\n' ' '
+  grep -E '^stat::(number_of_executed_units|new_units_added)' "$build/fuzz-$t.log" | tr '\n' ' ' || true
   echo
 done
 
+passed=$((${#targets[@]} - ${#failed[@]}))
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzing found faults in: ${failed[*]} (inputs in $build/fuzz-artifacts/)"
+  echo "fuzzing: $passed passed, ${#failed[@]} failed"
   exit 1
 fi
-echo "fuzzing found no fault in ${#targets[@]} targets"
+echo "fuzzing: $passed passed, 0 failed"

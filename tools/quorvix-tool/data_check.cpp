@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
@@ -23,6 +23,17 @@ struct Line {
   std::size_t number;
   std::string text;
 };
+
+// "/form/form/": forms of a-z, each enclosed in "/". Checked by hand in one pass: a
+// std::regex match recurses once per character and overflows the stack on a long line.
+bool IsFormsLine(std::string_view s) {
+  if (s.size() < 3 || s.front() != '/' || s.back() != '/') return false;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    bool letter = s[i] >= 'a' && s[i] <= 'z';
+    if (!letter && (s[i] != '/' || s[i - 1] == '/')) return false;
+  }
+  return true;
+}
 
 class Checker {
  public:
@@ -114,13 +125,12 @@ class Checker {
   };
 
   std::vector<Record> checkIndex(const std::vector<Line>& lines) {
-    static const std::regex formsLine("^/([a-z]+/)+$");
     std::vector<Record> records;
     for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
       const Line& head = lines[i];
       const Line& forms = lines[i + 1];
       if (head.text.empty()) fault(kHeadwordIndexFile, head.number, "empty headword: it takes the first lexicon line");
-      if (!std::regex_match(forms.text, formsLine))
+      if (!IsFormsLine(forms.text))
         fault(kHeadwordIndexFile, forms.number, "not a line of forms: small letters a-z, each form enclosed in \"/\"");
       records.push_back({head.number, head.text, forms.text});
     }
@@ -242,6 +252,18 @@ class Checker {
       fault(program->string(), 0, e.what());
       return;
     }
+    // The records that list each form, from one pass over the forms lines: a search of
+    // every forms line for every form takes hours when one line is 50 MB long.
+    std::unordered_map<std::string_view, std::vector<const Record*>> recordsOf;
+    for (const std::string& form : list) recordsOf[form];
+    for (const Record& r : records) {
+      std::string_view f = r.forms;
+      for (std::size_t open = f.find('/'), close; open != f.npos && (close = f.find('/', open + 1)) != f.npos;
+           open = close) {
+        auto it = recordsOf.find(f.substr(open + 1, close - open - 1));
+        if (it != recordsOf.end() && (it->second.empty() || it->second.back() != &r)) it->second.push_back(&r);
+      }
+    }
     std::size_t agreed = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string& form = list[i];
@@ -253,8 +275,8 @@ class Checker {
       }
       std::vector<std::string> listedUnder;
       bool match = false;
-      for (const Record& r : records) {
-        if (r.forms.find("/" + form + "/") == std::string::npos) continue;
+      for (const Record* listing : recordsOf.at(form)) {
+        const Record& r = *listing;
         listedUnder.push_back(r.headword);
         std::vector<std::string> ours = headingWords(r.headword);
         if (readAs(parsed[i], r.headword, form)) match = true;

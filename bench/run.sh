@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Reproduces every performance figure of the README's Performance section:
+#   bench/run.sh [BUILD_DIR]   (default: build-bench, a Release build)
+# It builds the benchmarks, prints the machine, then runs each figure beside its peer:
+# lookup beside grep -F -c, going to fable 31 beside grep -c, start-up and peak memory
+# beside a minimal Qt window (offscreen), and prints each ratio against its target.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build-bench}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVIX_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target data_bench
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(uname -r)"
+echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)"
+"$build/bench/data_bench"

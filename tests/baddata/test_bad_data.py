@@ -1,0 +1,558 @@
+"""Bad data folders, each run through the real programs: the reader offscreen and on a
+bare X server, and quorvix-tool. Every case ends either in the program showing its
+windows and going on, or in the one fatal message (naming the file and the folder)
+and exit status 1; quorvix-tool exits with 2 and its message. Never a crash, a hang or
+an abort. A last test shows that a session writes nothing: neither the data folder
+nor the home folder changes.
+
+The fatal message box is modal. On the offscreen platform nothing can dismiss it from
+outside, so there the test sees the message on stderr and the program still waiting
+in the box (not crashed, not ended), and ends it; on the X server the test presses
+Return in the box and sees the exit status 1.
+
+Run by hand from the build folder: ctest -R baddata --output-on-failure, or
+    QUORVIX_BINARY=build/src/quorvix QUORVIX_TOOL=build/tools/quorvix-tool/quorvix-tool \\
+        python3 tests/baddata/test_bad_data.py ToolTest
+"""
+
+import hashlib
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BINARY = os.path.abspath(os.environ["QUORVIX_BINARY"]) if os.environ.get("QUORVIX_BINARY") else ""
+TOOL = os.path.abspath(os.environ["QUORVIX_TOOL"]) if os.environ.get("QUORVIX_TOOL") else ""
+BIG = 50 * 1024 * 1024
+
+# How long a program that shows its window is watched for a fatal message, and the
+# deadline of every other wait (generous: the sanitizer build is slow, and laying out
+# a 50 MB line takes Qt a while).
+SETTLE = 3.0
+DEADLINE = 120.0
+
+FILES = ("quorvix.txt", "quohdwds.dat", "quorvlex.txt")
+
+
+def wait_for(what, probe, timeout=DEADLINE, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("waited %.0f s for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------------------
+# The book every case starts from: 31 fables whose Latin text begins with a word the
+# index lists, code page 1252 and CR LF.
+
+def clean_book():
+    fables = b"".join(b"L~upus, the wolf of fable %d.\r\n#\r\nLupus et agnus.\r\n*\r\n" % n for n in range(1, 32))
+    index = b"lupus, lup~i, m.\r\n/lupus/lupi/\r\net, conj.\r\n/et/\r\nagnus, agn~i, m.\r\n/agnus/\r\n"
+    lexicon = b"agnus, agn~i, m. \x97 lamb\r\net, conj. \x97 and\r\nlupus, lup~i, m. \x97 wolf\r\n"
+    return {"quorvix.txt": fables, "quohdwds.dat": index, "quorvlex.txt": lexicon}
+
+
+LUPUS = "lupus, lup\u00ee, m. \u2014 wolf\n"
+FABLE_31 = ("== Notes: fable 31 ==\nL\u00fbpus, the wolf of fable 31.\n\n"
+            "== Latin text: fable 31 ==\nLupus et agnus.\n")
+
+
+def changed(**files):
+    """A book with some files replaced: bytes, None for a missing file, or a callable
+    that makes the file itself in the folder."""
+    def build(folder):
+        book = clean_book()
+        book.update(files)
+        for name, content in book.items():
+            path = os.path.join(folder, name)
+            if content is None:
+                continue
+            if callable(content):
+                content(path)
+            else:
+                with open(path, "wb") as out:
+                    out.write(content)
+    return build
+
+
+def directory(path):
+    os.mkdir(path)
+
+
+def unreadable(path):
+    with open(path, "wb") as out:
+        out.write(clean_book()[os.path.basename(path)])
+    os.chmod(path, 0)
+
+
+def fable_file(blocks=31, final_star=True, eol=b"\r\n", latin1=b"Lupus et agnus."):
+    text = b""
+    for n in range(1, blocks + 1):
+        latin = latin1 if n == 1 else b"Lupus et agnus."
+        text += b"L~upus, the wolf of fable %d." % n + eol + b"#" + eol + latin + eol
+        if n < blocks or final_star:
+            text += b"*" + eol
+    return text
+
+
+def cr_only(book_file):
+    return clean_book()[book_file].replace(b"\r\n", b"\r")
+
+
+def long_cr_only_fables():
+    # 31 fables of 20,000 lines each, about 17 MB, with lone CRs only.
+    notes = b"".join(b"N~ota %d de lupo et agno\r" % i for i in range(20000))
+    return b"".join(notes + b"#\rLupus et agnus.\r*\r" for _ in range(31))
+
+
+class Case:
+    def __init__(self, name, build, start=None, lookup=None, goto=None, tool=(0, 0, 0, 0),
+                 looked_up=LUPUS, fable31=FABLE_31, as_user=False, big=False):
+        self.name = name
+        self.build = build
+        self.start = start      # the file the fatal message names at start-up
+        self.lookup = lookup    # ... when the first word of fable 1 is looked up
+        self.goto = goto        # ... when the reader goes to fable 31
+        # Exit statuses of quorvix-tool lookup lupus, fable 1, fable 31, check.
+        self.tool = dict(zip(("lookup", "fable1", "fable31", "check"), tool))
+        self.looked_up = looked_up  # what lookup prints, when it ends with 0 (None: not compared)
+        self.fable31 = fable31      # what fable 31 prints, likewise
+        self.as_user = as_user      # run as a user other than root, whom a missing read permission stops
+        self.big = big
+
+
+CASES = [
+    Case("clean", changed()),
+    Case("missing_fables", changed(**{"quorvix.txt": None}), start="quorvix.txt", tool=(0, 2, 2, 1)),
+    Case("missing_index", changed(**{"quohdwds.dat": None}), lookup="quohdwds.dat", tool=(2, 0, 0, 1)),
+    Case("missing_lexicon", changed(**{"quorvlex.txt": None}), lookup="quorvlex.txt", tool=(2, 0, 0, 1)),
+    Case("empty_fables", changed(**{"quorvix.txt": b""}), start="quorvix.txt", tool=(0, 2, 2, 1)),
+    Case("empty_index", changed(**{"quohdwds.dat": b""}), tool=(1, 0, 0, 1), looked_up=""),
+    Case("empty_lexicon", changed(**{"quorvlex.txt": b""}), tool=(1, 0, 0, 1), looked_up=""),
+    Case("three_fables", changed(**{"quorvix.txt": fable_file(blocks=3)}), goto="quorvix.txt", tool=(0, 0, 2, 1)),
+    # The end-of-file rule: the last line of the file is never shown.
+    Case("no_final_star", changed(**{"quorvix.txt": fable_file(final_star=False)}), tool=(0, 0, 0, 1),
+         fable31="== Notes: fable 31 ==\nL\u00fbpus, the wolf of fable 31.\n\n== Latin text: fable 31 ==\n"),
+    Case("index_of_odd_lines", changed(**{"quohdwds.dat": clean_book()["quohdwds.dat"] + b"vulpes\r\n"}),
+         lookup="quohdwds.dat", tool=(2, 0, 0, 1)),
+    Case("long_line_in_fables",
+         changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (BIG // 16))}), big=True),
+    Case("long_line_in_index",
+         changed(**{"quohdwds.dat": b"lupus, lup~i, m.\r\n/lupus/" + b"lupusa/" * (BIG // 7) + b"\r\n"
+                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), big=True),
+    Case("long_line_in_lexicon",
+         changed(**{"quorvlex.txt": clean_book()["quorvlex.txt"].replace(b"wolf", b"wolf" + b" ~a" * (BIG // 3))}),
+         looked_up=None, big=True),
+    Case("fables_one_long_line", changed(**{"quorvix.txt": b"Lupus " * (BIG // 6)}), start="quorvix.txt",
+         tool=(0, 2, 2, 1), big=True),
+    Case("nul_bytes",
+         changed(**{"quorvix.txt": fable_file(latin1=b"Lupus\0et\0agnus."),
+                    "quohdwds.dat": clean_book()["quohdwds.dat"].replace(b"/lupi/", b"/lupi/\0"),
+                    "quorvlex.txt": clean_book()["quorvlex.txt"].replace(b"wolf", b"wo\0lf")}),
+         tool=(0, 0, 0, 1), looked_up=LUPUS.replace("wolf", "wo\0lf")),
+    Case("bytes_of_no_encoding",
+         changed(**{"quorvix.txt": fable_file(latin1=b"Lupus \x81\x8d\x8f\x90\x9d \xc0\xff"),
+                    "quohdwds.dat": clean_book()["quohdwds.dat"].replace(b"/lupi/", b"/lupi/\x81\xc0"),
+                    "quorvlex.txt": clean_book()["quorvlex.txt"].replace(b"wolf", b"wolf \x81\x8d\xff")}),
+         tool=(0, 0, 0, 1), looked_up=LUPUS.replace("wolf", "wolf \ufffd\ufffd\u00ff")),
+    Case("cr_only", changed(**{name: cr_only(name) for name in FILES}), tool=(0, 0, 0, 1)),
+    # A long file with lone CRs only: every fable is still found.
+    Case("cr_only_long_fables", changed(**{"quorvix.txt": long_cr_only_fables()}), tool=(0, 0, 0, 1),
+         fable31=None),
+] + [
+    Case("directory_" + name.replace(".", "_"), changed(**{name: directory}),
+         start=name if name == "quorvix.txt" else None, lookup=None if name == "quorvix.txt" else name,
+         tool=(0, 2, 2, 1) if name == "quorvix.txt" else (2, 0, 0, 1))
+    for name in FILES
+] + [
+    Case("unreadable_" + name.replace(".", "_"), changed(**{name: unreadable}),
+         start=name if name == "quorvix.txt" else None, lookup=None if name == "quorvix.txt" else name,
+         tool=(0, 2, 2, 1) if name == "quorvix.txt" else (2, 0, 0, 1), as_user=True)
+    for name in FILES
+]
+
+
+# ---------------------------------------------------------------------------
+# Running the programs.
+
+def user_prefix():
+    """The command prefix that runs a program as a user who cannot read a file without
+    read permission: none when we are not root; setpriv to nobody when we are."""
+    if os.geteuid() != 0:
+        return []
+    if shutil.which("setpriv") is None:
+        return None
+    prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+    for program in (BINARY, TOOL):
+        probe = subprocess.run(prefix + ["test", "-x", program], capture_output=True)
+        if probe.returncode != 0:
+            return None
+    return prefix
+
+
+class Workplace:
+    """A data folder built by a case, and a home folder, both removed afterwards."""
+
+    def __init__(self, case):
+        self.root = tempfile.mkdtemp(prefix="quorvix-baddata-")
+        os.chmod(self.root, 0o755)
+        self.folder = os.path.join(self.root, "book")
+        self.home = os.path.join(self.root, "home")
+        os.mkdir(self.folder, 0o755)
+        os.mkdir(self.home, 0o777)
+        os.chmod(self.home, 0o777)
+        case.build(self.folder)
+        self.prefix = []
+        if case.as_user:
+            self.prefix = user_prefix()
+
+    def env(self, **extra):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
+                            "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR")}
+        env.update({"HOME": self.home, "LC_ALL": "C.UTF-8"})
+        env.update(extra)
+        return env
+
+    def close(self):
+        for dirpath, dirnames, filenames in os.walk(self.root):
+            for name in dirnames + filenames:
+                try:
+                    os.chmod(os.path.join(dirpath, name), 0o755, follow_symlinks=False)
+                except OSError:
+                    pass
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Program:
+    """The reader started in the data folder, its output in files."""
+
+    def __init__(self, place, env):
+        self.out_path = os.path.join(place.root, "out.txt")
+        self.err_path = os.path.join(place.root, "err.txt")
+        with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
+            self.proc = subprocess.Popen(place.prefix + [BINARY], cwd=place.folder, env=env, stdout=out,
+                                         stderr=err, stdin=subprocess.DEVNULL)
+
+    def output(self):
+        with open(self.out_path, "rb") as out, open(self.err_path, "rb") as err:
+            return (out.read() + err.read()).decode(errors="replace")
+
+    def fatal_lines(self):
+        return [line for line in self.output().splitlines() if line.startswith("quorvix: ")]
+
+    def ended(self):
+        return self.proc.poll() is not None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+class XServer:
+    """A bare Xvfb on a free display: no window manager, so windows stand where the
+    program puts them and the keyboard goes to the window given the input focus."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp", "-ac", "-noreset"],
+                                     pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.close()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number.decode()
+
+    def xdotool(self, *args, check=True):
+        env = dict(os.environ, DISPLAY=self.display)
+        done = subprocess.run(["xdotool"] + [str(a) for a in args], env=env, capture_output=True, timeout=30)
+        if check and done.returncode != 0:
+            raise AssertionError("xdotool %s: %s" % (" ".join(map(str, args)), done.stderr.decode(errors="replace")))
+        return done.stdout.decode()
+
+    def visible(self, name):
+        out = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % name, check=False)
+        return [int(w) for w in out.split()]
+
+    def geometry(self, window):
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def keys(self, window, *keys):
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("key", "--delay", "40", *keys)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(timeout=10)
+
+
+TITLE = "QUORVIX I"  # the title window, the message boxes and the input box alike
+
+
+def reader(fable):
+    return "QUORVIX LIBER I   FABULA  %d" % fable
+
+
+# ---------------------------------------------------------------------------
+
+
+class BadDataTest(unittest.TestCase):
+    big = False
+
+    @classmethod
+    def cases(cls):
+        return [c for c in CASES if c.big == cls.big]
+
+    def each_case(self, run):
+        for case in self.cases():
+            with self.subTest(case=case.name):
+                place = Workplace(case)
+                try:
+                    if place.prefix is None:
+                        self.skipTest("cannot run as a user other than root here (setpriv to nobody failed)")
+                    run(case, place)
+                finally:
+                    place.close()
+
+    def assert_fatal(self, lines, name, place):
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn('"%s"' % name, lines[0])
+        self.assertIn('"%s"' % place.folder, lines[0])
+
+    def assert_no_fatal(self, program):
+        self.assertEqual(program.fatal_lines(), [], program.output())
+
+
+class OffscreenTest(BadDataTest):
+    """The reader on Qt's offscreen platform: it shows its window and goes on, or it
+    reports the fatal fault and waits in the message box."""
+
+    def test_start_up(self):
+        def run(case, place):
+            program = Program(place, place.env(QT_QPA_PLATFORM="offscreen"))
+            try:
+                if case.start:
+                    wait_for("the fatal message", lambda: program.fatal_lines() or program.ended())
+                    self.assert_fatal(program.fatal_lines(), case.start, place)
+                    time.sleep(0.5)
+                    self.assertFalse(program.ended(), "it ended instead of waiting in the message box: "
+                                     + program.output())
+                else:
+                    time.sleep(SETTLE)
+                    self.assertFalse(program.ended(), program.output())
+                    self.assert_no_fatal(program)
+            finally:
+                program.stop()
+        self.each_case(run)
+
+
+class Session:
+    """Drives the reader on an X server as a student would, checking each step."""
+
+    def __init__(self, test, x, program, place):
+        self.test, self.x, self.program, self.place = test, x, program, place
+
+    def fatal(self, name):
+        """The fault's message, on stderr and in the box; Return ends the program with 1."""
+        program = self.program
+        wait_for("the fatal message", lambda: program.fatal_lines() or program.ended())
+        self.test.assert_fatal(program.fatal_lines(), name, self.place)
+        box = wait_for("the message box", lambda: self.x.visible(TITLE) or program.ended())
+        self.test.assertFalse(program.ended(), program.output())
+        self.x.keys(box[0], "Return")
+        wait_for("the program to end", program.ended)
+        self.test.assertEqual(program.proc.returncode, 1, program.output())
+
+    def window(self, name):
+        """Waits for a window of that name, failing on a fatal message on the way."""
+        program = self.program
+        found = wait_for(name, lambda: self.x.visible(name) or program.fatal_lines() or program.ended())
+        self.test.assert_no_fatal(program)
+        self.test.assertFalse(program.ended(), program.output())
+        return found[0]
+
+    def look_up_first_word(self, reader_window):
+        # The Latin text box stands at (24, 16) pixels in the client area, below the menu
+        # bar; the first word of the text begins at its top left.
+        x, y, width, height = self.x.geometry(reader_window)
+        menu = height - 393
+        self.x.xdotool("mousemove", x + 24 + 14, y + menu + 16 + 10)
+        self.x.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+
+    def choose_fable(self, reader_window, number):
+        # The prompt opens once a lookup before it has ended: the handlers run in turn.
+        self.x.keys(reader_window, "alt+e")
+        prompt = self.window(TITLE)
+        self.x.keys(prompt, *str(number), "Return")
+
+    def end(self, reader_window):
+        self.x.keys(reader_window, "alt+x")
+        title = self.window(TITLE)
+        self.x.keys(title, "alt+d")
+        wait_for("the program to end", self.program.ended)
+        self.test.assertEqual(self.program.proc.returncode, 0, self.program.output())
+        self.test.assert_no_fatal(self.program)
+
+
+class DesktopTest(BadDataTest):
+    """The reader on an X server, used: it starts, goes to the reader, looks up the
+    first word of fable 1, goes to fable 31 and ends through Exitus and Desiste. Where
+    a fault is due, the message appears at that step, Return dismisses the box and the
+    program exits with 1."""
+
+    def setUp(self):
+        for tool in ("Xvfb", "xdotool"):
+            if shutil.which(tool) is None:
+                self.skipTest(tool + " is not installed")
+        self.x = XServer()
+        self.addCleanup(self.x.close)
+
+    def test_session(self):
+        def run(case, place):
+            program = Program(place, place.env(DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb"))
+            session = Session(self, self.x, program, place)
+            try:
+                if case.start:
+                    return session.fatal(case.start)
+                self.x.keys(session.window(TITLE), "alt+p")
+                window = session.window(reader(1))
+                session.look_up_first_word(window)
+                if case.lookup:
+                    return session.fatal(case.lookup)
+                session.choose_fable(window, 31)
+                if case.goto:
+                    return session.fatal(case.goto)
+                session.end(session.window(reader(31)))
+            finally:
+                program.stop()
+        self.each_case(run)
+
+
+class ToolTest(BadDataTest):
+    """quorvix-tool on each folder: the statuses it promises, its message on a fault,
+    and what it prints where the data still holds the entry and the fable."""
+
+    def tool(self, place, *args):
+        out_path = os.path.join(place.root, "tool-out.txt")
+        with open(out_path, "wb") as out:
+            done = subprocess.run(place.prefix + [TOOL] + list(args), cwd=place.folder, env=place.env(),
+                                  stdout=out, stderr=subprocess.PIPE, timeout=DEADLINE)
+        with open(out_path, "rb") as out:
+            printed = out.read().decode(errors="replace") if os.path.getsize(out_path) < 1 << 20 else None
+        return done.returncode, printed, done.stderr.decode(errors="replace")
+
+    def test_commands(self):
+        def run(case, place):
+            commands = {"lookup": ("lookup", "lupus"), "fable1": ("fable", "1"), "fable31": ("fable", "31"),
+                        "check": ("check", ".")}
+            for what, args in commands.items():
+                status, printed, err = self.tool(place, *args)
+                self.assertEqual(status, case.tool[what], "%s: %s" % (" ".join(args), err))
+                if status == 2:
+                    faulty = case.start or case.lookup or case.goto
+                    self.assertTrue(err.startswith("quorvix-tool: "), err)
+                    self.assertIn('"%s"' % faulty, err)
+                    self.assertIn('"%s"' % place.folder, err)
+                if what == "lookup" and status != 2 and case.looked_up is not None:
+                    self.assertEqual(printed, case.looked_up)
+                if what == "fable31" and status == 0 and case.fable31 is not None:
+                    self.assertEqual(printed, case.fable31)
+        self.each_case(run)
+
+
+class BigOffscreenTest(OffscreenTest):
+    big = True
+
+
+class BigDesktopTest(DesktopTest):
+    big = True
+
+
+class BigToolTest(ToolTest):
+    big = True
+
+
+# ---------------------------------------------------------------------------
+
+
+def snapshot(top):
+    """`top` and everything under it: kind, mode, size, times and content. A folder's
+    times change when an entry is made or removed in it, even one removed again."""
+    seen = {}
+    for dirpath, dirnames, filenames in os.walk(top):
+        for name in ["."] * (dirpath == top) + dirnames + filenames:
+            path = os.path.normpath(os.path.join(dirpath, name))
+            st = os.lstat(path)
+            digest = None
+            if os.path.isfile(path) and not os.path.islink(path):
+                with open(path, "rb") as f:
+                    digest = hashlib.sha256(f.read()).hexdigest()
+            seen[os.path.relpath(path, top)] = (st.st_mode, st.st_size, st.st_mtime_ns, st.st_ctime_ns, digest)
+    return seen
+
+
+class NoWritesTest(BadDataTest):
+    """A session writes no file and changes none of its data files: the data folder
+    (read-only, as installed data would be) and the home folder are the same after the
+    reader has been used on screen and offscreen and quorvix-tool has been run."""
+
+    def test_a_session_changes_nothing(self):
+        place = Workplace(Case("clean", changed()))
+        self.addCleanup(place.close)
+        for name in FILES:
+            os.chmod(os.path.join(place.folder, name), 0o444)
+        os.chmod(place.folder, 0o555)
+        before = snapshot(place.folder), snapshot(place.home)
+
+        offscreen = Program(place, place.env(QT_QPA_PLATFORM="offscreen"))
+        time.sleep(SETTLE)
+        self.assertFalse(offscreen.ended(), offscreen.output())
+        offscreen.stop()
+
+        if shutil.which("Xvfb") and shutil.which("xdotool"):
+            x = XServer()
+            self.addCleanup(x.close)
+            program = Program(place, place.env(DISPLAY=x.display, QT_QPA_PLATFORM="xcb"))
+            self.addCleanup(program.stop)
+            session = Session(self, x, program, place)
+            title = session.window(TITLE)
+            x.keys(title, "F5", "F5", "alt+p")
+            window = session.window(reader(1))
+            session.look_up_first_word(window)
+            x.keys(window, "Return", "alt+o", "alt+o")
+            session.choose_fable(window, 31)
+            session.end(session.window(reader(31)))
+
+        for args in (["lookup", "lupus", "agnus"], ["fable", "31"], ["check", "."]):
+            done = subprocess.run([TOOL] + args, cwd=place.folder, env=place.env(), capture_output=True,
+                                  timeout=DEADLINE)
+            self.assertEqual(done.returncode, 0, done.stderr)
+
+        after = snapshot(place.folder), snapshot(place.home)
+        self.assertEqual(after[0], before[0], "the data folder changed")
+        self.assertEqual(after[1], before[1], "the home folder changed")
+
+
+if __name__ == "__main__":
+    if not BINARY or not TOOL:
+        sys.exit("set QUORVIX_BINARY and QUORVIX_TOOL to the built programs")
+    unittest.main(verbosity=2)
