@@ -18,15 +18,17 @@ failed=()
 for t in "${targets[@]}"; do
   work="$build/fuzz-corpus/$t"
   artifacts="$build/fuzz-artifacts/$t"
-  mkdir -p "$work" "$artifacts"
+  scratch="$build/fuzz-tmp/$t"  # libFuzzer ends without the exit handlers that would clear it
+  mkdir -p "$work" "$artifacts" "$scratch"
   echo "== fuzz_$t: ${seconds}s"
   # New inputs go to the work corpus; the committed seeds are only read.
-  if ! "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! TMPDIR="$scratch" "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=16384 -print_final_stats=1 -artifact_prefix="$artifacts/" \
       "$work" "$root/tests/fuzz/corpus/$t" >"$build/fuzz-$t.log" 2>&1; then
     failed+=("$t")
     tail -n 60 "$build/fuzz-$t.log"
   fi
+  rm -rf "$scratch"
   grep -E '^stat::(number_of_executed_units|new_units_added)' "$build/fuzz-$t.log" | tr '\n' ' ' || true
   echo
 done
