@@ -18,12 +18,16 @@ Run by hand from the build folder: ctest -R baddata --output-on-failure, or
 import hashlib
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+
+# The X server, the waits and the ending of processes are the end-to-end tests' own.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
+import desktop  # noqa: E402
+from desktop import stop_process, wait_for  # noqa: E402
 
 BINARY = os.path.abspath(os.environ["QUORVIX_BINARY"]) if os.environ.get("QUORVIX_BINARY") else ""
 TOOL = os.path.abspath(os.environ["QUORVIX_TOOL"]) if os.environ.get("QUORVIX_TOOL") else ""
@@ -36,17 +40,6 @@ SETTLE = 3.0
 DEADLINE = 120.0
 
 FILES = ("quorvix.txt", "quohdwds.dat", "quorvlex.txt")
-
-
-def wait_for(what, probe, timeout=DEADLINE, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("waited %.0f s for %s" % (timeout, what))
-        time.sleep(interval)
 
 
 # ---------------------------------------------------------------------------
@@ -253,56 +246,24 @@ class Program:
         return self.proc.poll() is not None
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGTERM)
-            try:
-                self.proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop_process(self.proc, grace=5)
 
 
-class XServer:
+class XServer(desktop.Desktop):
     """A bare Xvfb on a free display: no window manager, so windows stand where the
-    program puts them and the keyboard goes to the window given the input focus."""
+    program puts them and the keyboard goes to the window given the input focus. Open
+    to every user, as the reader may run as nobody."""
 
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp", "-ac", "-noreset"],
-                                     pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            self.close()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number.decode()
-
-    def xdotool(self, *args, check=True):
-        env = dict(os.environ, DISPLAY=self.display)
-        done = subprocess.run(["xdotool"] + [str(a) for a in args], env=env, capture_output=True, timeout=30)
-        if check and done.returncode != 0:
-            raise AssertionError("xdotool %s: %s" % (" ".join(map(str, args)), done.stderr.decode(errors="replace")))
-        return done.stdout.decode()
+        super().__init__(window_manager=False, open_access=True, command_timeout=30)
 
     def visible(self, name):
-        out = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % name, check=False)
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name], check=False)
         return [int(w) for w in out.split()]
-
-    def geometry(self, window):
-        out = self.xdotool("getwindowgeometry", "--shell", window)
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
     def keys(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window)
-        self.xdotool("key", "--delay", "40", *keys)
-
-    def close(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            self.proc.wait(timeout=10)
+        self.key(*keys)
 
 
 TITLE = "QUORVIX I"  # the title window, the message boxes and the input box alike
@@ -351,7 +312,8 @@ class OffscreenTest(BadDataTest):
             program = Program(place, place.env(QT_QPA_PLATFORM="offscreen"))
             try:
                 if case.start:
-                    wait_for("the fatal message", lambda: program.fatal_lines() or program.ended())
+                    wait_for("the fatal message", lambda: program.fatal_lines() or program.ended(),
+                             timeout=DEADLINE)
                     self.assert_fatal(program.fatal_lines(), case.start, place)
                     time.sleep(0.5)
                     self.assertFalse(program.ended(), "it ended instead of waiting in the message box: "
@@ -374,18 +336,19 @@ class Session:
     def fatal(self, name):
         """The fault's message, on stderr and in the box; Return ends the program with 1."""
         program = self.program
-        wait_for("the fatal message", lambda: program.fatal_lines() or program.ended())
+        wait_for("the fatal message", lambda: program.fatal_lines() or program.ended(), timeout=DEADLINE)
         self.test.assert_fatal(program.fatal_lines(), name, self.place)
-        box = wait_for("the message box", lambda: self.x.visible(TITLE) or program.ended())
+        box = wait_for("the message box", lambda: self.x.visible(TITLE) or program.ended(), timeout=DEADLINE)
         self.test.assertFalse(program.ended(), program.output())
         self.x.keys(box[0], "Return")
-        wait_for("the program to end", program.ended)
+        wait_for("the program to end", program.ended, timeout=DEADLINE)
         self.test.assertEqual(program.proc.returncode, 1, program.output())
 
     def window(self, name):
         """Waits for a window of that name, failing on a fatal message on the way."""
         program = self.program
-        found = wait_for(name, lambda: self.x.visible(name) or program.fatal_lines() or program.ended())
+        found = wait_for(name, lambda: self.x.visible(name) or program.fatal_lines() or program.ended(),
+                         timeout=DEADLINE)
         self.test.assert_no_fatal(program)
         self.test.assertFalse(program.ended(), program.output())
         return found[0]
@@ -408,7 +371,7 @@ class Session:
         self.x.keys(reader_window, "alt+x")
         title = self.window(TITLE)
         self.x.keys(title, "alt+d")
-        wait_for("the program to end", self.program.ended)
+        wait_for("the program to end", self.program.ended, timeout=DEADLINE)
         self.test.assertEqual(self.program.proc.returncode, 0, self.program.output())
         self.test.assert_no_fatal(self.program)
 
@@ -420,7 +383,7 @@ class DesktopTest(BadDataTest):
     program exits with 1."""
 
     def setUp(self):
-        for tool in ("Xvfb", "xdotool"):
+        for tool in ("Xvfb", "xdotool", "xwininfo"):
             if shutil.which(tool) is None:
                 self.skipTest(tool + " is not installed")
         self.x = XServer()
@@ -528,7 +491,7 @@ class NoWritesTest(BadDataTest):
         self.assertFalse(offscreen.ended(), offscreen.output())
         offscreen.stop()
 
-        if shutil.which("Xvfb") and shutil.which("xdotool"):
+        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo")):
             x = XServer()
             self.addCleanup(x.close)
             program = Program(place, place.env(DISPLAY=x.display, QT_QPA_PLATFORM="xcb"))

@@ -181,9 +181,14 @@ def ink_rows(image, rect):
 
 
 class Desktop:
-    """Xvfb on a free display, with openbox managing its windows."""
+    """Xvfb on a free display, with openbox managing its windows; or, with
+    window_manager=False, a bare server where windows stand where the program puts them
+    and the keys go to the window given the input focus. open_access lets clients of
+    any user connect (a program run as another user); command_timeout bounds each
+    command run on the display."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, window_manager=True, open_access=False, command_timeout=10):
+        self.command_timeout = command_timeout
         self.home = tempfile.mkdtemp(prefix="quorvix-e2e-home-")
         runtime = os.path.join(self.home, "run")
         os.mkdir(runtime, 0o700)
@@ -194,7 +199,7 @@ class Desktop:
             with open(os.path.join(self.home, "xvfb.log"), "wb") as log:
                 self.xvfb = subprocess.Popen(
                     ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
-                     "-nolisten", "tcp", "-noreset"],
+                     "-nolisten", "tcp", "-noreset"] + ["-ac"] * open_access,
                     pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
             os.close(write_end)
             write_end = -1
@@ -207,10 +212,11 @@ class Desktop:
                 raise RuntimeError("Xvfb did not start: " + self._log("xvfb.log"))
             self.display = ":" + number.decode()
             self.env = self._environment(runtime)
-            with open(os.path.join(self.home, "openbox.log"), "wb") as log:
-                self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                           stderr=log)
-            wait_for("openbox to manage the display", self._wm_running)
+            if window_manager:
+                with open(os.path.join(self.home, "openbox.log"), "wb") as log:
+                    self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=log)
+                wait_for("openbox to manage the display", self._wm_running)
         except BaseException:
             if write_end >= 0:
                 os.close(write_end)
@@ -255,8 +261,9 @@ class Desktop:
 
     # -- commands on this display
 
-    def run(self, args, check=True, timeout=10, input=None):
-        done = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout, input=input)
+    def run(self, args, check=True, timeout=None, input=None):
+        done = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout or self.command_timeout,
+                              input=input)
         if check and done.returncode != 0:
             raise AssertionError("%s failed (%d): %s" % (" ".join(args), done.returncode,
                                                          done.stderr.decode(errors="replace")))
