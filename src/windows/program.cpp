@@ -28,6 +28,7 @@ Program::~Program() = default;
 
 void Program::Start() {
   LoadAssets();
+  // The program's icon, which the reader window carries as its own.
   QApplication::setWindowIcon(QIcon(":/quorvix/quorvix.ico"));
   reader_ = std::make_unique<ReaderWindow>();
   navigation_ = std::make_unique<FableNavigation>(*reader_, shared_, vars_, fableText_);

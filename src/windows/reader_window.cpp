@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,7 +18,6 @@ namespace quorvix {
 ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Quorvx1");
   SetCaption(" QUORVIX LIBER I");
-  setWindowIcon(QIcon(":/quorvix/quorvix.ico"));
 
   auto* client = new QWidget(this);
   client->setObjectName("ReaderClientArea");
