@@ -67,6 +67,8 @@ std::string FableText::readSection(char mark, bool markLongVowels, int fable, co
 
 std::string FableText::ReadNotesSection(int fable) { return readSection(EndOfNotesMark, true, fable, ""); }
 
+std::string FableText::ReadNotesSectionAsStored(int fable) { return readSection(EndOfNotesMark, false, fable, ""); }
+
 std::string FableText::ReadLatinSection(int fable) {
   std::string text = readSection(EndOfFableMark, false, fable, "with the notes of a fable, ");
   ++fablesPassed_;

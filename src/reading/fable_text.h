@@ -27,6 +27,8 @@ class FableText {
   // `fable` is the number of the fable being read, for the message when the file ends.
   std::string ReadNotesSection(int fable);
   std::string ReadLatinSection(int fable);
+  // The notes section with its long-vowel marks as stored, for those who mark them otherwise.
+  std::string ReadNotesSectionAsStored(int fable);
 
   // The line read last, a section's mark line after a section has been read.
   const std::string& LineBuffer() const { return lineBuffer_; }

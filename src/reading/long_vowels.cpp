@@ -25,11 +25,20 @@ std::string_view circumflexed(char vowel) {
   }
 }
 
-}  // namespace
+std::string_view withMacron(char vowel) {
+  switch (vowel) {
+    case 'a': return "\u0101";
+    case 'e': return "\u0113";
+    case 'i': return "\u012B";
+    case 'o': return "\u014D";
+    case 'u': return "\u016B";
+    default: return {};
+  }
+}
 
 // One pass, left to right: the same result as rescanning from the start after each
 // mark, since the text ahead of the first mark never changes.
-void MarkLongVowels(std::string& s) {
+void markWith(std::string& s, std::string_view (*marked)(char)) {
   std::size_t mark = s.find('~');
   if (mark == std::string::npos) return;
   std::string out;
@@ -38,12 +47,18 @@ void MarkLongVowels(std::string& s) {
   while (mark != std::string::npos && mark + 1 < s.size()) {
     out.append(s, from, mark - from);
     std::size_t next = mark + 1;
-    out.append(circumflexed(s[next]));
+    out.append(marked(s[next]));
     from = next + std::min(utf8Length(static_cast<unsigned char>(s[next])), s.size() - next);
     mark = s.find('~', from);
   }
   out.append(s, from, std::string::npos);
   s = std::move(out);
 }
+
+}  // namespace
+
+void MarkLongVowels(std::string& s) { markWith(s, circumflexed); }
+
+void MarkLongVowelsWithMacrons(std::string& s) { markWith(s, withMacron); }
 
 }  // namespace quorvix

@@ -9,4 +9,8 @@ namespace quorvix {
 // vanishes together with that character; a mark at the very end stays.
 void MarkLongVowels(std::string& s);
 
+// The same rule, writing the vowel with a macron (\u0101 \u0113 \u012B \u014D \u016B), as school
+// books print long vowels; for printed handouts.
+void MarkLongVowelsWithMacrons(std::string& s);
+
 }  // namespace quorvix

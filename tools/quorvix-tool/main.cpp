@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "data_check.h"
+#include "handout.h"
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
+#include "study_aids.h"
 
 namespace {
 
@@ -17,9 +19,26 @@ constexpr const char* kUsage =
     "usage: quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
     "       quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"
     "       quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"
+    "       quorvix-tool vocab N [--new] [--tsv]\n"
+    "                                     the headwords of fable N in the order its text first uses\n"
+    "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
+    "                                     the book; met in fable F), F the first fable that uses it.\n"
+    "                                     --new lists only the words no earlier fable uses; --tsv\n"
+    "                                     writes heading TAB meaning TAB F, one word a line, no header.\n"
+    "                                     Each word of the text counts for every headword it is a\n"
+    "                                     listed form of, so an ambiguous form counts for each.\n"
+    "       quorvix-tool where WORD       every line of the Latin text holding a form of a headword of\n"
+    "                                     WORD, as \"fable 7, line 3: ...\", each form in [brackets];\n"
+    "                                     the first line of a fable is its title, the lines after it\n"
+    "                                     are numbered from 1\n"
+    "       quorvix-tool handout N [-o FILE] [--macrons]\n"
+    "                                     a printable HTML page of fable N: title, text numbered every\n"
+    "                                     fifth line, notes and new words; written to FILE or standard\n"
+    "                                     output; long vowels as \u00E2 or, with --macrons, as \u0101\n"
     "       quorvix-tool --help\n"
     "The data files are read from the current directory, as the reader reads them.\n"
-    "Exit status: 0 success; 1 a word found no entry, or the check found faults; 2 usage or a data fault.\n";
+    "Exit status: 0 success; 1 a word found no entry, where found no line, or the check found\n"
+    "faults; 2 usage or a data fault.\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "quorvix-tool: " << problem << "\n" << kUsage;
@@ -108,6 +127,9 @@ int main(int argc, char** argv) {
       if (args.size() != 2) return Usage("fable needs one number");
       return Fable(args[1]);
     }
+    if (command == "vocab") return quorvix::VocabCommand({args.begin() + 1, args.end()}, std::cout, Usage);
+    if (command == "where") return quorvix::WhereCommand({args.begin() + 1, args.end()}, std::cout, Usage);
+    if (command == "handout") return quorvix::HandoutCommand({args.begin() + 1, args.end()}, std::cout, Usage);
     if (command == "check") {
       if (args.size() > 2) return Usage("check takes at most one folder");
       return Check(args.size() == 2 ? args[1] : ".");

@@ -1,0 +1,141 @@
+#include "handout.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "reading/long_vowels.h"
+
+namespace quorvix {
+namespace {
+
+// Sized for the smaller of A4 and US Letter in each direction (210 mm wide, 279 mm
+// high), so one page holds the same on either. Blocks that must not be split across a
+// page (a line of the text, a note, an entry) say so; headings stay with what follows.
+constexpr const char* kStyle = R"(
+@page { margin: 14mm 16mm; }
+html { font-family: "Liberation Serif", "DejaVu Serif", "Times New Roman", serif; font-size: 10.5pt;
+       line-height: 1.3; color: #000; background: #fff; }
+body { margin: 0 auto; max-width: 46em; }
+@media screen { body { padding: 2em 1.5em; } }
+header { border-bottom: 0.6pt solid #000; margin-bottom: 0.9em; }
+header p { margin: 0; font-size: 8.5pt; letter-spacing: 0.15em; text-transform: uppercase; }
+h1 { font-size: 18pt; font-weight: normal; margin: 0.1em 0 0.25em; }
+h2 { font-size: 9pt; letter-spacing: 0.15em; text-transform: uppercase; font-weight: bold;
+     margin: 1.1em 0 0.4em; break-after: avoid; page-break-after: avoid; }
+table.text { border-collapse: collapse; font-size: 12pt; line-height: 1.45; }
+table.text td { padding: 0; vertical-align: baseline; }
+table.text tr { break-inside: avoid; page-break-inside: avoid; }
+td.number { width: 2.2em; padding-right: 0.9em !important; text-align: right; font-size: 8.5pt;
+            color: #333; font-variant-numeric: tabular-nums; }
+td.line { padding-left: 1.2em !important; text-indent: -1.2em; }
+section.notes p { margin: 0 0 0.3em; font-size: 9.5pt; break-inside: avoid; page-break-inside: avoid;
+                  padding-left: 1em; text-indent: -1em; }
+section.words ul { list-style: none; margin: 0; padding: 0; columns: 2; column-gap: 2em; font-size: 9.5pt; }
+section.words li { break-inside: avoid; page-break-inside: avoid; padding-left: 1em; text-indent: -1em;
+                   margin-bottom: 0.1em; }
+)";
+
+}  // namespace
+
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
+  const BookFable& fable = book.fable(number);
+  std::string fableName = "Fabula " + std::to_string(number);
+  std::string title = fable.title.text.empty() ? fableName : fable.title.text;
+  std::string html;
+  html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  html += "<title>" + EscapeHtml(fableName + ": " + title) + "</title>\n";
+  html += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  html += "<header><p>Quorvix, Liber I &middot; " + fableName + "</p>\n";
+  html += "<h1 lang=\"la\">" + EscapeHtml(title) + "</h1></header>\n";
+
+  if (!fable.lines.empty()) {
+    html += "<table class=\"text\" lang=\"la\">\n";
+    for (std::size_t i = 0; i < fable.lines.size(); ++i) {
+      std::size_t n = i + 1;
+      html += "<tr><td class=\"number\">" + (n % 5 == 0 ? std::to_string(n) : std::string()) + "</td>";
+      html += "<td class=\"line\">" + EscapeHtml(fable.lines[i].text) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+  }
+
+  if (!fable.notes.empty()) {
+    html += "<section class=\"notes\">\n<h2>Notes</h2>\n";
+    for (std::string note : fable.notes) {
+      if (marks == VowelMarks::Macron)
+        MarkLongVowelsWithMacrons(note);
+      else
+        MarkLongVowels(note);
+      html += "<p>" + EscapeHtml(note) + "</p>\n";
+    }
+    html += "</section>\n";
+  }
+
+  std::vector<int> words = FableVocabulary(book, number, true);
+  if (!words.empty()) {
+    html += "<section class=\"words\">\n<h2>New words</h2>\n<ul>\n";
+    for (int id : words) {
+      EntryParts parts = book.Parts(id, marks);
+      html += "<li><b lang=\"la\">" + EscapeHtml(parts.heading) + "</b>";
+      if (!parts.rest.empty()) html += " " + EscapeHtml(parts.rest);
+      html += "</li>\n";
+    }
+    html += "</ul>\n</section>\n";
+  }
+  html += "</body>\n</html>\n";
+  return html;
+}
+
+int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
+  std::optional<int> number;
+  std::string file;
+  bool toFile = false;
+  VowelMarks marks = VowelMarks::Circumflex;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--macrons") {
+      marks = VowelMarks::Macron;
+    } else if (arg == "-o") {
+      if (toFile || i + 1 == args.size() || args[i + 1].empty()) return usage("handout: -o needs a file name");
+      file = args[++i];
+      toFile = true;
+    } else if (!arg.starts_with("-") && !number) {
+      number = ParseFableNumber(arg);
+      if (!number) return usage("there are fables 1 to 31, not " + arg);
+    } else {
+      return usage("handout: unexpected " + arg);
+    }
+  }
+  if (!number) return usage("handout needs a fable number");
+  StudyBook book(DataFolders::standard());
+  std::string html = RenderHandout(book, *number, marks);
+  if (!toFile) {
+    out << html;
+    return 0;
+  }
+  std::ofstream page(file, std::ios::binary | std::ios::trunc);
+  page << html;
+  page.close();
+  if (!page) {
+    std::cerr << "quorvix-tool: could not write " << file << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace quorvix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "study_aids.h"
+
+namespace quorvix {
+
+// Text made safe to stand in HTML, in an element or an attribute.
+std::string EscapeHtml(const std::string& text);
+
+// A printable page for fable `number`: its title, its Latin text with a line number
+// every fifth line, its notes and the words new in it with their entries. One UTF-8
+// HTML file that needs nothing else: no scripts, no images, no fonts to fetch.
+std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks);
+
+int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage);
+
+}  // namespace quorvix
