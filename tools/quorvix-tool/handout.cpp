@@ -30,9 +30,10 @@ td.number { width: 2.2em; padding-right: 0.9em !important; text-align: right; fo
 td.line { padding-left: 1.2em !important; text-indent: -1.2em; }
 section.notes p { margin: 0 0 0.3em; font-size: 9.5pt; break-inside: avoid; page-break-inside: avoid;
                   padding-left: 1em; text-indent: -1em; }
-section.words ul { list-style: none; margin: 0; padding: 0; columns: 2; column-gap: 2em; font-size: 9.5pt; }
+section.words ul { list-style: none; margin: 0; padding: 0; columns: 2; column-gap: 2em; font-size: 9pt;
+                   line-height: 1.2; }
 section.words li { break-inside: avoid; page-break-inside: avoid; padding-left: 1em; text-indent: -1em;
-                   margin-bottom: 0.1em; }
+                   margin-bottom: 0.12em; }
 )";
 
 }  // namespace
@@ -60,7 +61,10 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + EscapeHtml(fableName + ": " + title) + "</title>\n";
-  html += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  // Pages after the first say whose they are; only the number goes into the style sheet.
+  html += "<style>" + std::string(kStyle) + "@page { @top-right { content: \"Quorvix, Liber I \\B7  " + fableName +
+          ", page \" counter(page); font: 8pt serif; } }\n@page :first { @top-right { content: none; } }\n";
+  html += "</style>\n</head>\n<body>\n";
   html += "<header><p>Quorvix, Liber I &middot; " + fableName + "</p>\n";
   html += "<h1 lang=\"la\">" + EscapeHtml(title) + "</h1></header>\n";
 

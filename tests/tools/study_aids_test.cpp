@@ -1,0 +1,294 @@
+// Vocabulary lists, word places and handouts, on a small book whose counts, first
+// meetings and line numbers are worked out by hand, and on the bundled book.
+#include "study_aids.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "handout.h"
+#include "lookup/clean_word.h"
+#include "lookup/lexicon_search.h"
+#include "tool_run.h"
+
+namespace quorvix {
+namespace {
+
+using testing::RunTool;
+using testing::TestFolder;
+using testing::ToolRun;
+
+// Fable 1 uses lupus 6 times, et 3, agnus 5, video 2, and est (a form of both sum and
+// edo) twice; fable 2 brings ovis, which has no lexicon entry, and edit; fable 3 holds
+// markup; the other fables hold no word of the index. Whole-book counts: lupus 8,
+// et 4, agnus 7, video 3 (through two records of one headword), sum 2, edo 3, ovis 1;
+// canis is in the lexicon and the index but never in the text.
+struct HandBook {
+  std::string fables, index, lexicon;
+
+  HandBook() {
+    fables =
+        "L~upus is the subject; <i>et</i> joins & binds.\r\n"
+        "A second note on v~ide~o.\r\n"
+        "#\r\n"
+        "Lupus et Agnus\r\n"
+        "Lupus agnum videt.\r\n"
+        "Agnus lupum non videt.\r\n"
+        "Lupus est.\r\n"
+        "Et agnus et lupus.\r\n"
+        "Lupo agnus est.\r\n"
+        "*\r\n"
+        "#\r\n"
+        "Ovis\r\n"
+        "Ovem lupus vidit.\r\n"
+        "Ovis edit.\r\n"
+        "*\r\n"
+        "Notes with <b>tags</b> & \"quotes\".\r\n"
+        "#\r\n"
+        "Lupus & <Agnus>\r\n"
+        "<script>alert(\"x\")</script> et \"agnus\"\r\n"
+        "*\r\n";
+    for (int n = 4; n <= 31; ++n) fables += "#\r\nFabula " + std::to_string(n) + "\r\n*\r\n";
+    index =
+        "lupus, lup~i, m.\r\n/lupus/lupum/lupo/\r\n"
+        "et, conj.\r\n/et/\r\n"
+        "agnus, agn~i, m.\r\n/agnus/agnum/\r\n"
+        "vide~o, vid~ere, v~id~i, v~isum, v.\r\n/videt/\r\n"
+        "sum, esse, fu~i, v.\r\n/est/sunt/\r\n"
+        "ed~o, edere, ~ed~i, ~esum, v.\r\n/est/edit/\r\n"
+        "vide~o, vid~ere, v~id~i, v~isum, v.\r\n/vidit/\r\n"
+        "ovis, ovis, f.\r\n/ovem/\r\n"
+        "canis, canis, m.\r\n/canis/\r\n";
+    // Code page 1252: the dash is the byte 0x97.
+    lexicon =
+        "agnus, agn~i, m. \x97 lamb\r\n"
+        "canis, canis, m. \x97 dog\r\n"
+        "ed~o, edere, ~ed~i, ~esum, v. \x97 to eat\r\n"
+        "et, conj. \x97 and & <also>\r\n"
+        "lupus, lup~i, m. \x97 wolf\r\n"
+        "sum, esse, fu~i, v. \x97 to be\r\n"
+        "vide~o, vid~ere, v~id~i, v~isum, v. \x97 to see\r\n";
+  }
+
+  void WriteTo(const TestFolder& folder) const {
+    folder.Write("quorvix.txt", fables);
+    folder.Write("quohdwds.dat", index);
+    folder.Write("quorvlex.txt", lexicon);
+  }
+};
+
+class StudyAids : public ::testing::Test {
+ protected:
+  void SetUp() override { HandBook().WriteTo(folder); }
+  ToolRun Tool(const std::string& args) { return RunTool(folder, args); }
+  TestFolder folder;
+};
+
+TEST_F(StudyAids, VocabListsHeadwordsInOrderOfFirstUseWithCountsAndFirstMeeting) {
+  struct Case {
+    const char* args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"vocab 1",
+       "lupus, lup\u00EE, m. \u2014 wolf  (8 in the book; new)\n"
+       "et, conj. \u2014 and & <also>  (4 in the book; new)\n"
+       "agnus, agn\u00EE, m. \u2014 lamb  (7 in the book; new)\n"
+       "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v. \u2014 to see  (3 in the book; new)\n"
+       "sum, esse, fu\u00EE, v. \u2014 to be  (2 in the book; new)\n"
+       "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v. \u2014 to eat  (3 in the book; new)\n"},
+      // ovis has no entry: its headword stands in for one.
+      {"vocab 2",
+       "ovis, ovis, f.  (1 in the book; new)\n"
+       "lupus, lup\u00EE, m. \u2014 wolf  (8 in the book; met in fable 1)\n"
+       "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v. \u2014 to see  (3 in the book; met in fable 1)\n"
+       "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v. \u2014 to eat  (3 in the book; met in fable 1)\n"},
+      {"--new vocab 2", nullptr},  // options follow the command
+      {"vocab 2 --new", "ovis, ovis, f.  (1 in the book; new)\n"},
+      {"vocab 3 --new", ""},
+      {"vocab 31", ""},
+      {"vocab 2 --tsv",
+       "ovis, ovis, f.\t\t2\n"
+       "lupus, lup\u00EE, m.\twolf\t1\n"
+       "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.\tto see\t1\n"
+       "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tto eat\t1\n"},
+      {"vocab --tsv --new 1",
+       "lupus, lup\u00EE, m.\twolf\t1\n"
+       "et, conj.\tand & <also>\t1\n"
+       "agnus, agn\u00EE, m.\tlamb\t1\n"
+       "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.\tto see\t1\n"
+       "sum, esse, fu\u00EE, v.\tto be\t1\n"
+       "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tto eat\t1\n"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Tool(c.args);
+    if (!c.out) {
+      EXPECT_EQ(run.status, 2) << c.args;
+      continue;
+    }
+    EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+  }
+}
+
+TEST_F(StudyAids, WhereMarksEveryFormOfEveryHeadwordOfTheWord) {
+  struct Case {
+    const char* word;
+    int status;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"Lupo,", 0,
+       "fable 1, title: [Lupus] et Agnus\n"
+       "fable 1, line 1: [Lupus] agnum videt.\n"
+       "fable 1, line 2: Agnus [lupum] non videt.\n"
+       "fable 1, line 3: [Lupus] est.\n"
+       "fable 1, line 4: Et agnus et [lupus].\n"
+       "fable 1, line 5: [Lupo] agnus est.\n"
+       "fable 2, line 1: Ovem [lupus] vidit.\n"
+       "fable 3, title: [Lupus] & <Agnus>\n"},
+      // Both headwords of est, and so edit too.
+      {"est", 0,
+       "fable 1, line 3: Lupus [est].\n"
+       "fable 1, line 5: Lupo agnus [est].\n"
+       "fable 2, line 2: Ovis [edit].\n"},
+      // One headword in two records: the forms of both are found.
+      {"vidit", 0,
+       "fable 1, line 1: Lupus agnum [videt].\n"
+       "fable 1, line 2: Agnus lupum non [videt].\n"
+       "fable 2, line 1: Ovem lupus [vidit].\n"},
+      {"et", 0,
+       "fable 1, title: Lupus [et] Agnus\n"
+       "fable 1, line 4: [Et] agnus [et] lupus.\n"
+       "fable 3, line 1: <script>alert(\"x\")</script> [et] \"agnus\"\n"},
+      {"agnum", 0,
+       "fable 1, title: Lupus et [Agnus]\n"
+       "fable 1, line 1: Lupus [agnum] videt.\n"
+       "fable 1, line 2: [Agnus] lupum non videt.\n"
+       "fable 1, line 4: Et [agnus] et lupus.\n"
+       "fable 1, line 5: Lupo [agnus] est.\n"
+       "fable 3, title: Lupus & <[Agnus]>\n"
+       "fable 3, line 1: <script>alert(\"x\")</script> et \"[agnus]\"\n"},
+      {"canis", 1, ""},  // a headword the text never uses
+      {"non", 1, ""},    // a word of the text that no record lists
+      {"ovis", 1, ""},   // a headword's own text is no form of it
+      {"42", 1, ""},     // cleans to nothing
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Tool(std::string("where '") + c.word + "'");
+    EXPECT_EQ(run.status, c.status) << c.word << "\n" << run.err;
+    EXPECT_EQ(run.out, c.out) << c.word;
+  }
+}
+
+TEST_F(StudyAids, HandoutEscapesTheDataAndNeedsNothingElse) {
+  ToolRun run = Tool("handout 3");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& page = run.out;
+  for (const char* text : {"<h1 lang=\"la\">Lupus &amp; &lt;Agnus&gt;</h1>",
+                           "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; et &quot;agnus&quot;",
+                           "<p>Notes with &lt;b&gt;tags&lt;/b&gt; &amp; &quot;quotes&quot;.</p>",
+                           "<title>Fabula 3: Lupus &amp; &lt;Agnus&gt;</title>", "<meta charset=\"utf-8\">"})
+    EXPECT_NE(page.find(text), std::string::npos) << text;
+  // No markup of the data's own, and nothing fetched from elsewhere.
+  for (const char* text : {"<script", "<Agnus>", "<b>tags", "src=", "href=", "url(", "@import", "<link"})
+    EXPECT_EQ(page.find(text), std::string::npos) << text;
+  // Fable 3 brings no new word: no word list.
+  EXPECT_EQ(page.find("New words"), std::string::npos);
+}
+
+TEST_F(StudyAids, HandoutNumbersEveryFifthLineAndListsTheNewWords) {
+  ToolRun plain = Tool("handout 1");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::string& page = plain.out;
+  EXPECT_NE(page.find("<td class=\"number\"></td><td class=\"line\">Et agnus et lupus.</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"number\">5</td><td class=\"line\">Lupo agnus est.</td>"), std::string::npos);
+  // The title is no numbered line.
+  EXPECT_EQ(page.find("<td class=\"line\">Lupus et Agnus"), std::string::npos);
+  EXPECT_NE(page.find("<p>L\u00FBpus is the subject; &lt;i&gt;et&lt;/i&gt; joins &amp; binds.</p>"), std::string::npos);
+  EXPECT_NE(page.find("<li><b lang=\"la\">et, conj.</b> and &amp; &lt;also&gt;</li>"), std::string::npos);
+  EXPECT_NE(page.find("<li><b lang=\"la\">vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.</b> to see</li>"),
+            std::string::npos);
+
+  ToolRun macrons = Tool("handout 1 --macrons");
+  ASSERT_EQ(macrons.status, 0);
+  EXPECT_NE(macrons.out.find("<p>A second note on v\u012Bde\u014D.</p>"), std::string::npos);
+  EXPECT_NE(macrons.out.find("<b lang=\"la\">ed\u014D, edere, \u0113d\u012B, \u0113sum, v.</b> to eat"),
+            std::string::npos);
+  EXPECT_EQ(macrons.out.find("\u00EE"), std::string::npos);
+
+  // Only the words new in fable 2: lupus was met in fable 1.
+  ToolRun second = Tool("handout 2");
+  EXPECT_NE(second.out.find("<li><b lang=\"la\">ovis, ovis, f.</b></li>"), std::string::npos);
+  EXPECT_EQ(second.out.find("wolf"), std::string::npos);
+}
+
+TEST_F(StudyAids, HandoutWritesTheFileAskedFor) {
+  ToolRun toFile = Tool("handout 2 -o page.html");
+  EXPECT_EQ(toFile.status, 0) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  std::ifstream in(folder.path() / "page.html", std::ios::binary);
+  std::stringstream written;
+  written << in.rdbuf();
+  EXPECT_EQ(written.str(), Tool("handout 2").out);
+  std::filesystem::create_directory(folder.path() / "taken");
+  ToolRun unwritable = Tool("handout 2 -o taken");
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_NE(unwritable.err.find("taken"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
+  for (const char* args : {"vocab", "vocab 0", "vocab 32", "vocab x", "vocab 1 2", "vocab 1 --old", "where",
+                           "where lupus agnus", "handout", "handout 32", "handout 1 -o", "handout 1 --circumflex",
+                           "handout 1 -o a -o b"}) {
+    ToolRun usage = Tool(args);
+    EXPECT_EQ(usage.status, 2) << args;
+    EXPECT_NE(usage.err.find("usage:"), std::string::npos) << args;
+  }
+  ToolRun help = Tool("--help");
+  for (const char* text : {"vocab N [--new] [--tsv]", "where WORD", "handout N [-o FILE] [--macrons]",
+                           "an ambiguous form counts for each"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+
+  HandBook book;
+  book.index += "lupa\r\n";  // a headword without its forms line
+  folder.Write("quohdwds.dat", book.index);
+  for (const char* args : {"vocab 1", "where lupus", "handout 1"}) {
+    ToolRun fault = Tool(args);
+    EXPECT_EQ(fault.status, 2) << args;
+    EXPECT_NE(fault.err.find("quohdwds.dat"), std::string::npos) << args << ": " << fault.err;
+  }
+  HandBook().WriteTo(folder);
+  folder.Write("quorvix.txt", "#\r\nLupus\r\n*\r\n");  // one fable of 31
+  ToolRun shortBook = Tool("where lupus");
+  EXPECT_EQ(shortBook.status, 2);
+  EXPECT_NE(shortBook.err.find("quorvix.txt"), std::string::npos) << shortBook.err;
+}
+
+// The book is searched in memory: it must find what the reader's own search finds.
+TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
+  DataFolders data({QUORVIX_DATA_DIR});
+  StudyBook book(data);
+  LexiconSearch search(data);
+  std::set<std::string> seen;
+  for (const BookFable& fable : book.fables()) {
+    std::vector<const BookLine*> lines{&fable.title};
+    for (const BookLine& line : fable.lines) lines.push_back(&line);
+    for (const BookLine* line : lines) {
+      std::istringstream words(line->text);
+      for (std::string word; words >> word;) {
+        CleanWord(word);
+        if (word.empty() || !seen.insert(word).second) continue;
+        std::string mine;
+        for (int id : book.HeadwordsOf(word)) mine += book.Entry(id).value_or("(none)") + "\r\n";
+        std::string lookup = word;
+        EXPECT_EQ(mine, search.FindWord(lookup)) << word;
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 1000u);
+}
+
+}  // namespace
+}  // namespace quorvix
