@@ -22,6 +22,16 @@ TEST(FableText, ReadsNotesThenLatinWithMarksOnlyInNotes) {
   EXPECT_EQ(fables.LineBuffer(), "*end");
 }
 
+TEST(FableText, NotesAsStoredKeepTheirMarks) {
+  TestFolder folder;
+  folder.Write("quorvix.txt", "n~ostra\r\nabc~\r\n#\r\nx~a\r\n*\r\n");
+  FableText fables(folder.folders());
+  fables.OpenFableText();
+  EXPECT_EQ(fables.ReadNotesSectionAsStored(1), "n~ostra\r\nabc~\r\n");
+  EXPECT_EQ(fables.LineBuffer(), "#");
+  EXPECT_EQ(fables.ReadLatinSection(1), "x~a\r\n");
+}
+
 TEST(FableText, EmptySectionsAndLfFilesReadTheSame) {
   for (const char* eol : {"\r\n", "\n"}) {
     TestFolder folder;

@@ -28,6 +28,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // the character after a mark goes whole, even when it takes two bytes
                       MarkCase{"r~\u00E9x", "rx"}, MarkCase{"~y~ a", "a"}));
 
+// The same rule with the macron table.
+class MacronsTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MacronsTest, RewritesAsTheMarksSay) {
+  std::string s = GetParam().input;
+  MarkLongVowelsWithMacrons(s);
+  EXPECT_EQ(s, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MacronsTest,
+                         ::testing::Values(MarkCase{"~a~e~i~o~u", "\u0101\u0113\u012B\u014D\u016B"},
+                                           MarkCase{"n~ost~er", "n\u014Dst\u0113r"}, MarkCase{"a~bc", "ac"},
+                                           MarkCase{"~A", ""}, MarkCase{"~~a", "a"}, MarkCase{"~a~", "\u0101~"},
+                                           MarkCase{"r~\u00E9x", "rx"}, MarkCase{"\u00E2", "\u00E2"}));
+
 TEST(MarkLongVowels, LongLineInOnePass) {
   std::string s;
   for (int i = 0; i < 200000; ++i) s += "~a";
