@@ -32,9 +32,13 @@ section.notes p { margin: 0 0 0.3em; font-size: 9.5pt; break-inside: avoid; page
                   padding-left: 1em; text-indent: -1em; }
 section.words ul { list-style: none; margin: 0; padding: 0; columns: 2; column-gap: 2em; font-size: 9pt;
                    line-height: 1.2; }
+section.words.whole { break-inside: avoid; page-break-inside: avoid; }
 section.words li { break-inside: avoid; page-break-inside: avoid; padding-left: 1em; text-indent: -1em;
                    margin-bottom: 0.12em; }
 )";
+
+// About as many entries as the two columns of one page hold.
+constexpr std::size_t kWordsOnAPage = 90;
 
 }  // namespace
 
@@ -92,7 +96,11 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
 
   std::vector<int> words = FableVocabulary(book, number, true);
   if (!words.empty()) {
-    html += "<section class=\"words\">\n<h2>New words</h2>\n<ul>\n";
+    // A list that one page holds is kept whole, on the first page when there is room
+    // and else on a page of its own, rather than leave a row or two to a second page;
+    // a longer list runs on from under the notes.
+    html += words.size() <= kWordsOnAPage ? "<section class=\"words whole\">" : "<section class=\"words\">";
+    html += "\n<h2>New words</h2>\n<ul>\n";
     for (int id : words) {
       EntryParts parts = book.Parts(id, marks);
       html += "<li><b lang=\"la\">" + EscapeHtml(parts.heading) + "</b>";
