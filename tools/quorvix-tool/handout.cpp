@@ -1,5 +1,7 @@
 #include "handout.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -140,11 +142,13 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
     out << html;
     return 0;
   }
+  errno = 0;
   std::ofstream page(file, std::ios::binary | std::ios::trunc);
-  page << html;
-  page.close();
+  if (page) page << html;
+  if (page) page.close();
   if (!page) {
-    std::cerr << "quorvix-tool: could not write " << file << '\n';
+    std::cerr << "quorvix-tool: could not write " << file << (errno ? std::string(": ") + std::strerror(errno) : "")
+              << '\n';
     return 2;
   }
   return 0;
