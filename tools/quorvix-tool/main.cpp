@@ -30,15 +30,14 @@ constexpr const char* kUsage =
     "       quorvix-tool where WORD       every line of the Latin text holding a form of a headword of\n"
     "                                     WORD, as \"fable 7, line 3: ...\", each form in [brackets];\n"
     "                                     the first line of a fable is its title, the lines after it\n"
-    "                                     are numbered from 1\n"
+    "                                     are numbered from 1; exit status 1 when no line holds one\n"
     "       quorvix-tool handout N [-o FILE] [--macrons]\n"
     "                                     a printable HTML page of fable N: title, text numbered every\n"
     "                                     fifth line, notes and new words; written to FILE or standard\n"
     "                                     output; long vowels as \u00E2 or, with --macrons, as \u0101\n"
     "       quorvix-tool --help\n"
     "The data files are read from the current directory, as the reader reads them.\n"
-    "Exit status: 0 success; 1 a word found no entry, where found no line, or the check found\n"
-    "faults; 2 usage or a data fault.\n";
+    "Exit status: 0 success; 1 a word found no entry, or the check found faults; 2 usage or a data fault.\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "quorvix-tool: " << problem << "\n" << kUsage;
