@@ -25,9 +25,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# print HTML PDF
+# print HTML PDF; the browser keeps whatever it writes inside the scratch folder.
 print() {
-  chromium --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update \
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_CACHE_HOME="$work/home/cache" chromium --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update \
     --disable-sync --no-pdf-header-footer --user-data-dir="$(mktemp -d -p "$work")" "${sandbox[@]}" \
     --print-to-pdf="$2" "file://$1" >"$work/chromium.log" 2>&1 || { cat "$work/chromium.log"; return 1; }
   [ -s "$2" ] || { cat "$work/chromium.log"; return 1; }
