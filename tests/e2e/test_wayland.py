@@ -137,6 +137,10 @@ class Weston:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "LC_ALL": "C.UTF-8",
         })
+        if "ASAN_OPTIONS" in env:
+            # Under the sanitizers: Debian's libraries keep no frame pointers, so only the
+            # slow unwinder sees which of them (Mesa, libwayland) a leak at exit is theirs.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         return env
 
     def close(self):
