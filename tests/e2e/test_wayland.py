@@ -52,6 +52,7 @@ CLEARED = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADD
            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "NO_AT_BRIDGE")
 
 CYAN = (0, 255, 255)
+TEAL = (0, 128, 128)
 TITLE_SIZE = (482, 376)
 
 
@@ -403,6 +404,17 @@ class NestedWestonTest(WaylandTest):
     nested = True
     output_size = (900, 700)
 
+    def setUp(self):
+        super().setUp()
+        # weston's X11 backend moves its pointer by the X pointer's steps, not to its
+        # place, and stops it at the output's edges: two moves from corner to corner
+        # bring both to the bottom right together, and from then on they go as one.
+        right, bottom = self.output_size[0] - 1, self.output_size[1] - 1
+        self.x11.xdotool("mousemove", "--sync", 0, 0)
+        self.x11.xdotool("mousemove", "--sync", right, bottom)
+        self.x11.xdotool("mousemove", "--sync", 0, 0)
+        self.x11.xdotool("mousemove", "--sync", right, bottom)
+
     def keys_to(self, program, name):
         """Waits until the window `name` is the only one shown and has the keyboard, as
         weston tells Qt, and returns its node."""
@@ -425,6 +437,13 @@ class NestedWestonTest(WaylandTest):
         program, _ = self.start_on_title()
         self.x11.key("alt+p")
         return program, self.keys_to(program, desktop.reader_name(1))
+
+    def reader_client(self):
+        """The reader's client area below its menu bar, where its teal background lies."""
+        def probe():
+            box = bounding_box(self.x11.screenshot(), TEAL)
+            return box if box and box[2:] == desktop.READER_CLIENT else None
+        return wait_for("the reader painted", probe)
 
     def test_the_compositor_places_the_title_window_whole_and_f5_swaps_the_captions(self):
         program, box = self.start_on_title()
@@ -450,21 +469,24 @@ class NestedWestonTest(WaylandTest):
         self.assertEqual(program.wait_exit(), 0, program.output())
         self.assertQuiet(program)
 
-    def test_enter_on_a_selection_fills_the_lexicon_box(self):
+    def test_a_double_click_and_enter_on_a_selection_fill_the_lexicon_box(self):
         program, reader = self.start_on_reader()
         latin = find(reader, "text", "Textus fabulae")
         lex = find(reader, "text", "Significationes")
-        Atspi.Component.grab_focus(latin)
-        wait_for("the focus in the Latin text", lambda: latin.get_state_set().contains(Atspi.StateType.FOCUSED))
+        x, y, _, _ = self.reader_client()
+        area = desktop.on_screen((x, y), desktop.LATIN_TEXT_BOX, inset=3)
+        rows = wait_for("the Latin text", lambda: desktop.ink_rows(self.x11.screenshot(), area[:2] + (area[2] - 20, area[3])))
+        self.assertEqual(len(rows), len(desktop.LATIN_LINES) + 1, rows)
         # "Lupus," on the first line; the selection goes through the Wayland clipboard.
-        self.x11.key("ctrl+Home", "shift+End", "Return")
+        top, bottom, left, right = rows[0]
+        self.x11.click(left + 6, (top + bottom) // 2, times=2)
         wait_for("the entry of lupus", lambda: "wolf" in text_of(lex))
         self.assertEqual(text_of(lex).strip(), "lupus, lup\u00ee, m. \u2014 wolf")
-        self.assertEqual(text_of(latin), "Lupus,\nagnus\net\nFabula 1.\n", "Enter is never typed into the text")
 
-        # "et" is in no record: the box is emptied.
-        self.x11.key("Down", "Down", "Home", "shift+End", "Return")
+        # "et", selected with keys: in no record, so the box is emptied.
+        self.x11.key("ctrl+Home", "Down", "Down", "Home", "shift+End", "Return")
         wait_for("the lexicon box emptied", lambda: text_of(lex).strip() == "")
+        self.assertEqual(text_of(latin), "Lupus,\nagnus\net\nFabula 1.\n", "Enter is never typed into the text")
         self.assertQuiet(program)
 
     def test_the_fable_dialog_and_the_help_box(self):
@@ -482,6 +504,28 @@ class NestedWestonTest(WaylandTest):
         self.assertIn("Si significationem verbi Latini requiris:", text)
         self.x11.key("Return")
         self.keys_to(program, desktop.reader_name(31))
+        self.assertQuiet(program)
+
+
+    def test_closing_the_reader_with_its_close_button_ends_the_program_with_status_0(self):
+        program, reader = self.start_on_reader()
+        x, y, w, h = self.reader_client()
+        # Qt draws the title bar above the menu bar; its rightmost mark is the close
+        # button's cross.
+        shot = self.x11.screenshot()
+        band = (x + w - 60, max(0, y - 70), 60, 45)
+        marks = desktop.ink_rows(shot, band)
+        self.assertTrue(marks, "no buttons above the reader's menu bar")
+        top, bottom, _, _ = marks[0]
+        columns = [c for c in range(band[0], band[0] + band[2])
+                   if any(desktop.is_ink(shot.pixel(c, r)) for r in range(top, bottom + 1))]
+        # The last run of inked columns: the cross, right of the maximize button.
+        right = columns[-1]
+        left = right
+        while left - 1 in columns:
+            left -= 1
+        self.x11.click((left + right) // 2, (top + bottom) // 2)
+        self.assertEqual(program.wait_exit(), 0, program.output())
         self.assertQuiet(program)
 
 
