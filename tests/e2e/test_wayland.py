@@ -1,15 +1,16 @@
 """The built quorvix on Wayland: Qt's wayland platform on weston, with no X server in
 the program's reach.
 
-Two compositors, each with its own runtime folder and a session bus of its own:
+Two compositors, each in a runtime folder of its own, on one session bus of the test's
+own (which starts the accessibility bus):
 - weston's headless backend. It has no seat: no keyboard and no pointer reach a
   client there (Debian's weston ships no test module that would add one). The program
   is driven through the accessibility bus (AT-SPI), as a screen reader would drive it:
   windows are found by their accessible names, buttons pressed by their Press action.
 - weston's X11 backend, nested in an Xvfb of its own: the same compositor code with a
   real seat, into which xdotool types and clicks through weston's output window. F5,
-  access keys, the fable dialog, a double-click lookup and the window's close button
-  are tested there.
+  access keys, the fable dialog, the help box, lookups by double-click and by Enter
+  (through the Wayland clipboard) and the window's close button are tested there.
 
 What Wayland does not honour: a client cannot place its window, so the windows do not
 stand at the positions the program asks for on X11; the compositor places them, and
@@ -22,7 +23,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import warnings
 
@@ -284,7 +284,7 @@ class Session:
         connect_accessibility(self.bus)
         self.closers = [self.bus.close]
 
-    def start(self, closer):
+    def add_closer(self, closer):
         self.closers.append(closer)
 
     def close(self):
@@ -317,9 +317,9 @@ class WaylandTest(unittest.TestCase):
         cls.x11 = None
         if cls.nested:
             cls.x11 = desktop.Desktop(*cls.output_size, window_manager=False)
-            SESSION.start(cls.x11.close)
+            SESSION.add_closer(cls.x11.close)
         cls.weston = Weston(SESSION.home, SESSION.bus, x11=cls.x11, size=cls.output_size)
-        SESSION.start(cls.weston.close)
+        SESSION.add_closer(cls.weston.close)
 
     output_size = (1024, 768)
 
@@ -410,10 +410,8 @@ class NestedWestonTest(WaylandTest):
         # place, and stops it at the output's edges: two moves from corner to corner
         # bring both to the bottom right together, and from then on they go as one.
         right, bottom = self.output_size[0] - 1, self.output_size[1] - 1
-        self.x11.xdotool("mousemove", "--sync", 0, 0)
-        self.x11.xdotool("mousemove", "--sync", right, bottom)
-        self.x11.xdotool("mousemove", "--sync", 0, 0)
-        self.x11.xdotool("mousemove", "--sync", right, bottom)
+        for x, y in ((0, 0), (right, bottom), (0, 0), (right, bottom)):
+            self.x11.move(x, y)
 
     def keys_to(self, program, name):
         """Waits until the window `name` is the only one shown and has the keyboard, as
