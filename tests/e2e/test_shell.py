@@ -17,6 +17,8 @@ SOURCE = os.environ.get("QUORVIX_SOURCE_DIR", "")
 TOOL = os.path.join(BUILD, "tools", "quorvix-tool", "quorvix-tool")
 COMPLETION = os.path.join(SOURCE, "tools", "completion", "quorvix-tool.bash")
 BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
+# Configured with -DQUORVIX_BUILD_MANPAGES=OFF, the build makes no pages.
+MAN_PAGES = os.environ.get("QUORVIX_MANPAGES", "1") == "1"
 
 
 def tool_usage():
@@ -48,6 +50,7 @@ def section(text, heading):
     return lines[start:end]
 
 
+@unittest.skipUnless(MAN_PAGES, "the manual pages are not built")
 @unittest.skipUnless(shutil.which("man"), "man (Debian package man-db) is not installed")
 class ManualPageTest(unittest.TestCase):
 
@@ -157,6 +160,7 @@ class InstalledShellFilesTest(unittest.TestCase):
         self.assertIn("complete -F _quorvix_tool quorvix-tool", done.stdout)
         self.assertIn("1 10 11 12", done.stdout)
 
+    @unittest.skipUnless(MAN_PAGES, "the manual pages are not built")
     @unittest.skipUnless(shutil.which("man"), "man (Debian package man-db) is not installed")
     def test_man_finds_the_installed_pages(self):
         for name in ("quorvix", "quorvix-tool"):
