@@ -14,8 +14,8 @@ import test_install
 
 BUILD = os.environ.get("QUORVIX_BUILD_DIR", "")
 SOURCE = os.environ.get("QUORVIX_SOURCE_DIR", "")
-TOOL = os.path.join(BUILD, "tools", "quorvix-tool", "quorvix-tool")
-COMPLETION = os.path.join(SOURCE, "tools", "completion", "quorvix-tool.bash")
+TOOL = os.path.abspath(os.path.join(BUILD, "tools", "quorvix-tool", "quorvix-tool"))
+COMPLETION = os.path.abspath(os.path.join(SOURCE, "tools", "completion", "quorvix-tool.bash"))
 BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
 # Configured with -DQUORVIX_BUILD_MANPAGES=OFF, the build makes no pages.
 MAN_PAGES = os.environ.get("QUORVIX_MANPAGES", "1") == "1"
