@@ -84,7 +84,11 @@ class SessionBus:
 
 
 stop_process = desktop.stop_process
-wait_for = desktop.wait_for
+
+
+def wait_for(what, probe, timeout=20):
+    # Longer than on X: a sanitizer build on a busy machine starts slowly on Wayland.
+    return desktop.wait_for(what, probe, timeout)
 
 
 class Weston:
@@ -249,7 +253,7 @@ class WaylandProgram:
     def window(self, name):
         return next(w for w in children(self.app()) if w.get_name() == name)
 
-    def only_window(self, name, timeout=10):
+    def only_window(self, name, timeout=20):
         """Waits until `name` is the one window shown and returns its node."""
         def probe():
             self._check_running("its window \"%s\"" % name)
@@ -261,10 +265,10 @@ class WaylandProgram:
             raise desktop.Timeout("%s; windows: %s" % (e, self.windows())) from None
         return self.window(name)
 
-    def control(self, role, name, timeout=10):
+    def control(self, role, name, timeout=20):
         return wait_for("the %s \"%s\"" % (role, name), lambda: find(self.app(), role, name), timeout)
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self, timeout=20):
         try:
             return self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
