@@ -29,6 +29,22 @@ foreach(size 16 24 32 48 64 128 256)
     RENAME ${QUORVIX_APP_ID}.png)
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Manuals.cmake)
+
+# What Debian wants beside every package: the copyright file as it stands and the
+# changelog compressed (-n: no time stamp, so the package builds reproducibly).
+configure_file(${QUORVIX_PACKAGING_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${QUORVIX_PACKAGING_DIR}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  COMMAND ${GZIP_EXECUTABLE} -9nc ${PROJECT_BINARY_DIR}/packaging/changelog > ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 if(QUORVIX_BUILD_TESTS)
   add_test(NAME desktop_entry_valid
     COMMAND desktop-file-validate ${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.desktop)
@@ -42,10 +58,12 @@ set(CPACK_PACKAGE_NAME quorvix)
 set(CPACK_PACKAGE_VENDOR "the QUORVIX I contributors")
 set(CPACK_PACKAGE_CONTACT "${QUORVIX_NOTICE_EMAIL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for Book I of the Latin fables of Quorvix")
+# Debian wants the lines of the long description under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "QUORVIX I shows the 31 fables of Book I of the fabulist Quorvix one at a time, each
-with notes. Selecting a word of the Latin text lists the lexicon entries of every
-headword it can be a form of. Every caption exists in Latin and in English.")
+  "QUORVIX I shows the 31 fables of Book I of the fabulist Quorvix one at a
+time, each with notes. Selecting a word of the Latin text lists the lexicon
+entries of every headword it can be a form of. Every caption exists in Latin
+and in English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -58,5 +76,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layouts name Windows fonts; Liberation has the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# Files and folders as Debian has them (0644, 0755), whatever the umask of the build.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -25,6 +25,11 @@ PACKAGED = [
     "./usr/share/applications/org.example.quorvix.desktop",
     "./usr/share/metainfo/org.example.quorvix.metainfo.xml",
     "./usr/share/icons/hicolor/48x48/apps/org.example.quorvix.png",
+    "./usr/share/man/man1/quorvix.1.gz",
+    "./usr/share/man/man1/quorvix-tool.1.gz",
+    "./usr/share/bash-completion/completions/quorvix-tool",
+    "./usr/share/doc/quorvix/copyright",
+    "./usr/share/doc/quorvix/changelog.gz",
 ]
 
 

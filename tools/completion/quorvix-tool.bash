@@ -1,0 +1,62 @@
+# bash completion for quorvix-tool. bash-completion loads it from its completions
+# folder on first use; it stands alone too: source it from ~/.bashrc.
+
+_quorvix_tool()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD-1]}
+    COMPREPLY=()
+
+    if ((COMP_CWORD == 1)); then
+        COMPREPLY=($(compgen -W "lookup fable vocab where handout forms check --help" -- "$cur"))
+        return
+    fi
+
+    local command=${COMP_WORDS[1]} options="" takes_fable=0
+    case $command in
+        fable) takes_fable=1 ;;
+        vocab) takes_fable=1 options="--new --tsv" ;;
+        handout)
+            takes_fable=1 options="-o --macrons"
+            if [[ $prev == -o ]]; then
+                compopt -o filenames 2>/dev/null
+                COMPREPLY=($(compgen -f -- "$cur"))
+                return
+            fi
+            ;;
+        lookup) options="--parse" ;;
+        check)
+            if ((COMP_CWORD == 2)); then
+                compopt -o filenames 2>/dev/null
+                COMPREPLY=($(compgen -d -- "$cur"))
+            fi
+            return
+            ;;
+        *) return ;;
+    esac
+
+    # What the command line holds already: its fable number and the options given.
+    local i word have_fable=0 given=" "
+    for ((i = 2; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ $word == -* ]]; then
+            given+="$word "
+        elif [[ ${COMP_WORDS[i-1]} != -o ]]; then
+            have_fable=1
+        fi
+    done
+
+    if [[ $cur == -* ]]; then
+        local option left=()
+        for option in $options; do
+            [[ $given == *" $option "* ]] || left+=("$option")
+        done
+        COMPREPLY=($(compgen -W "${left[*]}" -- "$cur"))
+    elif ((takes_fable && !have_fable)); then
+        local numbers
+        printf -v numbers "%s " {1..31}
+        COMPREPLY=($(compgen -W "$numbers" -- "$cur"))
+    fi
+}
+
+complete -F _quorvix_tool quorvix-tool
