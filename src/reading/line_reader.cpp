@@ -1,17 +1,17 @@
 #include "reading/line_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "reading/data_file_error.h"
 #include "reading/text_decoding.h"
 
 namespace quorvix {
 namespace {
-
-constexpr std::size_t kBufferSize = 1 << 18;
 
 std::string openFault(int err) {
   switch (err) {
@@ -20,28 +20,80 @@ std::string openFault(int err) {
     case EACCES:
     case EPERM:
       return "cannot be read: permission denied";
-    case EISDIR:
-      return "is a folder, not a file";
     default:
       return std::string("cannot be opened: ") + std::strerror(err);
   }
 }
 
+constexpr const char* kNotRegular = "is not a regular file";
+
 }  // namespace
 
-LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kBufferSize]) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file_.path(), ec)) fail(openFault(EISDIR));
-  stream_ = std::fopen(file_.path().c_str(), "rb");
-  if (stream_ == nullptr) fail(openFault(errno));
+LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kReadBufferSize]) {
+  // The kind of file is known before it is opened: opening a pipe would wait for a
+  // writer, and a device can give bytes without end.
+  struct stat st;
+  if (::stat(file_.path().c_str(), &st) != 0) fail(openFault(errno));
+  if (!S_ISREG(st.st_mode)) fail(kNotRegular);
+  // Should it be swapped for a pipe in between, the open still returns at once.
+  fd_ = ::open(file_.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) fail(openFault(errno));
+  if (::fstat(fd_, &opened_) != 0 || !S_ISREG(opened_.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    fail(kNotRegular);
+  }
 }
 
 LineReader::~LineReader() {
-  if (stream_ != nullptr) std::fclose(stream_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void LineReader::fail(const std::string& fault) const {
   throw DataFileError(file_.name, file_.folderText, fault);
+}
+
+bool LineReader::changedSinceOpened() const {
+  struct stat now;
+  if (::stat(file_.path().c_str(), &now) != 0) return true;
+  return now.st_dev != opened_.st_dev || now.st_ino != opened_.st_ino || now.st_size != opened_.st_size ||
+         now.st_mtim.tv_sec != opened_.st_mtim.tv_sec || now.st_mtim.tv_nsec != opened_.st_mtim.tv_nsec;
+}
+
+std::size_t LineReader::readSome(char* into, std::size_t size) {
+  if (bom_ == ByteOrderMark::Utf16Le || bom_ == ByteOrderMark::Utf16Be) return readUtf16(into, size);
+  for (;;) {
+    ssize_t got = ::read(fd_, into, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) fail(std::string("could not be read: ") + std::strerror(errno));
+  }
+}
+
+// UTF-16 is turned into UTF-8 as it is read, so that lines are split and searched as in
+// any other file. Two bytes give at most three, so a third of the room is left for that.
+std::size_t LineReader::readUtf16(char* into, std::size_t size) {
+  std::size_t want = size / 3 * 2;
+  bool fileDone = false;
+  while (utf16_.size() < want) {
+    std::size_t had = utf16_.size();
+    utf16_.resize(want);
+    ssize_t got;
+    do got = ::read(fd_, utf16_.data() + had, want - had);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) fail(std::string("could not be read: ") + std::strerror(errno));
+    utf16_.resize(had + static_cast<std::size_t>(got));
+    if (got == 0) {
+      fileDone = true;
+      break;
+    }
+  }
+  std::string text;
+  std::size_t taken = std::min(want, utf16_.size());
+  std::size_t used = decodeUtf16(std::string_view(utf16_).substr(0, taken), bom_ == ByteOrderMark::Utf16Be,
+                                 fileDone && taken == utf16_.size(), text);
+  utf16_.erase(0, used);
+  std::memcpy(into, text.data(), text.size());
+  return text.size();
 }
 
 bool LineReader::fill() {
@@ -52,9 +104,23 @@ bool LineReader::fill() {
     lfFrom_ = lfFrom_ > begin_ ? lfFrom_ - begin_ : 0;
     begin_ = 0;
   }
-  std::size_t got = std::fread(buffer_.get() + end_, 1, kBufferSize - end_, stream_);
+  std::size_t got;
+  if (!started_) {
+    started_ = true;
+    got = readSome(buffer_.get() + end_, kReadBufferSize - end_);
+    std::string_view first(buffer_.get() + end_, got);
+    bool le = first.starts_with("\xFF\xFE"), be = first.starts_with("\xFE\xFF");
+    if (le || be) {
+      bom_ = le ? ByteOrderMark::Utf16Le : ByteOrderMark::Utf16Be;
+      utf16_.assign(first.substr(2));
+      got = readUtf16(buffer_.get() + end_, kReadBufferSize - end_);
+    } else if (first.starts_with("\xEF\xBB\xBF")) {
+      bom_ = ByteOrderMark::Utf8;
+    }
+  } else {
+    got = readSome(buffer_.get() + end_, kReadBufferSize - end_);
+  }
   if (got == 0) {
-    if (std::ferror(stream_)) fail(std::string("could not be read: ") + std::strerror(errno));
     streamDone_ = true;
     return false;
   }
@@ -110,7 +176,7 @@ std::string_view LineReader::readRawLine() {
   ++lineNumber_;
   if (firstLine_) {
     firstLine_ = false;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (bom_ == ByteOrderMark::Utf8) bytes.remove_prefix(3);
   }
   return bytes;
 }
@@ -124,21 +190,51 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
   }
   // A line begins with `first` where that byte follows a CR or an LF: search for the
   // byte alone, at the speed of memchr, and look behind each hit.
+  lastPassed_ = '\n';  // the search starts at the start of a line
   for (;;) {
-    if (begin_ == end_ && !fill()) return std::nullopt;
+    if (begin_ == end_ && !fill()) {
+      // A last line without a line end was passed over too.
+      if (lastPassed_ != '\n' && lastPassed_ != '\r') ++lineNumber_;
+      lastPassed_ = '\n';
+      return std::nullopt;
+    }
     const char* base = buffer_.get();
     const char* from = base + begin_;
     const char* stop = base + end_;
     for (const char* hit = from; (hit = static_cast<const char*>(std::memchr(hit, first, stop - hit))); ++hit) {
       bool lineStart = hit == from ? atLineStart_ : hit[-1] == '\n' || hit[-1] == '\r';
       if (lineStart) {
+        countPassedOver(std::string_view(from, hit - from));
         begin_ = hit - base;
         return readLine();
       }
     }
+    countPassedOver(std::string_view(from, stop - from));
     atLineStart_ = stop[-1] == '\n' || stop[-1] == '\r';
     begin_ = end_;
   }
+}
+
+// Lines passed over still count, so that a later message names the right line. A line
+// ends at each CR and at each LF that does not follow a CR: one pass the compiler can
+// run many bytes at a time.
+void LineReader::countPassedOver(std::string_view bytes) {
+  if (bytes.empty()) return;
+  std::size_t ends = 0;
+  char before = lastPassed_;
+  for (char c : bytes) {
+    ends += (c == '\r') | ((c == '\n') & (before != '\r'));
+    before = c;
+  }
+  lineNumber_ += ends;
+  lastPassed_ = before;
+}
+
+// Refuses the line being gathered once it is longer than any line may be.
+void LineReader::tooLong() const {
+  if (line_.size() <= kMaxLineLength) return;
+  fail("has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB (" +
+       std::to_string(kMaxLineLength) + " bytes): line " + std::to_string(lineNumber_ + 1));
 }
 
 std::string_view LineReader::readLongLine() {
@@ -161,11 +257,13 @@ std::string_view LineReader::readLongLine() {
       std::size_t len = static_cast<const char*>(cr) - start;
       line_.append(start, len);
       begin_ += len + 1;
+      tooLong();
       pendingCr = true;
       continue;
     }
     line_.append(start, scan);
     begin_ += scan;
+    tooLong();
     if (nl != nullptr) {
       ++begin_;
       lineEnd_ = LineEnd::Lf;
