@@ -16,10 +16,10 @@ void ShownText::addLine(std::string_view line) {
     ++leftOut_;
     return;
   }
-  std::size_t room = maxBytes_ - text_.size();
-  if (line.size() + 2 > room) {
+  std::size_t room = maxBytes_ - text_.size() - 2;  // the CR LF that follows is kept too
+  if (line.size() > room) {
     // Cut before a UTF-8 continuation byte never splits a character.
-    std::size_t keep = std::min(line.size(), room);
+    std::size_t keep = room;
     while (keep > 0 && keep < line.size() && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
     line = line.substr(0, keep);
     ++leftOut_;

@@ -22,7 +22,7 @@ class ShownText {
   ShownText(std::size_t maxBytes, std::size_t maxLines) : maxBytes_(maxBytes), maxLines_(maxLines) {}
 
   // Whether no more of a line would be kept.
-  bool full() const { return lines_ >= maxLines_ || text_.size() >= maxBytes_; }
+  bool full() const { return lines_ >= maxLines_ || text_.size() + 2 >= maxBytes_; }
   void addLine(std::string_view line);
   // Lines given but not kept whole.
   std::size_t leftOut() const { return leftOut_; }
