@@ -41,7 +41,8 @@ std::vector<std::string> PlainLines(std::string_view file) {
   while (from < bytes.size()) {
     std::size_t end = LineEnd(bytes, from);
     std::string_view line = bytes.substr(from, end - from);
-    if (lines.empty() && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    // A UTF-8 byte-order mark; in a UTF-16 file, U+FEFF after its mark is text.
+    if (lines.empty() && !le && !be && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     lines.push_back(reference::IsUtf8(line) ? std::string(line) : reference::Cp1252(line));
     from = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
   }
