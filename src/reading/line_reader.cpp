@@ -27,6 +27,25 @@ std::string openFault(int err) {
 
 constexpr const char* kNotRegular = "is not a regular file";
 
+// The line ends in `bytes`, `before` being the byte ahead of them (and, on return, their
+// last byte): a line ends at each CR and at each LF that does not follow a CR. Counted in
+// short blocks of bytes, a form the compiler runs many bytes at a time.
+std::size_t CountLineEnds(std::string_view bytes, char& before) {
+  if (bytes.empty()) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t ends = (p[0] == '\r') | ((p[0] == '\n') & (before != '\r'));
+  for (std::size_t from = 1; from < n;) {
+    std::size_t to = std::min(n, from + 255);
+    unsigned char block = 0;
+    for (std::size_t i = from; i < to; ++i) block += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
+    ends += block;
+    from = to;
+  }
+  before = static_cast<char>(p[n - 1]);
+  return ends;
+}
+
 }  // namespace
 
 LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kReadBufferSize]) {
@@ -61,7 +80,7 @@ bool LineReader::changedSinceOpened() const {
 }
 
 std::size_t LineReader::readSome(char* into, std::size_t size) {
-  if (bom_ == ByteOrderMark::Utf16Le || bom_ == ByteOrderMark::Utf16Be) return readUtf16(into, size);
+  if (utf16()) return readUtf16(into, size);
   for (;;) {
     ssize_t got = ::read(fd_, into, size);
     if (got >= 0) return static_cast<std::size_t>(got);
@@ -99,6 +118,7 @@ std::size_t LineReader::readUtf16(char* into, std::size_t size) {
 bool LineReader::fill() {
   if (streamDone_) return false;
   if (begin_ > 0) {
+    consumed_ += begin_;
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     lfFrom_ = lfFrom_ > begin_ ? lfFrom_ - begin_ : 0;
@@ -151,6 +171,7 @@ std::string_view LineReader::decode(std::string_view bytes) {
 
 std::string_view LineReader::readRawLine() {
   if (atEnd()) fail("ends too soon: a line was wanted after its last line");
+  lineStart_ = consumed_ + begin_;
   std::string_view bytes;
   const char* base = buffer_.get();
   const char* start = base + begin_;
@@ -174,6 +195,10 @@ std::string_view LineReader::readRawLine() {
   }
   atLineStart_ = true;
   ++lineNumber_;
+  if (!counted_) {
+    numberAt_ = lineStart_;
+    numberAtLineStart_ = true;
+  }
   if (firstLine_) {
     firstLine_ = false;
     if (bom_ == ByteOrderMark::Utf8) bytes.remove_prefix(3);
@@ -190,12 +215,25 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
   }
   // A line begins with `first` where that byte follows a CR or an LF: search for the
   // byte alone, at the speed of memchr, and look behind each hit.
-  lastPassed_ = '\n';  // the search starts at the start of a line
+  // UTF-16 reaches the buffer converted, so its offsets are not the file's: its lines are
+  // counted as they pass. Those of other files are counted when a number is asked for.
+  const bool countNow = utf16();
+  char before = '\n';  // the search starts at the start of a line
+  auto passOver = [&](std::string_view lines) {
+    if (lines.empty()) return;
+    if (countNow) {
+      lineNumber_ += CountLineEnds(lines, before);
+    } else {
+      counted_ = false;
+    }
+  };
   for (;;) {
     if (begin_ == end_ && !fill()) {
-      // A last line without a line end was passed over too.
-      if (lastPassed_ != '\n' && lastPassed_ != '\r') ++lineNumber_;
-      lastPassed_ = '\n';
+      if (countNow && before != '\n' && before != '\r') ++lineNumber_;  // a last line without its end
+      if (!counted_) {
+        numberAt_ = consumed_ + begin_;
+        numberAtLineStart_ = false;
+      }
       return std::nullopt;
     }
     const char* base = buffer_.get();
@@ -204,37 +242,50 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
     for (const char* hit = from; (hit = static_cast<const char*>(std::memchr(hit, first, stop - hit))); ++hit) {
       bool lineStart = hit == from ? atLineStart_ : hit[-1] == '\n' || hit[-1] == '\r';
       if (lineStart) {
-        countPassedOver(std::string_view(from, hit - from));
+        passOver(std::string_view(from, hit - from));
         begin_ = hit - base;
         return readLine();
       }
     }
-    countPassedOver(std::string_view(from, stop - from));
+    passOver(std::string_view(from, stop - from));
     atLineStart_ = stop[-1] == '\n' || stop[-1] == '\r';
     begin_ = end_;
   }
 }
 
-// Lines passed over still count, so that a later message names the right line. A line
-// ends at each CR and at each LF that does not follow a CR: one pass the compiler can
-// run many bytes at a time.
-void LineReader::countPassedOver(std::string_view bytes) {
-  if (bytes.empty()) return;
+// Lines passed over uncounted are counted only when a number is asked for: going to a
+// fable passes over most of the file, and asks for none. The count reads the file again
+// from its start, up to the stream offset `at`: the lines begun before it.
+std::size_t LineReader::linesBefore(std::uint64_t at) const {
+  std::unique_ptr<char[]> piece(new char[kReadBufferSize]);
   std::size_t ends = 0;
-  char before = lastPassed_;
-  for (char c : bytes) {
-    ends += (c == '\r') | ((c == '\n') & (before != '\r'));
-    before = c;
+  char before = '\n';
+  for (std::uint64_t offset = 0; offset < at;) {
+    std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, at - offset));
+    ssize_t got = ::pread(fd_, piece.get(), want, static_cast<off_t>(offset));
+    if (got <= 0) break;  // the file has shrunk since: count what is there
+    ends += CountLineEnds(std::string_view(piece.get(), static_cast<std::size_t>(got)), before);
+    offset += static_cast<std::uint64_t>(got);
   }
-  lineNumber_ += ends;
-  lastPassed_ = before;
+  return ends + (before != '\n' && before != '\r' ? 1 : 0);
 }
+
+std::size_t LineReader::lineNumber() const {
+  if (!counted_) {
+    lineNumber_ = linesBefore(numberAt_) + (numberAtLineStart_ ? 1 : 0);
+    counted_ = true;
+  }
+  return lineNumber_;
+}
+
+bool LineReader::utf16() const { return bom_ == ByteOrderMark::Utf16Le || bom_ == ByteOrderMark::Utf16Be; }
 
 // Refuses the line being gathered once it is longer than any line may be.
 void LineReader::tooLong() const {
   if (line_.size() <= kMaxLineLength) return;
   fail("has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB (" +
-       std::to_string(kMaxLineLength) + " bytes): line " + std::to_string(lineNumber_ + 1));
+       std::to_string(kMaxLineLength) + " bytes): line " +
+       std::to_string(counted_ ? lineNumber_ + 1 : linesBefore(lineStart_) + 1));
 }
 
 std::string_view LineReader::readLongLine() {

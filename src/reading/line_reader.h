@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,9 @@ class LineReader {
   std::optional<std::string_view> readNextLineStartingWith(char first);
   // Decodes a line returned by readRawLine(), as readLine() would have returned it.
   std::string_view decode(std::string_view raw);
-  std::size_t lineNumber() const { return lineNumber_; }
+  // The number of the last line read; after lines passed over to a mark, counting them
+  // reads the file again up to there, once.
+  std::size_t lineNumber() const;
   const DataFile& file() const { return file_; }
 
   // Whether the file at the reader's path is no longer the one it opened, or has been
@@ -75,7 +78,8 @@ class LineReader {
   std::size_t readUtf16(char* into, std::size_t size);
   std::string_view readLongLine();
   void tooLong() const;
-  void countPassedOver(std::string_view bytes);
+  std::size_t linesBefore(std::uint64_t at) const;
+  bool utf16() const;
 
   DataFile file_;
   int fd_ = -1;
@@ -90,8 +94,14 @@ class LineReader {
   std::size_t lfFrom_ = 0;
   bool atLineStart_ = true;  // whether begin_ is at the start of a line
   bool firstLine_ = true;
-  std::size_t lineNumber_ = 0;
-  char lastPassed_ = '\n';  // the byte before the lines being passed over
+  std::uint64_t consumed_ = 0;   // bytes of the stream ahead of buffer_[0]
+  std::uint64_t lineStart_ = 0;  // where in the stream the line read last began
+  // The count of lines; when lines have been passed over uncounted, it is due: the lines
+  // begun before numberAt_, and one more when that is where the last line read began.
+  mutable std::size_t lineNumber_ = 0;
+  mutable bool counted_ = true;
+  std::uint64_t numberAt_ = 0;
+  bool numberAtLineStart_ = false;
   std::string line_;
   std::string decoded_;
   std::string utf16_;  // UTF-16 bytes read from the file and not yet turned into UTF-8

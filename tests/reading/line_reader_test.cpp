@@ -107,6 +107,9 @@ TEST(LineReader, NextLineStartingWithAcrossTheBoundaryAndItsLineNumber) {
       {"mixed_ends", "a\r\nb\n\rc\r\r\n*m", "*m", 6},
       {"on_the_first_line", "*first\r\n*second", "*first", 1},
       {"none", "a\r\nb*\r\nc", std::nullopt, 3},
+      {"none_after_a_line_end", "a\r\nb*\r\n", std::nullopt, 2},
+      {"utf16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0\n\0*\0m\0", 16), "*m", 3},
+      {"utf16_none", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), std::nullopt, 2},
   };
   for (const Case& c : cases) {
     TestFolder folder;
