@@ -2,6 +2,7 @@
 
 #include "reading/data_file_error.h"
 #include "reading/long_vowels.h"
+#include "reading/shown_text.h"
 
 namespace quorvix {
 
@@ -54,18 +55,27 @@ void FableText::endsBefore(int wanted, const std::string& where) const {
 std::string FableText::readSection(char mark, bool markLongVowels, int fable, const std::string& where) {
   LineReader& in = channel();
   if (in.atEnd()) endsBefore(fable, where);
-  std::string text;
+  ShownText text(kMaxShownText, static_cast<std::size_t>(-1));
   readInto();
   while ((lineBuffer_.empty() || lineBuffer_.front() != mark) && !in.atEnd()) {
-    if (markLongVowels) MarkLongVowels(lineBuffer_);
-    text += lineBuffer_;
-    text += "\r\n";
+    if (text.full()) {
+      text.addLine({});  // counted only: the box has all it can show
+    } else {
+      if (markLongVowels) MarkLongVowels(lineBuffer_);
+      text.addLine(lineBuffer_);
+    }
     readInto();
   }
-  return text;
+  return text.take(SectionLeftOutStatement(text.leftOut()));
 }
 
-std::string FableText::ReadNotesSection(int fable) { return readSection(EndOfNotesMark, true, fable, ""); }
+std::string FableText::ReadNotesSection(int fable) {
+  // A fable begins each step. Should the file have been replaced or written since it
+  // was opened, what is left in the buffer is of the old file and the offset means
+  // nothing in the new one: it is opened again and read on from the same fable.
+  if (channel_ && channel_->changedSinceOpened()) SeekFable(fablesPassed_);
+  return readSection(EndOfNotesMark, true, fable, "");
+}
 
 std::string FableText::ReadNotesSectionAsStored(int fable) { return readSection(EndOfNotesMark, false, fable, ""); }
 

@@ -1,17 +1,17 @@
 #include "reading/line_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "reading/data_file_error.h"
 #include "reading/text_decoding.h"
 
 namespace quorvix {
 namespace {
-
-constexpr std::size_t kBufferSize = 1 << 18;
 
 std::string openFault(int err) {
   switch (err) {
@@ -20,41 +20,127 @@ std::string openFault(int err) {
     case EACCES:
     case EPERM:
       return "cannot be read: permission denied";
-    case EISDIR:
-      return "is a folder, not a file";
     default:
       return std::string("cannot be opened: ") + std::strerror(err);
   }
 }
 
+constexpr const char* kNotRegular = "is not a regular file";
+
+// The line ends in `bytes`, `before` being the byte ahead of them (and, on return, their
+// last byte): a line ends at each CR and at each LF that does not follow a CR. Counted in
+// short blocks of bytes, a form the compiler runs many bytes at a time.
+std::size_t CountLineEnds(std::string_view bytes, char& before) {
+  if (bytes.empty()) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t ends = (p[0] == '\r') | ((p[0] == '\n') & (before != '\r'));
+  for (std::size_t from = 1; from < n;) {
+    std::size_t to = std::min(n, from + 255);
+    unsigned char block = 0;
+    for (std::size_t i = from; i < to; ++i) block += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
+    ends += block;
+    from = to;
+  }
+  before = static_cast<char>(p[n - 1]);
+  return ends;
+}
+
 }  // namespace
 
-LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kBufferSize]) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file_.path(), ec)) fail(openFault(EISDIR));
-  stream_ = std::fopen(file_.path().c_str(), "rb");
-  if (stream_ == nullptr) fail(openFault(errno));
+LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kReadBufferSize]) {
+  // The kind of file is known before it is opened: opening a pipe would wait for a
+  // writer, and a device can give bytes without end.
+  struct stat st;
+  if (::stat(file_.path().c_str(), &st) != 0) fail(openFault(errno));
+  if (!S_ISREG(st.st_mode)) fail(kNotRegular);
+  // Should it be swapped for a pipe in between, the open still returns at once.
+  fd_ = ::open(file_.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) fail(openFault(errno));
+  if (::fstat(fd_, &opened_) != 0 || !S_ISREG(opened_.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    fail(kNotRegular);
+  }
 }
 
 LineReader::~LineReader() {
-  if (stream_ != nullptr) std::fclose(stream_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void LineReader::fail(const std::string& fault) const {
   throw DataFileError(file_.name, file_.folderText, fault);
 }
 
+bool LineReader::changedSinceOpened() const {
+  struct stat now;
+  if (::stat(file_.path().c_str(), &now) != 0) return true;
+  return now.st_dev != opened_.st_dev || now.st_ino != opened_.st_ino || now.st_size != opened_.st_size ||
+         now.st_mtim.tv_sec != opened_.st_mtim.tv_sec || now.st_mtim.tv_nsec != opened_.st_mtim.tv_nsec;
+}
+
+std::size_t LineReader::readSome(char* into, std::size_t size) {
+  if (utf16()) return readUtf16(into, size);
+  for (;;) {
+    ssize_t got = ::read(fd_, into, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) fail(std::string("could not be read: ") + std::strerror(errno));
+  }
+}
+
+// UTF-16 is turned into UTF-8 as it is read, so that lines are split and searched as in
+// any other file. Two bytes give at most three, so a third of the room is left for that.
+std::size_t LineReader::readUtf16(char* into, std::size_t size) {
+  std::size_t want = size / 3 * 2;
+  bool fileDone = false;
+  while (utf16_.size() < want) {
+    std::size_t had = utf16_.size();
+    utf16_.resize(want);
+    ssize_t got;
+    do got = ::read(fd_, utf16_.data() + had, want - had);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) fail(std::string("could not be read: ") + std::strerror(errno));
+    utf16_.resize(had + static_cast<std::size_t>(got));
+    if (got == 0) {
+      fileDone = true;
+      break;
+    }
+  }
+  std::string text;
+  std::size_t taken = std::min(want, utf16_.size());
+  std::size_t used = decodeUtf16(std::string_view(utf16_).substr(0, taken), bom_ == ByteOrderMark::Utf16Be,
+                                 fileDone && taken == utf16_.size(), text);
+  utf16_.erase(0, used);
+  std::memcpy(into, text.data(), text.size());
+  return text.size();
+}
+
 bool LineReader::fill() {
   if (streamDone_) return false;
   if (begin_ > 0) {
+    consumed_ += begin_;
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     lfFrom_ = lfFrom_ > begin_ ? lfFrom_ - begin_ : 0;
     begin_ = 0;
   }
-  std::size_t got = std::fread(buffer_.get() + end_, 1, kBufferSize - end_, stream_);
+  std::size_t got;
+  if (!started_) {
+    started_ = true;
+    got = readSome(buffer_.get() + end_, kReadBufferSize - end_);
+    std::string_view first(buffer_.get() + end_, got);
+    bool le = first.starts_with("\xFF\xFE"), be = first.starts_with("\xFE\xFF");
+    if (le || be) {
+      bom_ = le ? ByteOrderMark::Utf16Le : ByteOrderMark::Utf16Be;
+      utf16_.assign(first.substr(2));
+      got = readUtf16(buffer_.get() + end_, kReadBufferSize - end_);
+    } else if (first.starts_with("\xEF\xBB\xBF")) {
+      bom_ = ByteOrderMark::Utf8;
+    }
+  } else {
+    got = readSome(buffer_.get() + end_, kReadBufferSize - end_);
+  }
   if (got == 0) {
-    if (std::ferror(stream_)) fail(std::string("could not be read: ") + std::strerror(errno));
     streamDone_ = true;
     return false;
   }
@@ -85,6 +171,7 @@ std::string_view LineReader::decode(std::string_view bytes) {
 
 std::string_view LineReader::readRawLine() {
   if (atEnd()) fail("ends too soon: a line was wanted after its last line");
+  lineStart_ = consumed_ + begin_;
   std::string_view bytes;
   const char* base = buffer_.get();
   const char* start = base + begin_;
@@ -108,9 +195,13 @@ std::string_view LineReader::readRawLine() {
   }
   atLineStart_ = true;
   ++lineNumber_;
+  if (!counted_) {
+    numberAt_ = lineStart_;
+    numberAtLineStart_ = true;
+  }
   if (firstLine_) {
     firstLine_ = false;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (bom_ == ByteOrderMark::Utf8) bytes.remove_prefix(3);
   }
   return bytes;
 }
@@ -124,21 +215,77 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
   }
   // A line begins with `first` where that byte follows a CR or an LF: search for the
   // byte alone, at the speed of memchr, and look behind each hit.
+  // UTF-16 reaches the buffer converted, so its offsets are not the file's: its lines are
+  // counted as they pass. Those of other files are counted when a number is asked for.
+  const bool countNow = utf16();
+  char before = '\n';  // the search starts at the start of a line
+  auto passOver = [&](std::string_view lines) {
+    if (lines.empty()) return;
+    if (countNow) {
+      lineNumber_ += CountLineEnds(lines, before);
+    } else {
+      counted_ = false;
+    }
+  };
   for (;;) {
-    if (begin_ == end_ && !fill()) return std::nullopt;
+    if (begin_ == end_ && !fill()) {
+      if (countNow && before != '\n' && before != '\r') ++lineNumber_;  // a last line without its end
+      if (!counted_) {
+        numberAt_ = consumed_ + begin_;
+        numberAtLineStart_ = false;
+      }
+      return std::nullopt;
+    }
     const char* base = buffer_.get();
     const char* from = base + begin_;
     const char* stop = base + end_;
     for (const char* hit = from; (hit = static_cast<const char*>(std::memchr(hit, first, stop - hit))); ++hit) {
       bool lineStart = hit == from ? atLineStart_ : hit[-1] == '\n' || hit[-1] == '\r';
       if (lineStart) {
+        passOver(std::string_view(from, hit - from));
         begin_ = hit - base;
         return readLine();
       }
     }
+    passOver(std::string_view(from, stop - from));
     atLineStart_ = stop[-1] == '\n' || stop[-1] == '\r';
     begin_ = end_;
   }
+}
+
+// Lines passed over uncounted are counted only when a number is asked for: going to a
+// fable passes over most of the file, and asks for none. The count reads the file again
+// from its start, up to the stream offset `at`: the lines begun before it.
+std::size_t LineReader::linesBefore(std::uint64_t at) const {
+  std::unique_ptr<char[]> piece(new char[kReadBufferSize]);
+  std::size_t ends = 0;
+  char before = '\n';
+  for (std::uint64_t offset = 0; offset < at;) {
+    std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, at - offset));
+    ssize_t got = ::pread(fd_, piece.get(), want, static_cast<off_t>(offset));
+    if (got <= 0) break;  // the file has shrunk since: count what is there
+    ends += CountLineEnds(std::string_view(piece.get(), static_cast<std::size_t>(got)), before);
+    offset += static_cast<std::uint64_t>(got);
+  }
+  return ends + (before != '\n' && before != '\r' ? 1 : 0);
+}
+
+std::size_t LineReader::lineNumber() const {
+  if (!counted_) {
+    lineNumber_ = linesBefore(numberAt_) + (numberAtLineStart_ ? 1 : 0);
+    counted_ = true;
+  }
+  return lineNumber_;
+}
+
+bool LineReader::utf16() const { return bom_ == ByteOrderMark::Utf16Le || bom_ == ByteOrderMark::Utf16Be; }
+
+// Refuses the line being gathered once it is longer than any line may be.
+void LineReader::tooLong() const {
+  if (line_.size() <= kMaxLineLength) return;
+  fail("has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB (" +
+       std::to_string(kMaxLineLength) + " bytes): line " +
+       std::to_string(counted_ ? lineNumber_ + 1 : linesBefore(lineStart_) + 1));
 }
 
 std::string_view LineReader::readLongLine() {
@@ -161,11 +308,13 @@ std::string_view LineReader::readLongLine() {
       std::size_t len = static_cast<const char*>(cr) - start;
       line_.append(start, len);
       begin_ += len + 1;
+      tooLong();
       pendingCr = true;
       continue;
     }
     line_.append(start, scan);
     begin_ += scan;
+    tooLong();
     if (nl != nullptr) {
       ++begin_;
       lineEnd_ = LineEnd::Lf;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <cstdio>
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,14 +13,26 @@
 
 namespace quorvix {
 
+// The reader takes a file in pieces of this size; a line that fits in one piece is
+// returned from it without a copy.
+inline constexpr std::size_t kReadBufferSize = 1 << 18;
+
+// The longest line any data file may hold, in bytes as read (after UTF-16 is turned into
+// UTF-8): far above any real book, and low enough that one line cannot take the memory
+// of the machine. A longer line is a fatal fault naming its number.
+inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
+
 // A text file opened for sequential input, read whole lines at a time: a channel.
 // Lines end in CR LF, LF or a lone CR; each line is decoded to UTF-8 as it is read
-// (code page 1252 or UTF-8, a byte-order mark at the start dropped).
+// (code page 1252 or UTF-8 line by line, a UTF-8 byte-order mark at the start dropped;
+// a file that begins with a UTF-16 byte-order mark is UTF-16 throughout).
 // atEnd() is true once no byte is left after the last line read, so a loop that tests
 // it after each read never sees the last line twice; reading when at the end throws.
 class LineReader {
  public:
-  // Opens the file; throws DataFileError when it is missing, a folder or unreadable.
+  // Opens the file; throws DataFileError when it is missing, unreadable, or anything but
+  // a regular file (a link to one is fine). A pipe or a device is never opened for
+  // reading, so it can neither block the open nor feed an endless line.
   explicit LineReader(DataFile file);
   ~LineReader();
   LineReader(const LineReader&) = delete;
@@ -27,17 +42,24 @@ class LineReader {
   // The next line without its line end, valid until the next read or atEnd().
   std::string_view readLine();
   // The next line's bytes as stored, not decoded (a byte-order mark at the start of
-  // the file dropped). A pattern of plain ASCII occurs in them exactly where it occurs
-  // in the decoded line, so searches for one need not decode every line.
+  // the file dropped; a UTF-16 file gives its lines in UTF-8). A pattern of plain ASCII
+  // occurs in them exactly where it occurs in the decoded line, so searches for one
+  // need not decode every line.
   std::string_view readRawLine();
   // Passes over lines up to the next one whose first character is `first` (ASCII) and
   // reads that one as readLine() does; nullopt, every line passed, when there is none.
-  // The lines passed over are neither decoded nor counted by lineNumber().
+  // The lines passed over are not decoded, but they are counted by lineNumber().
   std::optional<std::string_view> readNextLineStartingWith(char first);
   // Decodes a line returned by readRawLine(), as readLine() would have returned it.
   std::string_view decode(std::string_view raw);
-  std::size_t lineNumber() const { return lineNumber_; }
+  // The number of the last line read; after lines passed over to a mark, counting them
+  // reads the file again up to there, once.
+  std::size_t lineNumber() const;
   const DataFile& file() const { return file_; }
+
+  // Whether the file at the reader's path is no longer the one it opened, or has been
+  // written since: replaced, removed, shortened, lengthened or rewritten.
+  bool changedSinceOpened() const;
 
   [[noreturn]] void fail(const std::string& fault) const;
 
@@ -46,27 +68,46 @@ class LineReader {
   enum class Encoding { Ascii, Utf8, Cp1252 };
   LineEnd lastLineEnd() const { return lineEnd_; }
   Encoding lastEncoding() const { return encoding_; }
+  // The byte-order mark the file begins with, known once anything has been read.
+  enum class ByteOrderMark { None, Utf8, Utf16Le, Utf16Be };
+  ByteOrderMark byteOrderMark() const { return bom_; }
 
  private:
   bool fill();
+  std::size_t readSome(char* into, std::size_t size);
+  std::size_t readUtf16(char* into, std::size_t size);
   std::string_view readLongLine();
+  void tooLong() const;
+  std::size_t linesBefore(std::uint64_t at) const;
+  bool utf16() const;
 
   DataFile file_;
-  std::FILE* stream_ = nullptr;
+  int fd_ = -1;
+  struct stat opened_ {};  // the file as it was opened, to see whether it has changed
   std::unique_ptr<char[]> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool streamDone_ = false;
+  bool started_ = false;  // whether the first bytes, and so the byte-order mark, have been read
   // No LF in [begin_, lfFrom_): a file without LF is then searched for one once per
   // buffer, not once per line.
   std::size_t lfFrom_ = 0;
   bool atLineStart_ = true;  // whether begin_ is at the start of a line
   bool firstLine_ = true;
-  std::size_t lineNumber_ = 0;
+  std::uint64_t consumed_ = 0;   // bytes of the stream ahead of buffer_[0]
+  std::uint64_t lineStart_ = 0;  // where in the stream the line read last began
+  // The count of lines; when lines have been passed over uncounted, it is due: the lines
+  // begun before numberAt_, and one more when that is where the last line read began.
+  mutable std::size_t lineNumber_ = 0;
+  mutable bool counted_ = true;
+  std::uint64_t numberAt_ = 0;
+  bool numberAtLineStart_ = false;
   std::string line_;
   std::string decoded_;
+  std::string utf16_;  // UTF-16 bytes read from the file and not yet turned into UTF-8
   LineEnd lineEnd_ = LineEnd::None;
   Encoding encoding_ = Encoding::Ascii;
+  ByteOrderMark bom_ = ByteOrderMark::None;
 };
 
 }  // namespace quorvix

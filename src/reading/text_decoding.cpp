@@ -25,8 +25,13 @@ void appendUtf8(char32_t cp, std::string& out) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -94,5 +99,35 @@ std::string decodeCp1252(std::string_view bytes) {
   return out;
 }
 
+std::size_t decodeUtf16(std::string_view bytes, bool bigEndian, bool final, std::string& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t n = bytes.size();
+  auto unit = [&](std::size_t at) -> char32_t {
+    return bigEndian ? (p[at] << 8 | p[at + 1]) : (p[at + 1] << 8 | p[at]);
+  };
+  std::size_t at = 0;
+  while (at + 2 <= n) {
+    char32_t u = unit(at);
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (at + 4 > n && !final) break;  // its pair may come with the next bytes
+      char32_t low = at + 4 <= n ? unit(at + 2) : 0;
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        appendUtf8(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), out);
+        at += 4;
+        continue;
+      }
+      u = 0xFFFD;
+    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+      u = 0xFFFD;
+    }
+    appendUtf8(u, out);
+    at += 2;
+  }
+  if (final && at < n) {  // an odd byte at the very end
+    appendUtf8(0xFFFD, out);
+    at = n;
+  }
+  return at;
+}
 
 }  // namespace quorvix

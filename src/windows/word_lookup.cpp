@@ -1,6 +1,7 @@
 #include "windows/word_lookup.h"
 
 #include "lookup/clean_word.h"
+#include "reading/shown_text.h"
 #include "windows/platform.h"
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
@@ -15,7 +16,8 @@ void WordLookup::LookUpSelection() {
   vars_.LookupWord = Clipboard::GetText();
   CleanWord(vars_.LookupWord);
   if (vars_.LookupWord.empty()) return;
-  window_.LexBox->SetText(search_.FindWord(vars_.LookupWord));
+  // A lookup lists no more than a box can lay out at once, with a line saying what is left out.
+  window_.LexBox->SetText(ListedEntries(search_.FindWord(vars_.LookupWord)));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

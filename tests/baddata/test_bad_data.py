@@ -32,10 +32,11 @@ from desktop import stop_process, wait_for  # noqa: E402
 BINARY = os.path.abspath(os.environ["QUORVIX_BINARY"]) if os.environ.get("QUORVIX_BINARY") else ""
 TOOL = os.path.abspath(os.environ["QUORVIX_TOOL"]) if os.environ.get("QUORVIX_TOOL") else ""
 BIG = 50 * 1024 * 1024
+HUGE = 16 * 1024 * 1024 - 64  # within the longest line the reader takes
 
 # How long a program that shows its window is watched for a fatal message, and the
 # deadline of every other wait (generous: the sanitizer build is slow, and laying out
-# a 50 MB line takes Qt a while).
+# a long line takes Qt a while).
 SETTLE = 3.0
 DEADLINE = 120.0
 
@@ -100,6 +101,16 @@ def cr_only(book_file):
     return clean_book()[book_file].replace(b"\r\n", b"\r")
 
 
+def long_notes():
+    # The notes of fable 1 made about 20 MB long with short lines.
+    return b"".join(b"N~ota %d de lupo et agno\r\n" % i for i in range(800000))
+
+
+def utf16(book_file, encoding):
+    bom = b"\xff\xfe" if encoding.endswith("le") else b"\xfe\xff"
+    return bom + book_file.decode("cp1252").encode(encoding)
+
+
 def long_cr_only_fables():
     # 31 fables of 20,000 lines each, about 17 MB, with lone CRs only.
     notes = b"".join(b"N~ota %d de lupo et agno\r" % i for i in range(20000))
@@ -136,16 +147,29 @@ CASES = [
          fable31="== Notes: fable 31 ==\nL\u00fbpus, the wolf of fable 31.\n\n== Latin text: fable 31 ==\n"),
     Case("index_of_odd_lines", changed(**{"quohdwds.dat": clean_book()["quohdwds.dat"] + b"vulpes\r\n"}),
          lookup="quohdwds.dat", tool=(2, 0, 0, 1)),
+    # Lines longer than any may be are refused where they are read; going to fable 31
+    # passes over the long line of fable 1 without reading it.
     Case("long_line_in_fables",
-         changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (BIG // 16))}), big=True),
+         changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (BIG // 16))}), start="quorvix.txt",
+         tool=(0, 2, 0, 1), big=True),
     Case("long_line_in_index",
          changed(**{"quohdwds.dat": b"lupus, lup~i, m.\r\n/lupus/" + b"lupusa/" * (BIG // 7) + b"\r\n"
-                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), big=True),
+                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), lookup="quohdwds.dat",
+         tool=(2, 0, 0, 1), big=True),
     Case("long_line_in_lexicon",
          changed(**{"quorvlex.txt": clean_book()["quorvlex.txt"].replace(b"wolf", b"wolf" + b" ~a" * (BIG // 3))}),
-         looked_up=None, big=True),
+         lookup="quorvlex.txt", tool=(2, 0, 0, 1), big=True),
     Case("fables_one_long_line", changed(**{"quorvix.txt": b"Lupus " * (BIG // 6)}), start="quorvix.txt",
          tool=(0, 2, 2, 1), big=True),
+    # Just within the limit: read, and shown as far as a box shows.
+    Case("huge_latin_line",
+         changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (HUGE // 16))}), big=True),
+    Case("long_notes_section", changed(**{"quorvix.txt": long_notes() + fable_file()}), big=True),
+    # UTF-16 with a byte-order mark reads as the book does; the check names the encoding.
+    Case("utf16", changed(**{"quorvix.txt": utf16(clean_book()["quorvix.txt"], "utf-16-le"),
+                             "quohdwds.dat": utf16(clean_book()["quohdwds.dat"], "utf-16-be"),
+                             "quorvlex.txt": utf16(clean_book()["quorvlex.txt"], "utf-16-le")}),
+         tool=(0, 0, 0, 1)),
     Case("nul_bytes",
          changed(**{"quorvix.txt": fable_file(latin1=b"Lupus\0et\0agnus."),
                     "quohdwds.dat": clean_book()["quohdwds.dat"].replace(b"/lupi/", b"/lupi/\0"),
@@ -164,6 +188,14 @@ CASES = [
     Case("directory_" + name.replace(".", "_"), changed(**{name: directory}),
          start=name if name == "quorvix.txt" else None, lookup=None if name == "quorvix.txt" else name,
          tool=(0, 2, 2, 1) if name == "quorvix.txt" else (2, 0, 0, 1))
+    for name in FILES
+] + [
+    # Anything but a regular file is refused before it is read: a pipe would block the
+    # open, a link to /dev/zero would be a line without end.
+    Case(kind + "_" + name.replace(".", "_"), changed(**{name: make}),
+         start=name if name == "quorvix.txt" else None, lookup=None if name == "quorvix.txt" else name,
+         tool=(0, 2, 2, 1) if name == "quorvix.txt" else (2, 0, 0, 1))
+    for kind, make in (("fifo", os.mkfifo), ("dev_zero", lambda path: os.symlink("/dev/zero", path)))
     for name in FILES
 ] + [
     Case("unreadable_" + name.replace(".", "_"), changed(**{name: unreadable}),
@@ -220,7 +252,7 @@ class Workplace:
             for name in dirnames + filenames:
                 try:
                     os.chmod(os.path.join(dirpath, name), 0o755, follow_symlinks=False)
-                except OSError:
+                except (OSError, NotImplementedError):  # a symbolic link has no mode of its own here
                     pass
         shutil.rmtree(self.root, ignore_errors=True)
 

@@ -2,7 +2,7 @@
 // lines: every line as a plain split of the file gives it, then open, read on as the
 // reader does, go to a fable and read on again.
 // Input: one byte choosing the fable to go to (its low five bits) and whether a long
-// first line pushes the rest across the reader's 256 KiB buffer boundary (bit 5; the
+// first line pushes the rest across the reader's buffer boundary (bit 5; the
 // next byte then says how far before the boundary the rest begins), then the bytes
 // of quorvix.txt.
 #include <cstring>
@@ -19,8 +19,6 @@ using namespace quorvix;
 
 namespace {
 
-constexpr std::size_t kReaderBuffer = 1 << 18;
-
 // The first CR or LF at or after `from`, or the end (memchr keeps the long padding line
 // quick under the fuzzer's instrumentation).
 std::size_t LineEnd(std::string_view bytes, std::size_t from) {
@@ -31,15 +29,21 @@ std::size_t LineEnd(std::string_view bytes, std::size_t from) {
   return end;
 }
 
-// The lines of a file split at CR LF, LF or a lone CR, decoded line by line.
-std::vector<std::string> PlainLines(std::string_view bytes) {
+// The lines of a file split at CR LF, LF or a lone CR, decoded line by line with the
+// reference decodings; a file with a UTF-16 byte-order mark is decoded whole first.
+std::vector<std::string> PlainLines(std::string_view file) {
+  std::string utf16;
+  bool le = file.starts_with("\xFF\xFE"), be = file.starts_with("\xFE\xFF");
+  if (le || be) utf16 = reference::Utf16(file.substr(2), be);
+  std::string_view bytes = le || be ? std::string_view(utf16) : file;
   std::vector<std::string> lines;
   std::size_t from = 0;
   while (from < bytes.size()) {
     std::size_t end = LineEnd(bytes, from);
     std::string_view line = bytes.substr(from, end - from);
-    if (lines.empty() && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-    lines.push_back(fuzz::IsUtf8(line) ? std::string(line) : decodeCp1252(line));
+    // A UTF-8 byte-order mark; in a UTF-16 file, U+FEFF after its mark is text.
+    if (lines.empty() && !le && !be && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    lines.push_back(reference::IsUtf8(line) ? std::string(line) : reference::Cp1252(line));
     from = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return lines;
@@ -129,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   int target = data[0] & 31;
   std::string bytes;
-  if (data[0] & 32) bytes = std::string(kReaderBuffer - 2 - data[1], 'p') + "\r\n";
+  if (data[0] & 32) bytes = std::string(kReadBufferSize - 2 - data[1], 'p') + "\r\n";
   bytes.append(reinterpret_cast<const char*>(data) + 2, size - 2);
   std::string_view file = bytes;
   fuzz::Folder::Get().Put(kFableTextFile, &file);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "reading/data_folders.h"
-#include "reading/text_decoding.h"
+#include "../reference_decoding.h"
 
 namespace quorvix::fuzz {
 
@@ -78,9 +78,9 @@ inline bool IsBoxText(std::string_view s) {
   return true;
 }
 
-// UTF-8, as the reading layer promises everything above it; ASCII is tested first
-// because it is quick on the long lines the fuzzers make.
-inline bool IsUtf8(std::string_view s) { return isAscii(s) || isValidUtf8(s); }
+// UTF-8, as the reading layer promises everything above it, by the reference check
+// rather than the reader's own.
+inline bool IsUtf8(std::string_view s) { return reference::IsUtf8(s); }
 
 }  // namespace quorvix::fuzz
 

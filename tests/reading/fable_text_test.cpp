@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "reading/data_file_error.h"
+#include "reading/shown_text.h"
 #include "test_folder.h"
 
 namespace quorvix {
@@ -95,6 +100,118 @@ TEST(FableText, MissingFileIsAFault) {
   TestFolder folder;
   FableText fables(folder.folders());
   EXPECT_THROW(fables.OpenFableText(), DataFileError);
+}
+
+// The file changes between two steps of the reader: the next fable is read from the
+// file as it now is, from the same place in the book, or the file's fault is reported.
+// With a long first line the next fable lies beyond what the first read took, where an
+// old offset into a new file would give a mixture of both.
+TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
+  enum class Change { Replaced, RewrittenInPlace, Shortened, Removed };
+  const std::string pad(kReadBufferSize, 'p');
+  for (const std::string& first : {std::string("Prima"), pad}) {
+    for (Change change : {Change::Replaced, Change::RewrittenInPlace, Change::Shortened, Change::Removed}) {
+      TestFolder folder;
+      std::string old = first + "\r\n" + FableFile(31);
+      folder.Write("quorvix.txt", old);
+      FableText fables(folder.folders());
+      fables.OpenFableText();
+      fables.ReadNotesSection(1);
+      fables.ReadLatinSection(1);
+      fables.ReadNotesSection(2);
+      fables.ReadLatinSection(2);
+      // The same length, other letters: only the time of writing tells it from the old.
+      std::string fresh = old;
+      for (std::size_t at = 0; (at = fresh.find("notes", at)) != std::string::npos;) fresh.replace(at, 5, "NOTAE");
+      auto path = folder.path() / "quorvix.txt";
+      switch (change) {
+        case Change::Replaced:
+          folder.Write("new.txt", fresh);
+          std::filesystem::rename(folder.path() / "new.txt", path);
+          break;
+        case Change::RewrittenInPlace: {
+          auto written = std::filesystem::last_write_time(path);
+          folder.Write("quorvix.txt", fresh);
+          // Writes within one tick of the file system's clock share a time; a person's come later.
+          std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+          break;
+        }
+        case Change::Shortened:
+          std::filesystem::resize_file(path, old.find("*\r\n") + 3);
+          break;
+        case Change::Removed:
+          std::filesystem::remove(path);
+          break;
+      }
+      std::string what = std::to_string(static_cast<int>(change)) + " after a first line of " +
+                         std::to_string(first.size());
+      if (change == Change::Replaced || change == Change::RewrittenInPlace) {
+        EXPECT_EQ(fables.ReadNotesSection(3), "NOTAE 3 f\u00E2bula\r\n") << what;
+        EXPECT_EQ(fables.ReadLatinSection(3), "Fabula 3\r\nline two of 3\r\n") << what;
+        EXPECT_EQ(fables.ReadNotesSection(4), "NOTAE 4 f\u00E2bula\r\n") << what;
+      } else {
+        try {
+          fables.ReadNotesSection(3);
+          ADD_FAILURE() << what << ": read on";
+        } catch (const DataFileError& e) {
+          EXPECT_EQ(e.fault(), change == Change::Removed ? "was not found" : "ends before fable 2, so fable 3 cannot be shown")
+              << what;
+        }
+      }
+    }
+  }
+}
+
+// A section longer than a box shows is cut, with a line saying how much was left out;
+// the reading goes on from the right place.
+TEST(FableText, ASectionKeepsWhatABoxShows) {
+  TestFolder folder;
+  std::string many;
+  for (int i = 0; i < 50'000; ++i) many += "Lupus et agnus, versus " + std::to_string(i) + "\r\n";
+  std::string oneLine;
+  while (oneLine.size() < 3 * kMaxShownText) oneLine += "n~ostra ";
+  folder.Write("quorvix.txt", many + "#\r\n" + oneLine + "\r\n*\r\nsecunda\r\n#\r\n");
+  FableText fables(folder.folders());
+  fables.OpenFableText();
+  std::string notes = fables.ReadNotesSection(1);
+  EXPECT_LE(notes.size(), kMaxShownText + 100);
+  // What is shown is the section's beginning, its last line perhaps cut; the statement
+  // counts the lines not shown whole.
+  std::size_t statement = notes.rfind("\r\n", notes.size() - 3) + 2;
+  std::string body = notes.substr(0, statement - 2);
+  ASSERT_TRUE(many.starts_with(body));
+  bool cut = many.substr(body.size(), 2) != "\r\n";
+  std::size_t whole = std::count(body.begin(), body.end(), '\n') + (cut ? 0 : 1);
+  EXPECT_EQ(notes.substr(statement), "[... " + std::to_string(50'000 - whole) +
+                                         " lines of this section not shown: a box shows at most 1024 KiB of text]\r\n");
+  // One long line is cut between characters, never inside one.
+  std::string latin = fables.ReadLatinSection(1);
+  EXPECT_EQ(latin.substr(0, 10), "n~ostra n~");
+  EXPECT_TRUE(latin.ends_with(" of text]\r\n"));
+  EXPECT_LE(latin.size(), kMaxShownText + 100);
+  EXPECT_EQ(fables.ReadNotesSection(2), "secunda\r\n");
+  // Cut among circumflexed vowels, the notes stay whole characters.
+  folder.Write("quorvix.txt", std::string(kMaxShownText - 3, 'x') + "~a~a~a\r\n#\r\n");
+  fables.OpenFableText();
+  // (Compared as a whole: a failure would print a megabyte.)
+  EXPECT_TRUE(fables.ReadNotesSection(1) == std::string(kMaxShownText - 3, 'x') +
+                                                "\r\n[... 1 line of this section not shown: a box shows at most 1024 KiB of text]\r\n");
+}
+
+TEST(ShownText, ALookupListsAtMostAHundredEntries) {
+  auto entries = [](int n, const std::string& text) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += text + std::to_string(i) + "\r\n";
+    return s;
+  };
+  EXPECT_EQ(ListedEntries(""), "");
+  EXPECT_EQ(ListedEntries(entries(100, "lupus ")), entries(100, "lupus "));
+  EXPECT_EQ(ListedEntries(entries(150, "lupus ")), entries(100, "lupus ") + "[... and 50 more entries, not listed]\r\n");
+  std::string big(kMaxShownText / 2 + 10, 'w');
+  std::string two = ListedEntries(entries(2, big));
+  EXPECT_EQ(two.substr(0, big.size() + 3), big + "0\r\n");
+  EXPECT_TRUE(two.ends_with("\r\n[... and 1 more entry, not listed]\r\n")) << two.substr(two.size() - 60);
+  EXPECT_LE(two.size(), kMaxShownText + 100);
 }
 
 TEST(FableText, CaptionWritesTheNumberAfterASignPlace) {

@@ -32,6 +32,17 @@ TEST(DataCheck, ACleanBookHasNoFaultAndFullCoverage) {
   EXPECT_EQ(report.formsFound, 3u);
 }
 
+// The text in UTF-16 with its byte-order mark, the dash of code page 1252 as U+2014.
+std::string Utf16(const std::string& cp1252, bool big) {
+  std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : cp1252) {
+    char16_t u = c == '\x97' ? u'\u2014' : static_cast<char16_t>(static_cast<unsigned char>(c));
+    char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += big ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return out;
+}
+
 struct FaultCase {
   const char* name;
   std::function<void(SmallBook&)> spoil;
@@ -85,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "quorvlex.txt", 2, "no headword reaches"},
         FaultCase{"word_not_found", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et ovis."); },
                   "quorvix.txt", 3, "\"ovis\" finds no lexicon entry"},
+        // The reader reads these encodings, so the one fault is the name of the encoding.
+        FaultCase{"utf16_le_lexicon", [](SmallBook& b) { b.lexicon = Utf16(b.lexicon, false); }, "quorvlex.txt", 0,
+                  "UTF-16 LE with a byte-order mark; the reader reads it, but the format is code page 1252"},
+        FaultCase{"utf16_be_index", [](SmallBook& b) { b.index = Utf16(b.index, true); }, "quohdwds.dat", 0,
+                  "UTF-16 BE with a byte-order mark; the reader reads it"},
+        FaultCase{"utf8_bom_fables", [](SmallBook& b) { b.fables = "\xEF\xBB\xBF" + b.fables; }, "quorvix.txt", 0,
+                  "UTF-8 with a byte-order mark; the reader reads it"},
         FaultCase{"last_line_not_a_star", [](SmallBook& b) { b.fables += "lost\r\n"; }, "quorvix.txt", 125,
                   "does not end with a \"*\" line"}),
     [](const auto& info) { return info.param.name; });

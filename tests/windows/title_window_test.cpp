@@ -185,8 +185,8 @@ TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
   QTest::mouseClick(R().NoteButton, Qt::LeftButton);
   R().LexBox->SetText("lupus, lupi, m.\r\n");
-  // Anything read again from here on would fail.
-  std::filesystem::remove(folder.path() / "quorvix.txt");
+  // Anything opened again from here on would fail.
+  std::filesystem::rename(folder.path() / "quorvix.txt", folder.path() / "away.txt");
   Exitus();
   ExpectOnShow(&T());
   Perge();
@@ -199,7 +199,8 @@ TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   EXPECT_EQ(R().NoteBox->Text(), "notes 3 f\u00E2bula\r\n");
   EXPECT_EQ(R().LexBox->Text(), "lupus, lupi, m.\r\n");
   EXPECT_EQ(R().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  3");
-  // The fable file is still open where it was: the next fable reads on.
+  // The fable file is still open where it was: back in place unchanged, the next fable reads on.
+  std::filesystem::rename(folder.path() / "away.txt", folder.path() / "quorvix.txt");
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
   EXPECT_EQ(R().NoteBox->Text(), "notes 4 f\u00E2bula\r\n");
   EXPECT_TRUE(fatal.empty());

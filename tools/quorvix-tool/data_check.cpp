@@ -35,6 +35,26 @@ bool IsFormsLine(std::string_view s) {
   return true;
 }
 
+// The encoding of a file that is not code page 1252, named once for the whole file when
+// its byte-order mark tells it; "" for a file without one.
+std::string EncodingNote(LineReader::ByteOrderMark bom) {
+  const char* name = "";
+  switch (bom) {
+    case LineReader::ByteOrderMark::None:
+      return "";
+    case LineReader::ByteOrderMark::Utf8:
+      name = "UTF-8";
+      break;
+    case LineReader::ByteOrderMark::Utf16Le:
+      name = "UTF-16 LE";
+      break;
+    case LineReader::ByteOrderMark::Utf16Be:
+      name = "UTF-16 BE";
+      break;
+  }
+  return std::string(name) + " with a byte-order mark; the reader reads it, but the format is code page 1252";
+}
+
 class Checker {
  public:
   Checker(std::filesystem::path folder, CheckReport& report) : folder_(std::move(folder)), report_(report) {}
@@ -59,11 +79,16 @@ class Checker {
         if (in.lastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
         if (in.lastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
         if (in.lastLineEnd() == LineEnd::None && !last) note("line has no line end");
-        if (in.lastEncoding() == Encoding::Utf8) note("text is UTF-8, not code page 1252");
+        // UTF-16 reaches the lines as UTF-8; the file as a whole is named below.
+        bool utf16 = in.byteOrderMark() == LineReader::ByteOrderMark::Utf16Le ||
+                     in.byteOrderMark() == LineReader::ByteOrderMark::Utf16Be;
+        if (in.lastEncoding() == Encoding::Utf8 && !utf16) note("text is UTF-8, not code page 1252");
         if (text.find("\uFFFD") != std::string::npos) note("byte that code page 1252 does not define");
         if (text.find('\0') != std::string::npos) note("NUL byte");
         lines.push_back({in.lineNumber(), std::move(text)});
       }
+      std::string encoding = EncodingNote(in.byteOrderMark());
+      if (dataFile && !encoding.empty()) fault(name, 0, encoding);
       if (!dataFile) odd.clear();
       for (const auto& [what, where] : odd) {
         std::string more = where.second > 1 ? " (and " + std::to_string(where.second - 1) + " more lines)" : "";
