@@ -309,17 +309,17 @@ class Checker {
   }
 
   // A lemma of the parser names one of our headwords when their first words agree and,
-  // where both give a second word, one's second word is among the other's words: that
-  // keeps the noun liber, libri apart from the adjective liber, libera, liberum, and lets
-  // "omnis, omnis, omne" name omnis, omne.
+  // where both give a second word, one's second word is among the other's later words:
+  // that keeps the noun liber, libri apart from the adjective liber, libera, liberum, and
+  // lets "omnis, omnis, omne" name omnis, omne.
   static bool namesHeadword(const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
     if (theirs.empty() || ours.empty() || theirs.front() != ours.front()) return false;
     auto plain = [](const std::string& w) {
       return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     };
     if (theirs.size() < 2 || ours.size() < 2 || !plain(theirs[1]) || !plain(ours[1])) return true;
-    return std::find(theirs.begin(), theirs.end(), ours[1]) != theirs.end() ||
-           std::find(ours.begin(), ours.end(), theirs[1]) != ours.end();
+    return std::find(theirs.begin() + 1, theirs.end(), ours[1]) != theirs.end() ||
+           std::find(ours.begin() + 1, ours.end(), theirs[1]) != ours.end();
   }
 
   // Every headword of ours that the parser reads a form as must list that form, so that
