@@ -184,6 +184,16 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   book("/canis/canit/").WriteTo(listed);
   report = CheckData(listed.path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+
+  // Same first word, another word: "libros" (books) is no form of the adjective liber.
+  SmallBook books;
+  books.fables = Replace(books.fables, "Lupus et agnus.", "Lupus et agnus libros.");
+  books.index += "liber, libr~i, m.\r\n/libros/\r\nl~iber, l~ibera, l~iberum, adj.\r\n/libera/\r\n";
+  books.lexicon += "liber, libr~i, m. \x97 book\r\nl~iber, l~ibera, l~iberum, adj. \x97 free\r\n";
+  TestFolder noun;
+  books.WriteTo(noun);
+  report = CheckData(noun.path(), true);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 
 }  // namespace
