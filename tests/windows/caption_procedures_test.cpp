@@ -55,7 +55,7 @@ class CaptionTest : public testing::ProgramTest {
   }
   TitleWindow& T() { return program->Title(); }
   ReaderWindow& R() { return program->Reader(); }
-  int Language() { return program->State().Language; }
+  quorvix::Language CurrentLanguage() { return program->State().Language; }
   Captions Shown() {
     auto s = [](const QString& text) { return text.toStdString(); };
     return {s(T().Line1->text()),          s(T().Line2->text()),      s(T().Line3->text()),
@@ -77,7 +77,7 @@ class CaptionTest : public testing::ProgramTest {
 
 TEST_F(CaptionTest, StartUpAppliesTheLatinColumn) {
   EXPECT_EQ(Shown(), kLatin);
-  EXPECT_EQ(Language(), 0);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
 
 TEST_F(CaptionTest, FiveSwapsEveryCaptionOnBothWindowsFromEitherWindowWithAnyShiftState) {
@@ -101,24 +101,24 @@ TEST_F(CaptionTest, FiveSwapsEveryCaptionOnBothWindowsFromEitherWindowWithAnyShi
     control->setFocus();
     KeyDown(control, Qt::Key_F5, c.modifiers);
     EXPECT_EQ(Shown(), kEnglish);
-    EXPECT_EQ(Language(), 1);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
     KeyUp(control, Qt::Key_F5);
-    EXPECT_EQ(Language(), 1) << "the release switches nothing";
+    EXPECT_EQ(CurrentLanguage(), Language::English) << "the release switches nothing";
     QTest::keyClick(control, Qt::Key_F5, c.modifiers);
     EXPECT_EQ(Shown(), kLatin);
-    EXPECT_EQ(Language(), 0);
+    EXPECT_EQ(CurrentLanguage(), Language::Latin);
   }
 }
 
 TEST_F(CaptionTest, EveryKeyDownReportSwitchesOnceAutoRepeatsIncluded) {
   KeyDown(T().ContinueButton, Qt::Key_F5);
-  EXPECT_EQ(Language(), 1);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
   KeyDown(T().ContinueButton, Qt::Key_F5, {}, true);
-  EXPECT_EQ(Language(), 0);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
   KeyDown(T().ContinueButton, Qt::Key_F5, {}, true);
-  EXPECT_EQ(Language(), 1);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
   KeyUp(T().ContinueButton, Qt::Key_F5);
-  EXPECT_EQ(Language(), 1);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(Shown(), kEnglish);
 }
 
@@ -128,7 +128,7 @@ TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
     for (Qt::Key key : {Qt::Key_F4, Qt::Key_F6, Qt::Key_F15, Qt::Key_Escape, Qt::Key_Shift, Qt::Key_Control}) {
       KeyDown(control, key);
       KeyDown(control, key, Qt::ShiftModifier);
-      EXPECT_EQ(Language(), 0) << key;
+      EXPECT_EQ(CurrentLanguage(), Language::Latin) << key;
     }
   }
   EXPECT_EQ(Shown(), kLatin);
@@ -136,18 +136,18 @@ TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
   for (Qt::Key key : {Qt::Key_T, Qt::Key_L, Qt::Key_5, Qt::Key_F1})
     KeyDown(R().NoteButton, key);
   EXPECT_EQ(Shown(), kLatin);
-  EXPECT_EQ(Language(), 0);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
 
 TEST_F(CaptionTest, WithTheNotesOnShowTheButtonOffersTheFable) {
   Perge();
   QTest::mouseClick(R().NoteButton, Qt::LeftButton);
-  ASSERT_EQ(program->State().ViewMode, 0);
+  ASSERT_EQ(program->State().ViewMode, ViewMode::Notes);
   KeyDown(R().NoteButton, Qt::Key_F5);
   EXPECT_EQ(R().NoteButton->text().toStdString(), "&Show Fable");
   KeyDown(R().NoteButton, Qt::Key_F5);
   EXPECT_EQ(R().NoteButton->text().toStdString(), "&Ostende Fabulam");
-  EXPECT_EQ(program->State().ViewMode, 0);
+  EXPECT_EQ(program->State().ViewMode, ViewMode::Notes);
   EXPECT_FALSE(R().NoteBox->isHidden());
 }
 
@@ -198,7 +198,7 @@ TEST_F(CaptionTest, SwitchingLeavesTheWindowCaptionTheArrowsTheNoticeAndTheTextB
   const QImage picture = T().Picture1->grab().toImage();
   const QImage bar = T().TopBorder->grab().toImage();
   KeyDown(R().LatinTextBox, Qt::Key_F5);
-  ASSERT_EQ(Language(), 1);
+  ASSERT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(untouched(), before);
   EXPECT_EQ(T().Picture1->grab().toImage(), picture);
   EXPECT_EQ(T().TopBorder->grab().toImage(), bar);

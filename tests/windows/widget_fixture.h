@@ -5,14 +5,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "test_folder.h"
+#include "windows/control_tables.h"
 #include "windows/fatal_error.h"
 #include "windows/program.h"
+#include "windows/twips.h"
+#include "windows/window_style.h"
 
 namespace quorvix::testing {
 
@@ -28,6 +33,51 @@ inline void OnNextDialog(std::function<void(QDialog*)> act) {
     }
   });
   timer->start();
+}
+
+// The controls of `window` as its table gives them: rectangle, colours, font, stacking
+// (an earlier row above a later one wherever they overlap) and tab order.
+inline void ExpectTableLayout(QWidget* window, std::span<const ControlRow> rows) {
+  std::vector<QWidget*> controls;
+  for (const ControlRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* w = window->findChild<QWidget*>(row.name);
+    ASSERT_NE(w, nullptr);
+    controls.push_back(w);
+    EXPECT_EQ(w->geometry(), TwipsRect(row.box));
+    if (row.background) {
+      EXPECT_EQ(w->palette().color(QPalette::Window), ToColour(*row.background));
+    }
+    if (row.text) {
+      EXPECT_EQ(w->palette().color(QPalette::WindowText), ToColour(*row.text));
+      EXPECT_EQ(w->palette().color(QPalette::Text), ToColour(*row.text));
+    }
+    if (row.font.family != nullptr) {
+      EXPECT_EQ(w->font().family().toStdString(), row.font.family);
+      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font.points);
+      EXPECT_EQ(w->font().bold(), row.font.bold);
+    }
+    EXPECT_EQ(static_cast<bool>(w->focusPolicy() & Qt::TabFocus), row.tabIndex != NoTabStop);
+  }
+  ASSERT_EQ(controls.size(), rows.size());
+  const QObjectList siblings = controls.front()->parentWidget()->children();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t j = i + 1; j < rows.size(); ++j)
+      if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+        EXPECT_GT(siblings.indexOf(controls[i]), siblings.indexOf(controls[j]))
+            << rows[i].name << " lies over " << rows[j].name;
+      }
+  // Tab goes from each stop to the next in the numbering, and from the last to the first.
+  std::vector<std::pair<int, QWidget*>> stops;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].tabIndex != NoTabStop) stops.emplace_back(rows[i].tabIndex, controls[i]);
+  std::sort(stops.begin(), stops.end());
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    QWidget* next = stops[i].second;
+    do next = next->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(next, stops[(i + 1) % stops.size()].second) << "after " << stops[i].second->objectName().toStdString();
+  }
 }
 
 // Runs the event loop, doing `act` first, and returns the status it ends with; 99 when
