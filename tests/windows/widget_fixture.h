@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -21,18 +22,44 @@
 
 namespace quorvix::testing {
 
-// Runs `act` on the next modal dialog as soon as it is open.
+// The polls of OnNextDialog still waiting for their dialog.
+inline std::vector<QTimer*>& PendingDialogPolls() {
+  static std::vector<QTimer*> polls;
+  return polls;
+}
+
+inline void EndDialogPoll(QTimer* poll) {
+  std::erase(PendingDialogPolls(), poll);
+  poll->stop();
+  poll->deleteLater();
+}
+
+// Runs `act` on the next modal dialog as soon as it is open. A dialog that does not
+// open within five seconds, or before the test ends, is a failure of that test.
 inline void OnNextDialog(std::function<void(QDialog*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(poll, &QTimer::timeout, [poll, act, waited] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
+      EndDialogPoll(poll);
       act(dialog);
+    } else if (waited.hasExpired(5000)) {
+      EndDialogPoll(poll);
+      ADD_FAILURE() << "no dialog opened within five seconds";
     }
   });
-  timer->start();
+  PendingDialogPolls().push_back(poll);
+  poll->start();
+}
+
+// Ends the polls still waiting, so that none fires in a later test.
+inline void EndPendingDialogPolls() {
+  while (!PendingDialogPolls().empty()) {
+    EndDialogPoll(PendingDialogPolls().back());
+    ADD_FAILURE() << "a dialog the test waited for did not open";
+  }
 }
 
 // The controls of `window` as its table gives them: rectangle, colours, font, stacking
@@ -99,6 +126,7 @@ class ProgramTest : public ::testing::Test {
     previous_ = SetFatalErrorReporter([this](const std::string& m) { fatal.push_back(m); });
   }
   void TearDown() override {
+    EndPendingDialogPolls();
     program.reset();
     SetFatalErrorReporter(previous_);
   }
