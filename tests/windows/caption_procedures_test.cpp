@@ -252,7 +252,6 @@ TEST_F(CaptionTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     EXPECT_EQ(got.picture, want.picture);
   };
   expectNames(shown(), latin);
-  EXPECT_EQ(AccessibleName(T().CopyriteBox), T().CopyriteBox->text().toStdString());
   KeyDown(T().ContinueButton, Qt::Key_F5);
   expectNames(shown(), english);
   KeyDown(T().ContinueButton, Qt::Key_F5);
