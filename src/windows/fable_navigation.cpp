@@ -10,8 +10,7 @@
 
 namespace quorvix {
 
-FableNavigation::FableNavigation(ReaderWindow& window, SharedState& shared, ReaderVariables& vars,
-                                 FableText& fableText)
+FableNavigation::FableNavigation(ReaderWindow& window, SharedState& shared, ReaderVariables& vars, FableText& fableText)
     : window_(window), shared_(shared), vars_(vars), fableText_(fableText) {}
 
 void FableNavigation::LoadReader() {

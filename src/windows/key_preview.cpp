@@ -28,8 +28,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   // Another window inside this one's tree (a dialog) previews its own keys.
   if (widget->window() != parent()) return false;
-  const bool passedUp = event == lastKey_ && lastSeenAt_ && !lastSeenAt_->isWindow() &&
-                        lastSeenAt_->parentWidget() == widget;
+  const bool passedUp =
+      event == lastKey_ && lastSeenAt_ && !lastSeenAt_->isWindow() && lastSeenAt_->parentWidget() == widget;
   lastKey_ = event;
   lastSeenAt_ = widget;
   if (passedUp) return false;

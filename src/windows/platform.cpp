@@ -26,9 +26,7 @@ void MessageBox(QWidget* parent, const std::string& text, const std::string& tit
   box.exec();
 }
 
-void Clipboard::SetText(const std::string& text) {
-  QApplication::clipboard()->setText(QString::fromStdString(text));
-}
+void Clipboard::SetText(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
 
 std::string Clipboard::GetText() { return QApplication::clipboard()->text().toStdString(); }
 

@@ -13,8 +13,7 @@ inline constexpr int TwipsPerPixel = 15;
 constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 inline QRect TwipsRect(const TwipsBox& box) {
-  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
-               TwipsToPixels(box.height));
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width), TwipsToPixels(box.height));
 }
 
 inline QSize TwipsSize(const TwipsBox& box) { return QSize(TwipsToPixels(box.width), TwipsToPixels(box.height)); }

@@ -80,7 +80,7 @@ TEST_F(CaptionTest, StartUpAppliesTheLatinColumn) {
   EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
 
-TEST_F(CaptionTest, FiveSwapsEveryCaptionOnBothWindowsFromEitherWindowWithAnyShiftState) {
+TEST_F(CaptionTest, F5SwapsAllCaptionsFromEitherWindowAndAnyShift) {
   struct Case {
     const char* where;
     std::function<QWidget*()> control;
@@ -185,7 +185,7 @@ TEST_F(CaptionTest, HelpAndPromptOpenedAfterASwitchAreInTheNewLanguage) {
   EXPECT_TRUE(fatal.empty());
 }
 
-TEST_F(CaptionTest, SwitchingLeavesTheWindowCaptionTheArrowsTheNoticeAndTheTextBoxesAlone) {
+TEST_F(CaptionTest, SwitchingLeavesEverythingElseAlone) {
   Perge();
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
   R().LexBox->SetText("lupus, lupi, m.\r\n");

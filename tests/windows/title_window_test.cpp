@@ -49,7 +49,7 @@ class TitleWindowTest : public testing::ProgramTest {
   }
 };
 
-TEST_F(TitleWindowTest, StartUpEndsOnTheTitleWindowWithFableOnePreparedBehindIt) {
+TEST_F(TitleWindowTest, StartsOnTheTitleWithFableOneBehindIt) {
   Start();
   EXPECT_TRUE(fatal.empty());
   ExpectOnShow(&T());
@@ -64,7 +64,7 @@ TEST_F(TitleWindowTest, StartUpEndsOnTheTitleWindowWithFableOnePreparedBehindIt)
   EXPECT_EQ(T().QuitButton->text().toStdString(), "&Desiste");
 }
 
-TEST_F(TitleWindowTest, NoticeHasFourLinesEachEndedByCrLfTheFirstBeginningWithTheCopyrightSign) {
+TEST_F(TitleWindowTest, NoticeIsFourCrLfLinesFromTheCopyrightSign) {
   Start();
   const std::string notice = T().Notice();
   ASSERT_EQ(notice.rfind("\u00A9", 0), 0u) << notice;
@@ -188,7 +188,7 @@ TEST_F(TitleWindowTest, ClosedByTheDesktopTheProgramEndsWithStatusZero) {
   EXPECT_EQ(ExitStatusOf([&] { T().close(); }), 0);
 }
 
-TEST_F(TitleWindowTest, EveryCaptionAndTheNoticeFitTheirControlsInBothLanguages) {
+TEST_F(TitleWindowTest, CaptionsFitTheirControlsInBothLanguages) {
   Start();
   auto fits = [](QWidget* w, const QString& text, int spare) {
     QFontMetrics metrics(w->font());
@@ -221,7 +221,7 @@ bool SameColour(const QImage& image, QRect area, QRgb colour, QPoint* where) {
   return true;
 }
 
-TEST_F(TitleWindowTest, RenderingShowsTheCyanFrameTheWhiteGroundAndTheFramedIllustration) {
+TEST_F(TitleWindowTest, DrawsTheCyanFrameAndTheFramedIllustration) {
   Start();
   const QImage shot = T().grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shot.size(), QSize(482, 376));
@@ -282,7 +282,7 @@ class Header {
   std::vector<char> bytes_;
 };
 
-TEST(TitleAssets, IllustrationIsAnUncompressed16ColourBitmapOf263By151InBlackAndGreys) {
+TEST(TitleAssets, IllustrationIsA263By151GreyBitmapOf16Colours) {
   Header bmp(QUORVIX_ASSETS_DIR "/illustration.bmp");
   ASSERT_GT(bmp.size(), 54u + 64u);
   EXPECT_EQ(bmp.At(0, 2), 0x4D42u);  // "BM"
