@@ -6,8 +6,8 @@
 
 namespace quorvix {
 
-// Layouts are given in twips; at 96 dots per inch a pixel is 15 of them. Qt scales
-// device-independent pixels for high-density screens itself.
+// The control tables give rectangles in twips; at 96 dots per inch a pixel is 15 of
+// them. Qt scales device-independent pixels for high-density screens itself.
 inline constexpr int TwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }

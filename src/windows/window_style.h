@@ -10,13 +10,13 @@
 
 namespace quorvix {
 
-// Colours and fonts as the layouts give them.
+// Colours and fonts as the control tables (control_tables.h) give them.
 QColor ToColour(const Rgb& rgb);
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetColours(QWidget* widget, const QColor& background, const QColor& text);
 // A font asked for by its layout name; fontconfig (or the substitutes below) finds it.
 QFont LayoutFont(const FontSpec& spec);
-// Fonts of the layouts that Linux desktops lack, mapped to metric-compatible ones.
+// Fonts of the tables that Linux desktops lack, mapped to metric-compatible ones.
 void InstallFontSubstitutes();
 
 // Makes the controls of a table in `parent`: kind, name, rectangle, colours and font

@@ -327,11 +327,10 @@ class Session:
         return found[0]
 
     def look_up_first_word(self, reader_window):
-        # The Latin text box stands at (24, 16) pixels in the client area, below the menu
-        # bar; the first word of the text begins at its top left.
-        x, y, width, height = self.x.geometry(reader_window)
-        menu = height - 393
-        self.x.xdotool("mousemove", x + 24 + 14, y + menu + 16 + 10)
+        # The first word of the text begins at the top left of the Latin text box.
+        x, y, width, height = desktop.on_screen(desktop.reader_client_origin(self.x, reader_window),
+                                                desktop.LATIN_TEXT_BOX)
+        self.x.xdotool("mousemove", x + 14, y + 10)
         self.x.xdotool("click", "--repeat", 2, "--delay", 80, 1)
 
     def choose_fable(self, reader_window, number):

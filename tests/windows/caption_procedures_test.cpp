@@ -24,7 +24,8 @@ using testing::FableFile;
 using testing::OnNextDialog;
 using Captions = std::vector<std::string>;
 
-// The caption table in its order, NoteButton while the Latin text is on show.
+// The captions in the order of CaptionSet (caption_texts.h), NoteButton while the Latin
+// text is on show.
 const Captions kLatin{"LIBER  I  FABULARUM  QUORVIX",
                       "cum",
                       "NOTIS ET SIGNIFICATIONIBUS",

@@ -1,5 +1,6 @@
-// At a scale factor of 2 (the test program sets it): both windows keep their layout in device-independent
-// pixels, are drawn at twice the size, and every caption still fits its control.
+// At a scale factor of 2 (the test program sets it): both windows keep their layout in
+// device-independent pixels, are drawn at twice the size, and every caption still fits
+// its control.
 #include <gtest/gtest.h>
 
 #include <QAction>

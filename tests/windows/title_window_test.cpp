@@ -41,7 +41,7 @@ class TitleWindowTest : public testing::ProgramTest {
     EXPECT_EQ(T().isVisible(), shown == &T());
     EXPECT_EQ(R().isVisible(), shown == &R());
   }
-  // The table's controls, in its order.
+  // The controls in the order of TitleControls (control_tables.h).
   std::vector<QWidget*> Table() {
     TitleWindow& t = T();
     return {t.ContinueButton, t.QuitButton, t.Picture1,    t.Line2,       t.CopyriteBox, t.TopBorder,
