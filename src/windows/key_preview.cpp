@@ -24,6 +24,12 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     Watch(static_cast<QChildEvent*>(event)->child());
     return false;
   }
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease) {
+    // Every key-down from the window system comes after its shortcut check, and the next
+    // after a key-up: whatever arrives then is a new key, wherever it is sent.
+    lastKey_ = nullptr;
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = static_cast<QWidget*>(watched);
   // Another window inside this one's tree (a dialog) previews its own keys.

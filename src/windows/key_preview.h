@@ -25,7 +25,8 @@ class KeyPreview : public QObject {
 
   Handler handler_;
   // A key the focused control ignores goes on to its parent as the same event; this
-  // is where the last key-down was seen, so that it is reported once only.
+  // is where the last key-down was seen, so that it is reported once only. A new event
+  // may reuse the address of an old one, so only a step to the parent counts.
   const QEvent* lastKey_ = nullptr;
   QPointer<QWidget> lastSeenAt_;
 };

@@ -123,6 +123,19 @@ TEST_F(CaptionTest, EveryKeyDownReportSwitchesOnceAutoRepeatsIncluded) {
   EXPECT_EQ(Shown(), kEnglish);
 }
 
+// A key that a control takes for itself, then F5 at the window around it: each is a key
+// of its own, whichever control the first one stopped at.
+TEST_F(CaptionTest, FiveAfterAKeyTheControlTookIsReportedAtItsParentToo) {
+  Perge();
+  R().LatinTextBox->setFocus();
+  QTest::keyClick(R().LatinTextBox, Qt::Key_Return);
+  QTest::keyClick(R().centralWidget(), Qt::Key_F5);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  QTest::keyClick(R().LatinTextBox, Qt::Key_Return);
+  QTest::keyClick(&R(), Qt::Key_F5);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
+}
+
 TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
   Perge();
   for (QWidget* control : {static_cast<QWidget*>(R().LatinTextBox), static_cast<QWidget*>(R().NoteButton)}) {
