@@ -483,8 +483,9 @@ class NoWritesTest(BadDataTest):
             self.assertEqual(done.returncode, 0, done.stderr)
 
         after = snapshot(place.folder), snapshot(place.home)
-        self.assertEqual(after[0], before[0], "the data folder changed")
-        self.assertEqual(after[1], before[1], "the home folder changed")
+        for what, old, new in (("data folder", before[0], after[0]), ("home folder", before[1], after[1])):
+            changes = sorted(path for path in old.keys() | new.keys() if old.get(path) != new.get(path))
+            self.assertEqual(changes, [], "in the %s these changed" % what)
 
 
 if __name__ == "__main__":
