@@ -24,16 +24,17 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     Watch(static_cast<QChildEvent*>(event)->child());
     return false;
   }
-  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  // Another window inside this one's tree (a dialog) has keys of its own.
+  if (widget->window() != parent()) return false;
+  if (type != QEvent::KeyPress) {
     // Every key-down from the window system comes after its shortcut check, and the next
     // after a key-up: whatever arrives then is a new key, wherever it is sent.
     lastKey_ = nullptr;
     return false;
   }
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = static_cast<QWidget*>(watched);
-  // Another window inside this one's tree (a dialog) previews its own keys.
-  if (widget->window() != parent()) return false;
   const bool passedUp =
       event == lastKey_ && lastSeenAt_ && !lastSeenAt_->isWindow() && lastSeenAt_->parentWidget() == widget;
   lastKey_ = event;

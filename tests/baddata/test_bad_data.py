@@ -355,7 +355,7 @@ class DesktopTest(BadDataTest):
     program exits with 1."""
 
     def setUp(self):
-        for tool in ("Xvfb", "xdotool", "xwininfo"):
+        for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon"):
             if shutil.which(tool) is None:
                 self.skipTest(tool + " is not installed")
         self.x = XServer()
@@ -463,7 +463,7 @@ class NoWritesTest(BadDataTest):
         self.assertFalse(offscreen.ended(), offscreen.output())
         offscreen.stop()
 
-        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo")):
+        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon")):
             x = XServer()
             self.addCleanup(x.close)
             program = place.start(x)
