@@ -57,14 +57,14 @@ constexpr CaptionSet kEnglish{
 
 }  // namespace
 
-const CaptionSet& CaptionsFor(int language) { return language == EnglishLanguage ? kEnglish : kLatin; }
+const CaptionSet& CaptionsFor(Language language) { return language == Language::English ? kEnglish : kLatin; }
 
-const char* NoteButtonCaption(int language, int viewMode) {
+const char* NoteButtonCaption(Language language, ViewMode viewMode) {
   const CaptionSet& c = CaptionsFor(language);
-  return viewMode == 1 ? c.showNotes : c.showFable;
+  return viewMode == ViewMode::LatinText ? c.showNotes : c.showFable;
 }
 
-std::string HelpText(int language) {
+std::string HelpText(Language language) {
   const auto& lines = CaptionsFor(language).helpLines;
   return std::string(lines[0]) + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3];
 }

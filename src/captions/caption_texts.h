@@ -6,8 +6,10 @@
 namespace quorvix {
 
 // The interface language: Latin at start, English after F5.
-inline constexpr int LatinLanguage = 0;
-inline constexpr int EnglishLanguage = 1;
+enum class Language { Latin = 0, English = 1 };
+
+// Which of the reader's two boxes is on show.
+enum class ViewMode { Notes = 0, LatinText = 1 };
 
 inline constexpr const char* ApplicationTitle = "QUORVIX I";
 
@@ -36,13 +38,13 @@ struct CaptionSet {
   const char* pictureName;
 };
 
-const CaptionSet& CaptionsFor(int language);
+const CaptionSet& CaptionsFor(Language language);
 
 // The NoteButton caption offers the view that is not on show.
-const char* NoteButtonCaption(int language, int viewMode);
+const char* NoteButtonCaption(Language language, ViewMode viewMode);
 
 // The help message: four lines joined by CR LF, none after the last.
-std::string HelpText(int language);
+std::string HelpText(Language language);
 
 // The notice of the title window: four lines, each followed by CR LF.
 std::string NoticeText();

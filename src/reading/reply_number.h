@@ -6,7 +6,8 @@ namespace quorvix {
 
 // The number at the start of a typed reply: leading blanks skipped, then the longest
 // part that forms a decimal number (sign, digits, fraction, exponent). 0 when there is
-// none. Never overflows: the value is read as a double, a huge one as infinity.
+// none. Never overflows: the value is read as a double; one too large for a double is
+// infinity, with its sign, and one too close to zero for a double is zero.
 double LeadingNumber(std::string_view reply);
 
 // The fable a reply to the go-to prompt asks for: the leading number rounded to a whole

@@ -14,11 +14,11 @@ namespace quorvix {
 CaptionTexts::CaptionTexts(std::function<TitleWindow&()> title, ReaderWindow& reader, SharedState& shared)
     : title_(std::move(title)), reader_(reader), shared_(shared) {}
 
-void CaptionTexts::SetLatinCaptions() { SetCaptions(LatinLanguage); }
+void CaptionTexts::SetLatinCaptions() { SetCaptions(Language::Latin); }
 
-void CaptionTexts::SetEnglishCaptions() { SetCaptions(EnglishLanguage); }
+void CaptionTexts::SetEnglishCaptions() { SetCaptions(Language::English); }
 
-void CaptionTexts::SetCaptions(int language) {
+void CaptionTexts::SetCaptions(Language language) {
   const CaptionSet& c = CaptionsFor(language);
   auto text = [](const char* s) { return QString::fromUtf8(s); };
 
@@ -49,7 +49,7 @@ void CaptionTexts::SetCaptions(int language) {
 
 void CaptionTexts::LanguageKey(int keyCode, int /*shift*/) {
   if (keyCode != KEY_F5) return;
-  if (shared_.Language == LatinLanguage)
+  if (shared_.Language == Language::Latin)
     SetEnglishCaptions();
   else
     SetLatinCaptions();

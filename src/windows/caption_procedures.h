@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "reading/reader_state.h"
+#include "windows/reader_state.h"
 
 namespace quorvix {
 
@@ -26,7 +26,7 @@ class CaptionTexts {
   void LanguageKey(int keyCode, int shift);
 
  private:
-  void SetCaptions(int language);
+  void SetCaptions(Language language);
 
   std::function<TitleWindow&()> title_;
   ReaderWindow& reader_;

@@ -10,12 +10,11 @@
 
 namespace quorvix {
 
-FableNavigation::FableNavigation(ReaderWindow& window, SharedState& shared, ReaderVariables& vars,
-                                 FableText& fableText)
+FableNavigation::FableNavigation(ReaderWindow& window, SharedState& shared, ReaderVariables& vars, FableText& fableText)
     : window_(window), shared_(shared), vars_(vars), fableText_(fableText) {}
 
 void FableNavigation::LoadReader() {
-  shared_.ViewMode = 1;
+  shared_.ViewMode = ViewMode::LatinText;
   if (applyCaptions) applyCaptions();
   fableText_.OpenFableText();
   vars_.CurrentFable = 0;
@@ -26,8 +25,8 @@ void FableNavigation::LoadReader() {
 }
 
 void FableNavigation::HideBoxOnShow() {
-  if (shared_.ViewMode == 1) window_.LatinTextBox->setVisible(false);
-  if (shared_.ViewMode == 0) window_.NoteBox->setVisible(false);
+  if (shared_.ViewMode == ViewMode::LatinText) window_.LatinTextBox->setVisible(false);
+  if (shared_.ViewMode == ViewMode::Notes) window_.NoteBox->setVisible(false);
 }
 
 void FableNavigation::RefillBox(TextBox* box, bool onShow, const std::function<std::string()>& read) {
@@ -38,12 +37,12 @@ void FableNavigation::RefillBox(TextBox* box, bool onShow, const std::function<s
 }
 
 void FableNavigation::ReadNotes() {
-  RefillBox(window_.NoteBox, shared_.ViewMode == 0,
+  RefillBox(window_.NoteBox, shared_.ViewMode == ViewMode::Notes,
             [this] { return fableText_.ReadNotesSection(vars_.CurrentFable + 1); });
 }
 
 void FableNavigation::ReadFableText() {
-  RefillBox(window_.LatinTextBox, shared_.ViewMode == 1,
+  RefillBox(window_.LatinTextBox, shared_.ViewMode == ViewMode::LatinText,
             [this] { return fableText_.ReadLatinSection(vars_.CurrentFable + 1); });
   vars_.CurrentFable += 1;
   window_.SetCaption(FableCaption(vars_.CurrentFable));
@@ -79,12 +78,12 @@ void FableNavigation::ChooseFable() {
 }
 
 void FableNavigation::ToggleNotes() {
-  if (shared_.ViewMode == 1) {
-    shared_.ViewMode = 0;
+  if (shared_.ViewMode == ViewMode::LatinText) {
+    shared_.ViewMode = ViewMode::Notes;
     window_.LatinTextBox->setVisible(false);
     window_.NoteBox->setVisible(true);
   } else {
-    shared_.ViewMode = 1;
+    shared_.ViewMode = ViewMode::LatinText;
     window_.NoteBox->setVisible(false);
     window_.LatinTextBox->setVisible(true);
   }

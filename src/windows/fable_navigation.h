@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "reading/fable_text.h"
-#include "reading/reader_state.h"
+#include "windows/reader_state.h"
 
 namespace quorvix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -10,29 +10,25 @@ namespace quorvix {
 
 // Reports every key going down in a window before the focused control sees it,
 // auto-repeats included, as a virtual-key code and a shift state (1 Shift, 2 Ctrl, 4 Alt).
+// It filters the events of the window and of every control in it, those made later too.
 class KeyPreview : public QObject {
   Q_OBJECT
  public:
   using Handler = std::function<void(int keyCode, int shift)>;
   KeyPreview(QWidget* window, Handler handler);
-  ~KeyPreview() override;
 
-  // Called by Application for each key event before it is delivered.
-  static void Preview(QObject* receiver, QEvent* event);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* window_;
-  Handler handler_;
-};
+  void Watch(QObject* object);
 
-// The application object of the program and its tests. Key events reach notify()
-// once each, before Qt hands them to the focused control and its parents in turn,
-// which is where a window's key preview belongs.
-class Application : public QApplication {
-  Q_OBJECT
- public:
-  Application(int& argc, char** argv);
-  bool notify(QObject* receiver, QEvent* event) override;
+  Handler handler_;
+  // A key the focused control ignores goes on to its parent as the same event; this
+  // is where the last key-down was seen, so that it is reported once only. A new event
+  // may reuse the address of an old one, so only a step to the parent counts.
+  const QEvent* lastKey_ = nullptr;
+  QPointer<QWidget> lastSeenAt_;
 };
 
 }  // namespace quorvix

@@ -26,9 +26,7 @@ void MessageBox(QWidget* parent, const std::string& text, const std::string& tit
   box.exec();
 }
 
-void Clipboard::SetText(const std::string& text) {
-  QApplication::clipboard()->setText(QString::fromStdString(text));
-}
+void Clipboard::SetText(const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }
 
 std::string Clipboard::GetText() { return QApplication::clipboard()->text().toStdString(); }
 
@@ -40,7 +38,7 @@ int VirtualKeyCode(const QKeyEvent& event) {
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
+    case Qt::Key_Enter: return KEY_RETURN;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Space: return 32;
     case Qt::Key_Tab: return 9;

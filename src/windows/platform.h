@@ -25,6 +25,9 @@ struct Clipboard {
 // Ends the program: the event loop returns `status` as soon as the handler is done.
 void EndProgram(int status = 0);
 
+// The code of Enter, as a virtual key and as a typed character alike.
+inline constexpr int KEY_RETURN = 13;
+
 // The Windows virtual-key code of a key (F5 is 116), 0 for keys without one here.
 int VirtualKeyCode(const QKeyEvent& event);
 

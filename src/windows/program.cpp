@@ -28,6 +28,8 @@ Program::~Program() = default;
 
 void Program::Start() {
   LoadAssets();
+  // The windows are hidden and shown again; only the program's own commands end it.
+  QApplication::setQuitOnLastWindowClosed(false);
   // The program's icon, which the reader window carries as its own.
   QApplication::setWindowIcon(QIcon(":/quorvix/quorvix.ico"));
   reader_ = std::make_unique<ReaderWindow>();
@@ -50,14 +52,14 @@ TitleWindow& Program::Title() {
 }
 
 void Program::ApplyCaptions() {
-  if (shared_.Language == EnglishLanguage)
+  if (shared_.Language == Language::English)
     captions_->SetEnglishCaptions();
   else
     captions_->SetLatinCaptions();
 }
 
 void Program::LoadTitle() {
-  shared_.Language = LatinLanguage;
+  shared_.Language = Language::Latin;
   title_->SetNotice("");
   title_->SetNotice(NoticeText());
 }

@@ -5,7 +5,7 @@
 #include "lookup/lexicon_search.h"
 #include "reading/data_folders.h"
 #include "reading/fable_text.h"
-#include "reading/reader_state.h"
+#include "windows/reader_state.h"
 
 namespace quorvix {
 

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "captions/caption_texts.h"
 #include "windows/fatal_error.h"
 #include "windows/platform.h"
 #include "windows/text_box.h"
@@ -16,31 +15,24 @@
 namespace quorvix {
 
 ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
-  setObjectName("Quorvx1");
-  SetCaption(" QUORVIX LIBER I");
+  setObjectName(QLatin1String(ReaderWindowRow.name));
 
   auto* client = new QWidget(this);
   client->setObjectName("ReaderClientArea");
-  client->setFixedSize(TwipsToPixels(7455), TwipsToPixels(5895));
-  SetBackground(client, QColor(0, 128, 128));
+  client->setFixedSize(TwipsSize(ReaderWindowRow.box));
+  SetBackground(client, ToColour(ReaderWindowRow.background));
   setCentralWidget(client);
 
-  // In table order; the stacking below puts earlier controls above later ones.
-  NoteBox = new TextBox(client);
-  NoteBox->setObjectName("NoteBox");
-  NoteBox->setGeometry(TwipsRect(360, 240, 6735, 4215));
+  const std::vector<QWidget*> controls = BuildControls(client, ReaderControls);
+  NoteBox = Control<TextBox>(controls, "NoteBox");
+  NoteButton = Control<QPushButton>(controls, "NoteButton");
+  LexBox = Control<TextBox>(controls, "LexBox");
+  ForButton = Control<QPushButton>(controls, "ForButton");
+  RevButton = Control<QPushButton>(controls, "RevButton");
+  LatinTextBox = Control<TextBox>(controls, "LatinTextBox");
+
   NoteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetColours(NoteBox, Qt::white, Qt::black);
   NoteBox->setVisible(false);
-
-  NoteButton = new QPushButton(" &Ostende Notas", client);
-  NoteButton->setObjectName("NoteButton");
-  NoteButton->setGeometry(TwipsRect(2880, 5280, 1695, 375));
-
-  LexBox = new TextBox(client);
-  LexBox->setObjectName("LexBox");
-  LexBox->setGeometry(TwipsRect(360, 4440, 6735, 615));
-  SetColours(LexBox, QColor(0, 255, 255), Qt::black);
   LexBox->SetText(" ");
   // Neither focus nor typing; the scroll bar appears only while the entries overflow.
   LexBox->setReadOnly(true);
@@ -48,55 +40,25 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   LexBox->setTextInteractionFlags(Qt::NoTextInteraction);
   LexBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   LexBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-  ForButton = new QPushButton(" >>", client);
-  ForButton->setObjectName("ForButton");
-  ForButton->setGeometry(TwipsRect(6120, 5280, 855, 435));
-  ForButton->setFont(LayoutFont("MS Sans Serif", 18, true));
-
-  RevButton = new QPushButton(" <<", client);
-  RevButton->setObjectName("RevButton");
-  RevButton->setGeometry(TwipsRect(480, 5280, 855, 435));
-  RevButton->setFont(LayoutFont("MS Sans Serif", 18, true));
-
-  LatinTextBox = new TextBox(client);
-  LatinTextBox->setObjectName("LatinTextBox");
-  LatinTextBox->setGeometry(TwipsRect(360, 240, 6735, 4215));
+  // The arrows are the same in both languages.
+  ForButton->setText(" >>");
+  RevButton->setText(" <<");
   LatinTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetColours(LatinTextBox, Qt::white, Qt::black);
-  LatinTextBox->setFont(LayoutFont("MS Sans Serif", 9.75, true));
   LatinTextBox->SetText(" ");
 
-  // Names for assistive technology; the caption procedures keep them in the language.
-  const CaptionSet& latin = CaptionsFor(LatinLanguage);
-  NoteBox->setAccessibleName(QString::fromUtf8(latin.noteBoxName));
-  LexBox->setAccessibleName(QString::fromUtf8(latin.lexBoxName));
-  ForButton->setAccessibleName(QString::fromUtf8(latin.forButtonName));
-  RevButton->setAccessibleName(QString::fromUtf8(latin.revButtonName));
-  LatinTextBox->setAccessibleName(QString::fromUtf8(latin.latinTextBoxName));
-
-  for (QWidget* w : {static_cast<QWidget*>(RevButton), static_cast<QWidget*>(ForButton),
-                     static_cast<QWidget*>(LexBox), static_cast<QWidget*>(NoteButton),
-                     static_cast<QWidget*>(NoteBox)})
-    w->raise();
-
-  QWidget::setTabOrder(NoteButton, ForButton);
-  QWidget::setTabOrder(ForButton, RevButton);
-  QWidget::setTabOrder(RevButton, LatinTextBox);
-  QWidget::setTabOrder(LatinTextBox, NoteBox);
-
-  // Three commands straight on the menu bar, no drop-down menus.
+  // Three commands straight on the menu bar, no drop-down menus; the caption
+  // procedures name them.
   QMenuBar* bar = menuBar();
   bar->setNativeMenuBar(false);
-  ChooseFab = bar->addAction("&Elige Fabulam...");
+  ChooseFab = bar->addAction(QString());
   ChooseFab->setObjectName("ChooseFab");
-  ChooseAux = bar->addAction("&Auxilium");
+  ChooseAux = bar->addAction(QString());
   ChooseAux->setObjectName("ChooseAux");
-  ChooseExit = bar->addAction("E&xitus");
+  ChooseExit = bar->addAction(QString());
   ChooseExit->setObjectName("ChooseExit");
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(TwipsToPixels(1005), TwipsToPixels(990));
+  move(TwipsPosition(ReaderWindowRow.box));
 }
 
 void ReaderWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

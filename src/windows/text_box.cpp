@@ -26,7 +26,7 @@ std::string TextBox::SelText() const {
 void TextBox::keyPressEvent(QKeyEvent* event) {
   if (keyPressHandler) {
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    int code = enter ? 13 : (event->text().isEmpty() ? -1 : event->text().at(0).unicode());
+    int code = enter ? KEY_RETURN : (event->text().isEmpty() ? -1 : event->text().at(0).unicode());
     if (code >= 0) {
       keyPressHandler(code);
       if (code == 0) {

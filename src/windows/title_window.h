@@ -16,7 +16,7 @@ class TitleWindow : public QWidget {
  public:
   explicit TitleWindow(QWidget* parent = nullptr);
 
-  // In the layout's order, which is also its stacking: earlier lies above later.
+  // In the order of TitleControls (control_tables.h), which is also their stacking.
   QPushButton* ContinueButton;
   QPushButton* QuitButton;
   QLabel* Picture1;

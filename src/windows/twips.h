@@ -2,16 +2,22 @@
 
 #include <QRect>
 
+#include "windows/control_tables.h"
+
 namespace quorvix {
 
-// Layouts are given in twips; at 96 dots per inch a pixel is 15 of them. Qt scales
-// device-independent pixels for high-density screens itself.
+// The control tables give rectangles in twips; at 96 dots per inch a pixel is 15 of
+// them. Qt scales device-independent pixels for high-density screens itself.
 inline constexpr int TwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
-inline QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+inline QRect TwipsRect(const TwipsBox& box) {
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width), TwipsToPixels(box.height));
 }
+
+inline QSize TwipsSize(const TwipsBox& box) { return QSize(TwipsToPixels(box.width), TwipsToPixels(box.height)); }
+
+inline QPoint TwipsPosition(const TwipsBox& box) { return QPoint(TwipsToPixels(box.left), TwipsToPixels(box.top)); }
 
 }  // namespace quorvix

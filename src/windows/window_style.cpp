@@ -1,9 +1,17 @@
 #include "windows/window_style.h"
 
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
+#include <algorithm>
+
+#include "windows/text_box.h"
+#include "windows/twips.h"
 
 namespace quorvix {
+
+QColor ToColour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 void SetBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -20,16 +28,58 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
-QFont LayoutFont(const char* family, double pointSize, bool bold) {
-  QFont font(QString::fromLatin1(family));
-  font.setPointSizeF(pointSize);
-  font.setBold(bold);
+QFont LayoutFont(const FontSpec& spec) {
+  QFont font(QString::fromLatin1(spec.family));
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
   return font;
 }
 
 void InstallFontSubstitutes() {
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+}
+
+namespace {
+
+QWidget* MakeControl(QWidget* parent, ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox: return new TextBox(parent);
+    case ControlKind::Button: return new QPushButton(parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const ControlRow> rows) {
+  std::vector<QWidget*> made;
+  for (const ControlRow& row : rows) {
+    QWidget* w = MakeControl(parent, row.kind);
+    w->setObjectName(QLatin1String(row.name));
+    w->setGeometry(TwipsRect(row.box));
+    if (row.background && row.text)
+      SetColours(w, ToColour(*row.background), ToColour(*row.text));
+    else if (row.background)
+      SetBackground(w, ToColour(*row.background));
+    if (row.font.family != nullptr) w->setFont(LayoutFont(row.font));
+    made.push_back(w);
+  }
+  // Qt stacks later children above earlier ones; the tables want the reverse.
+  for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->raise();
+
+  std::vector<std::pair<int, QWidget*>> stops;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].tabIndex != NoTabStop) stops.emplace_back(rows[i].tabIndex, made[i]);
+  std::sort(stops.begin(), stops.end());
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+  return made;
 }
 
 }  // namespace quorvix

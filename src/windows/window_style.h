@@ -2,17 +2,33 @@
 
 #include <QColor>
 #include <QFont>
+#include <QWidget>
+#include <span>
+#include <vector>
 
-class QWidget;
+#include "windows/control_tables.h"
 
 namespace quorvix {
 
-// Colours and fonts as the layouts give them.
+// Colours and fonts as the control tables (control_tables.h) give them.
+QColor ToColour(const Rgb& rgb);
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetColours(QWidget* widget, const QColor& background, const QColor& text);
 // A font asked for by its layout name; fontconfig (or the substitutes below) finds it.
-QFont LayoutFont(const char* family, double pointSize, bool bold);
-// Fonts of the layouts that Linux desktops lack, mapped to metric-compatible ones.
+QFont LayoutFont(const FontSpec& spec);
+// Fonts of the tables that Linux desktops lack, mapped to metric-compatible ones.
 void InstallFontSubstitutes();
+
+// Makes the controls of a table in `parent`: kind, name, rectangle, colours and font
+// of each row, stacked and tab-ordered as the table says. Returns them in table order.
+std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const ControlRow> rows);
+
+// The control of that name among those BuildControls made.
+template <typename T>
+T* Control(const std::vector<QWidget*>& controls, const char* name) {
+  for (QWidget* w : controls)
+    if (w->objectName() == QLatin1String(name)) return static_cast<T*>(w);
+  return nullptr;
+}
 
 }  // namespace quorvix

@@ -21,7 +21,7 @@ void WordLookup::LookUpSelection() {
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {
-  if (keyAscii != 13) return;
+  if (keyAscii != KEY_RETURN) return;
   keyAscii = 0;  // no line break is ever typed into the fable
   LookUpSelection();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/lexicon_search.h"
-#include "reading/reader_state.h"
+#include "windows/reader_state.h"
 
 namespace quorvix {
 

@@ -8,10 +8,16 @@ nor the home folder changes.
 The fatal message box is modal. On the offscreen platform nothing can dismiss it from
 outside, so there the test sees the message on stderr and the program still waiting
 in the box (not crashed, not ended), and ends it; on the X server the test presses
-Return in the box and sees the exit status 1.
+Return in the box and sees the exit status 1. A program that goes on is watched until
+its first window has been painted (the first-paint probe says so), by which time any
+fault of the start-up has been reported.
 
-Run by hand from the build folder: ctest -R baddata --output-on-failure, or
-    QUORVIX_BINARY=build/src/quorvix QUORVIX_TOOL=build/tools/quorvix-tool/quorvix-tool \\
+The X server, the programs and the waits are the end-to-end tests' own (desktop.py).
+Run by hand from the build folder: ctest -R baddata --output-on-failure, or from the
+top of the source tree, with the end-to-end helpers on the module path:
+    PYTHONPATH=tests/e2e QUORVIX_BINARY=build/src/quorvix \\
+        QUORVIX_TOOL=build/tools/quorvix-tool/quorvix-tool \\
+        QUORVIX_PAINT_PROBE=build/tests/baddata/libquorvix_paint_probe.so \\
         python3 tests/baddata/test_bad_data.py ToolTest
 """
 
@@ -21,23 +27,18 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-# The X server, the waits and the ending of processes are the end-to-end tests' own.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-import desktop  # noqa: E402
-from desktop import stop_process, wait_for  # noqa: E402
+import desktop
+from desktop import wait_for
 
 BINARY = os.path.abspath(os.environ["QUORVIX_BINARY"]) if os.environ.get("QUORVIX_BINARY") else ""
 TOOL = os.path.abspath(os.environ["QUORVIX_TOOL"]) if os.environ.get("QUORVIX_TOOL") else ""
 BIG = 50 * 1024 * 1024
 HUGE = 16 * 1024 * 1024 - 64  # within the longest line the reader takes
 
-# How long a program that shows its window is watched for a fatal message, and the
-# deadline of every other wait (generous: the sanitizer build is slow, and laying out
-# a long line takes Qt a while).
-SETTLE = 3.0
+# The deadline of every wait (generous: the sanitizer build is slow, and laying out a
+# 50 MB line takes Qt a while).
 DEADLINE = 120.0
 
 FILES = ("quorvix.txt", "quohdwds.dat", "quorvlex.txt")
@@ -240,12 +241,16 @@ class Workplace:
             self.prefix = user_prefix()
 
     def env(self, **extra):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
-                            "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR")}
-        env.update({"HOME": self.home, "LC_ALL": "C.UTF-8"})
-        env.update(extra)
-        return env
+        return desktop.program_environment(self.home, **extra)
+
+    def start(self, x=None, probe=False):
+        """The reader in the data folder: offscreen, or on the X server `x` with its bus."""
+        if x is None:
+            env = self.env(QT_QPA_PLATFORM="offscreen")
+        else:
+            env = self.env(DISPLAY=x.display, QT_QPA_PLATFORM="xcb",
+                           DBUS_SESSION_BUS_ADDRESS=x.env["DBUS_SESSION_BUS_ADDRESS"])
+        return desktop.Program(x, BINARY, self.folder, env=env, prefix=self.prefix, log_dir=self.root, probe=probe)
 
     def close(self):
         for dirpath, dirnames, filenames in os.walk(self.root):
@@ -255,30 +260,6 @@ class Workplace:
                 except (OSError, NotImplementedError):  # a symbolic link has no mode of its own here
                     pass
         shutil.rmtree(self.root, ignore_errors=True)
-
-
-class Program:
-    """The reader started in the data folder, its output in files."""
-
-    def __init__(self, place, env):
-        self.out_path = os.path.join(place.root, "out.txt")
-        self.err_path = os.path.join(place.root, "err.txt")
-        with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
-            self.proc = subprocess.Popen(place.prefix + [BINARY], cwd=place.folder, env=env, stdout=out,
-                                         stderr=err, stdin=subprocess.DEVNULL)
-
-    def output(self):
-        with open(self.out_path, "rb") as out, open(self.err_path, "rb") as err:
-            return (out.read() + err.read()).decode(errors="replace")
-
-    def fatal_lines(self):
-        return [line for line in self.output().splitlines() if line.startswith("quorvix: ")]
-
-    def ended(self):
-        return self.proc.poll() is not None
-
-    def stop(self):
-        stop_process(self.proc, grace=5)
 
 
 class XServer(desktop.Desktop):
@@ -292,10 +273,6 @@ class XServer(desktop.Desktop):
     def visible(self, name):
         out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name], check=False)
         return [int(w) for w in out.split()]
-
-    def keys(self, window, *keys):
-        self.xdotool("windowfocus", "--sync", window)
-        self.key(*keys)
 
 
 TITLE = "QUORVIX I"  # the title window, the message boxes and the input box alike
@@ -341,21 +318,18 @@ class OffscreenTest(BadDataTest):
 
     def test_start_up(self):
         def run(case, place):
-            program = Program(place, place.env(QT_QPA_PLATFORM="offscreen"))
+            program = place.start(probe=True)
             try:
+                # The message box is painted too, once the message is out.
+                wait_for("the first window painted", lambda: program.painted() or program.ended(),
+                         timeout=DEADLINE)
+                self.assertFalse(program.ended(), program.output())
                 if case.start:
-                    wait_for("the fatal message", lambda: program.fatal_lines() or program.ended(),
-                             timeout=DEADLINE)
                     self.assert_fatal(program.fatal_lines(), case.start, place)
-                    time.sleep(0.5)
-                    self.assertFalse(program.ended(), "it ended instead of waiting in the message box: "
-                                     + program.output())
                 else:
-                    time.sleep(SETTLE)
-                    self.assertFalse(program.ended(), program.output())
                     self.assert_no_fatal(program)
             finally:
-                program.stop()
+                program.stop(grace=5)
         self.each_case(run)
 
 
@@ -365,14 +339,13 @@ class Session:
     def __init__(self, test, x, program, place):
         self.test, self.x, self.program, self.place = test, x, program, place
 
-    def fatal(self, name):
-        """The fault's message, on stderr and in the box; Return ends the program with 1."""
+    def fatal(self, name, shown=()):
+        """The fault's message, on stderr and in a box besides the windows `shown`;
+        Return ends the program with 1."""
         program = self.program
         wait_for("the fatal message", lambda: program.fatal_lines() or program.ended(), timeout=DEADLINE)
         self.test.assert_fatal(program.fatal_lines(), name, self.place)
-        box = wait_for("the message box", lambda: self.x.visible(TITLE) or program.ended(), timeout=DEADLINE)
-        self.test.assertFalse(program.ended(), program.output())
-        self.x.keys(box[0], "Return")
+        program.dismiss_dialog(shown, timeout=DEADLINE)
         wait_for("the program to end", program.ended, timeout=DEADLINE)
         self.test.assertEqual(program.proc.returncode, 1, program.output())
 
@@ -386,23 +359,22 @@ class Session:
         return found[0]
 
     def look_up_first_word(self, reader_window):
-        # The Latin text box stands at (24, 16) pixels in the client area, below the menu
-        # bar; the first word of the text begins at its top left.
-        x, y, width, height = self.x.geometry(reader_window)
-        menu = height - 393
-        self.x.xdotool("mousemove", x + 24 + 14, y + menu + 16 + 10)
+        # The first word of the text begins at the top left of the Latin text box.
+        x, y, width, height = desktop.on_screen(desktop.reader_client_origin(self.x, reader_window),
+                                                desktop.LATIN_TEXT_BOX)
+        self.x.xdotool("mousemove", x + 14, y + 10)
         self.x.xdotool("click", "--repeat", 2, "--delay", 80, 1)
 
     def choose_fable(self, reader_window, number):
         # The prompt opens once a lookup before it has ended: the handlers run in turn.
-        self.x.keys(reader_window, "alt+e")
+        self.x.send_keys(reader_window, "alt+e")
         prompt = self.window(TITLE)
-        self.x.keys(prompt, *str(number), "Return")
+        self.x.send_keys(prompt, *str(number), "Return")
 
     def end(self, reader_window):
-        self.x.keys(reader_window, "alt+x")
+        self.x.send_keys(reader_window, "alt+x")
         title = self.window(TITLE)
-        self.x.keys(title, "alt+d")
+        self.x.send_keys(title, "alt+d")
         wait_for("the program to end", self.program.ended, timeout=DEADLINE)
         self.test.assertEqual(self.program.proc.returncode, 0, self.program.output())
         self.test.assert_no_fatal(self.program)
@@ -415,7 +387,7 @@ class DesktopTest(BadDataTest):
     program exits with 1."""
 
     def setUp(self):
-        for tool in ("Xvfb", "xdotool", "xwininfo"):
+        for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon"):
             if shutil.which(tool) is None:
                 self.skipTest(tool + " is not installed")
         self.x = XServer()
@@ -423,22 +395,22 @@ class DesktopTest(BadDataTest):
 
     def test_session(self):
         def run(case, place):
-            program = Program(place, place.env(DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb"))
+            program = place.start(self.x)
             session = Session(self, self.x, program, place)
             try:
                 if case.start:
                     return session.fatal(case.start)
-                self.x.keys(session.window(TITLE), "alt+p")
+                self.x.send_keys(session.window(TITLE), "alt+p")
                 window = session.window(reader(1))
                 session.look_up_first_word(window)
                 if case.lookup:
-                    return session.fatal(case.lookup)
+                    return session.fatal(case.lookup, shown=[window])
                 session.choose_fable(window, 31)
                 if case.goto:
-                    return session.fatal(case.goto)
+                    return session.fatal(case.goto, shown=[window])
                 session.end(session.window(reader(31)))
             finally:
-                program.stop()
+                program.stop(grace=5)
         self.each_case(run)
 
 
@@ -518,22 +490,22 @@ class NoWritesTest(BadDataTest):
         os.chmod(place.folder, 0o555)
         before = snapshot(place.folder), snapshot(place.home)
 
-        offscreen = Program(place, place.env(QT_QPA_PLATFORM="offscreen"))
-        time.sleep(SETTLE)
+        offscreen = place.start(probe=True)
+        wait_for("the first window painted", lambda: offscreen.painted() or offscreen.ended(), timeout=DEADLINE)
         self.assertFalse(offscreen.ended(), offscreen.output())
         offscreen.stop()
 
-        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo")):
+        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon")):
             x = XServer()
             self.addCleanup(x.close)
-            program = Program(place, place.env(DISPLAY=x.display, QT_QPA_PLATFORM="xcb"))
+            program = place.start(x)
             self.addCleanup(program.stop)
             session = Session(self, x, program, place)
             title = session.window(TITLE)
-            x.keys(title, "F5", "F5", "alt+p")
+            x.send_keys(title, "F5", "F5", "alt+p")
             window = session.window(reader(1))
             session.look_up_first_word(window)
-            x.keys(window, "Return", "alt+o", "alt+o")
+            x.send_keys(window, "Return", "alt+o", "alt+o")
             session.choose_fable(window, 31)
             session.end(session.window(reader(31)))
 
@@ -543,8 +515,9 @@ class NoWritesTest(BadDataTest):
             self.assertEqual(done.returncode, 0, done.stderr)
 
         after = snapshot(place.folder), snapshot(place.home)
-        self.assertEqual(after[0], before[0], "the data folder changed")
-        self.assertEqual(after[1], before[1], "the home folder changed")
+        for what, old, new in (("data folder", before[0], after[0]), ("home folder", before[1], after[1])):
+            changes = sorted(path for path in old.keys() | new.keys() if old.get(path) != new.get(path))
+            self.assertEqual(changes, [], "in the %s these changed" % what)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ The package test runs only with QUORVIX_TEST_INSTALL=1 (or CI=true), as root:
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,6 +28,7 @@ SKIP = 77  # ctest's SKIP_RETURN_CODE for these tests
 
 # What the tests drive the desktop with, and the Debian package each comes in.
 TOOLS = {
+    "dbus-daemon": "dbus-daemon",
     "openbox": "openbox",
     "xdotool": "xdotool",
     "xwininfo": "x11-utils",
@@ -43,6 +45,23 @@ TITLE_NAME = "QUORVIX I"
 
 def reader_name(fable):
     return "QUORVIX LIBER I   FABULA  %d" % fable
+
+
+# Variables of the caller's session that would reach its desktop, its bus or its
+# settings; every program under test runs without them.
+CLEARED_ENVIRONMENT = (
+    "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS",
+    "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+    "QT_ENABLE_HIGHDPI_SCALING", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR",
+)
+
+
+def program_environment(home, **extra):
+    """The caller's environment without its session, with `home` as HOME, and `extra`."""
+    env = {k: v for k, v in os.environ.items() if k not in CLEARED_ENVIRONMENT}
+    env.update({"HOME": home, "LC_ALL": "C.UTF-8"})
+    env.update(extra)
+    return env
 
 
 class Timeout(AssertionError):
@@ -185,7 +204,11 @@ class Desktop:
     window_manager=False, a bare server where windows stand where the program puts them
     and the keys go to the window given the input focus. open_access lets clients of
     any user connect (a program run as another user); command_timeout bounds each
-    command run on the display."""
+    command run on the display.
+
+    The desktop has a session bus of its own, as a user's desktop has: without one,
+    libdbus would launch a bus for each program (where dbus-x11 is installed), writing
+    under its home and outliving it."""
 
     def __init__(self, width=1280, height=1024, window_manager=True, open_access=False, command_timeout=10):
         self.command_timeout = command_timeout
@@ -194,6 +217,7 @@ class Desktop:
         os.mkdir(runtime, 0o700)
         self.xvfb = None
         self.wm = None
+        self.bus = None
         read_end, write_end = os.pipe()
         try:
             with open(os.path.join(self.home, "xvfb.log"), "wb") as log:
@@ -212,6 +236,7 @@ class Desktop:
                 raise RuntimeError("Xvfb did not start: " + self._log("xvfb.log"))
             self.display = ":" + number.decode()
             self.env = self._environment(runtime)
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus(runtime)
             if window_manager:
                 with open(os.path.join(self.home, "openbox.log"), "wb") as log:
                     self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -226,20 +251,30 @@ class Desktop:
             raise
 
     def _environment(self, runtime):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                            "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
-                            "XAUTHORITY", "SESSION_MANAGER")}
-        env.update({
-            "DISPLAY": self.display,
-            "HOME": self.home,
-            "XDG_RUNTIME_DIR": runtime,
-            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
-            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
-            "QT_QPA_PLATFORM": "xcb",
-            "LC_ALL": "C.UTF-8",
-        })
-        return env
+        return program_environment(
+            self.home,
+            DISPLAY=self.display,
+            XDG_RUNTIME_DIR=runtime,
+            XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+            XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+            QT_QPA_PLATFORM="xcb")
+
+    def _start_bus(self, runtime):
+        """Starts the desktop's session bus and returns its address."""
+        read_end, write_end = os.pipe()
+        try:
+            with open(os.path.join(self.home, "dbus.log"), "wb") as log:
+                self.bus = subprocess.Popen(
+                    ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:dir=" + runtime,
+                     "--print-address=%d" % write_end],
+                    env=self.env, pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            address = pipe.readline().strip().decode()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start: " + self._log("dbus.log"))
+        return address
 
     def _log(self, name):
         try:
@@ -256,6 +291,7 @@ class Desktop:
 
     def close(self):
         stop_process(self.wm)
+        stop_process(self.bus)
         stop_process(self.xvfb)
         shutil.rmtree(self.home, ignore_errors=True)
 
@@ -339,12 +375,29 @@ class Desktop:
 
     def focus(self, window):
         """Makes sure the keys go to `window`: the program shows it active; if the window
-        manager has not given it the focus yet, ask for it as a user's click would."""
+        manager has not given it the focus yet, ask for it as a user's click would. On
+        a bare server the window is given the input focus."""
+        if self.wm is None:
+            self.xdotool("windowfocus", "--sync", window)
+            return
         try:
             wait_for("the focus on window %d" % window, lambda: self.focused_window() == window, timeout=1.5)
         except Timeout:
             self.xdotool("windowactivate", "--sync", window)
             wait_for("the focus on window %d" % window, lambda: self.focused_window() == window, timeout=5)
+
+    def send_keys(self, window, *keys):
+        """Keys to `window`, once it has the focus."""
+        self.focus(window)
+        self.key(*keys)
+
+    def program_windows(self, pid):
+        """The mapped top-level windows of the process `pid`: those the window manager
+        manages, or on a bare server the visible windows that name the process."""
+        if self.wm is None:
+            out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], check=False)
+            return [int(w) for w in out.split()]
+        return [w for w in self.client_windows() if self.window_pid(w) == pid]
 
     # -- what is shown
 
@@ -370,18 +423,27 @@ class Desktop:
 
 
 class Program:
-    """One run of the quorvix binary in `folder`, on the desktop."""
+    """One run of a program (the reader unless `binary` names another) in `folder`, its
+    output (stdout and stderr) in one log file.
 
-    def __init__(self, desktop, binary, folder, extra_env=None):
+    On a desktop it runs on that display, with `extra_env` added to the desktop's
+    environment; with desktop=None, in `env` as given (see program_environment).
+    `prefix` goes before the command (to run it as another user); `log_dir` holds the
+    log (the desktop's scratch folder by default, never beside the book). With
+    probe=True the first-paint probe is preloaded, and painted() tells when the
+    program's first window has been drawn."""
+
+    def __init__(self, desktop, binary, folder, extra_env=None, env=None, prefix=(), log_dir=None, probe=False):
         self.desktop = desktop
         self.folder = folder
-        # Its output goes to the desktop's own scratch folder, never beside the book.
-        fd, self.log_path = tempfile.mkstemp(prefix="quorvix-", suffix=".log", dir=desktop.home)
-        self.log = os.fdopen(fd, "wb")
-        env = dict(desktop.env)
+        env = dict(desktop.env if desktop is not None else env)
         env.update(extra_env or {})
+        if probe:
+            env.update(probe_environment())
+        fd, self.log_path = tempfile.mkstemp(prefix="quorvix-", suffix=".log", dir=log_dir or desktop.home)
+        self.log = os.fdopen(fd, "wb")
         try:
-            self.proc = subprocess.Popen([binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+            self.proc = subprocess.Popen(list(prefix) + [binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                          stdout=self.log, stderr=subprocess.STDOUT)
         except BaseException:
             self.log.close()
@@ -393,13 +455,19 @@ class Program:
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
 
+    def fatal_lines(self):
+        """The fatal messages the reader printed."""
+        return [line for line in self.output().splitlines() if line.startswith("quorvix: ")]
+
+    def painted(self):
+        return "painted" in self.output().splitlines()
+
+    def ended(self):
+        return self.proc.poll() is not None
+
     def windows(self):
         """The program's mapped top-level windows, by name."""
-        found = {}
-        for w in self.desktop.client_windows():
-            if self.desktop.window_pid(w) == self.pid:
-                found[w] = self.desktop.window_name(w)
-        return found
+        return {w: self.desktop.window_name(w) for w in self.desktop.program_windows(self.pid)}
 
     def only_window(self, name, timeout=10):
         """Waits until `name` is the one window the program shows and returns its id."""
@@ -421,6 +489,13 @@ class Program:
             return next((w for w in self.windows() if w not in known), None)
         return wait_for("a dialog", probe, timeout)
 
+    def dismiss_dialog(self, known=(), timeout=10):
+        """Waits for a dialog besides the windows in `known`, presses Return in it and
+        returns its id."""
+        box = self.new_window(list(known), timeout)
+        self.desktop.send_keys(box, "Return")
+        return box
+
     def window_gone(self, window, timeout=10):
         wait_for("window %d to go" % window, lambda: window not in self.windows(), timeout)
 
@@ -434,11 +509,22 @@ class Program:
             return self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise Timeout("quorvix still runs after %.0f s; shows %s"
-                          % (timeout, list(self.windows().values()))) from None
+                          % (timeout, list(self.windows().values()) if self.desktop else [])) from None
 
-    def stop(self):
-        stop_process(self.proc)
+    def stop(self, grace=3.0):
+        stop_process(self.proc, grace)
         self.log.close()
+
+
+def probe_environment():
+    """Preloads the first-paint probe (QUORVIX_PAINT_PROBE, set by the build), which
+    prints "painted" once the first window has been drawn. A sanitizer build wants its
+    runtime first among the libraries; the probe has no part in what it checks."""
+    probe = os.environ.get("QUORVIX_PAINT_PROBE", "")
+    if not os.path.isfile(probe):
+        raise AssertionError("QUORVIX_PAINT_PROBE must name the built first-paint probe, not %r" % probe)
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    return {"LD_PRELOAD": probe, "ASAN_OPTIONS": (asan + ":" if asan else "") + "verify_asan_link_order=0"}
 
 
 class DesktopTest(unittest.TestCase):
@@ -489,14 +575,38 @@ class DesktopTest(unittest.TestCase):
         return proc
 
 
-# Layout of the reader window in pixels, relative to its client area (the menu bar is
-# above it, inside the same X window).
-READER_CLIENT = (497, 393)
-LATIN_TEXT_BOX = (24, 16, 449, 281)
-LEX_BOX = (24, 296, 449, 41)
-FOR_BUTTON = (408, 352, 57, 29)
-REV_BUTTON = (32, 352, 57, 29)
-NOTE_BUTTON = (192, 352, 113, 25)
+# The layout of both windows, read from the tables the program is built from: each
+# control's rectangle in pixels, relative to its window's client area (the reader's
+# menu bar lies above that, inside the same X window). A window's own row gives its
+# position on the screen and its client size.
+
+CONTROL_TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                              "src", "windows", "control_tables.h")
+
+
+def twips_to_pixels(twips):
+    return (twips + 7) // 15
+
+
+def read_layout(path=CONTROL_TABLES):
+    """{name: (x, y, width, height)} in pixels for every row of the tables."""
+    row = re.compile(r'\{"(\w+)",\s*(?:ControlKind::\w+,\s*)?\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}')
+    with open(path, encoding="utf-8") as f:
+        found = {m.group(1): tuple(twips_to_pixels(int(v)) for v in m.groups()[1:]) for m in row.finditer(f.read())}
+    if not found:
+        raise RuntimeError("no layout rows in " + path)
+    return found
+
+
+LAYOUT = read_layout()
+READER_WINDOW = LAYOUT["Quorvx1"]
+TITLE_WINDOW = LAYOUT["Titlepg"]
+READER_CLIENT = READER_WINDOW[2:]
+LATIN_TEXT_BOX = LAYOUT["LatinTextBox"]
+LEX_BOX = LAYOUT["LexBox"]
+FOR_BUTTON = LAYOUT["ForButton"]
+REV_BUTTON = LAYOUT["RevButton"]
+NOTE_BUTTON = LAYOUT["NoteButton"]
 
 
 def reader_client_origin(desktop, reader):

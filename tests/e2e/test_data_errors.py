@@ -10,15 +10,12 @@ import desktop
 class DataErrorTest(desktop.DesktopTest):
 
     def expect_fatal(self, program, file_name, shown=()):
-        d = self.desktop
         desktop.wait_for("the message on the program's output", lambda: file_name in program.output()
                          or program.proc.poll() is not None)
         output = program.output()
         self.assertIn('"%s"' % file_name, output)
         self.assertIn(self.folder, output)
-        box = program.new_window(list(shown))
-        d.focus(box)
-        d.key("Return")
+        program.dismiss_dialog(shown)
         self.assertEqual(program.wait_exit(), 1, output)
 
     def look_up_first_word(self, program, reader):

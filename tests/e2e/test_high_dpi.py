@@ -4,6 +4,10 @@ import desktop
 from desktop import CYAN, TITLE_NAME, WHITE, reader_name
 
 
+def doubled(rect):
+    return tuple(2 * v for v in rect)
+
+
 class HighDpiTest(desktop.DesktopTest):
 
     screen = (2048, 1536)
@@ -11,25 +15,27 @@ class HighDpiTest(desktop.DesktopTest):
     def test_both_windows_are_doubled(self):
         program, title = self.start_on_title(extra_env={"QT_SCALE_FACTOR": "2"})
         d = self.desktop
-        self.assertEqual(d.geometry(title), (148, 90, 964, 752))
+        self.assertEqual(d.geometry(title), doubled(desktop.TITLE_WINDOW))
         x, y, w, h = d.geometry(title)
+        bar = 2 * desktop.LAYOUT["TopBorder"][3]
+        right_bar = 2 * desktop.LAYOUT["RightBorder"][0]
         shot = desktop.wait_for("the title window to be painted",
                                 lambda: (lambda s: s if s.pixel(x + w // 2, y + 8) == CYAN else None)(d.screenshot()))
         # The bars twice as thick, and the right one still a (doubled) pixel short.
-        for dy in range(18):
+        for dy in range(bar):
             self.assertEqual(shot.pixel(x + w // 2, y + dy), CYAN)
             self.assertEqual(shot.pixel(x + dy, y + h // 2), CYAN)
-            self.assertEqual(shot.pixel(x + 944 + dy, y + h // 2), CYAN)
-        self.assertNotEqual(shot.pixel(x + w // 2, y + 18), CYAN)
-        self.assertEqual({shot.pixel(x + 962, y + dy) for dy in range(18, 736)}, {WHITE})
-        self.assertEqual({shot.pixel(x + 963, y + dy) for dy in range(18, 736)}, {WHITE})
+            self.assertEqual(shot.pixel(x + right_bar + dy, y + h // 2), CYAN)
+        self.assertNotEqual(shot.pixel(x + w // 2, y + bar), CYAN)
+        self.assertEqual({shot.pixel(x + w - 2, y + dy) for dy in range(bar, 2 * desktop.LAYOUT["BottomBorder"][1])}, {WHITE})
+        self.assertEqual({shot.pixel(x + w - 1, y + dy) for dy in range(bar, 2 * desktop.LAYOUT["BottomBorder"][1])}, {WHITE})
 
         d.key("alt+p")
         reader = program.only_window(reader_name(1))
         rx, ry, rw, rh = d.geometry(reader)
-        self.assertEqual((rx, rw), (134, 994))
-        # The client area under the menu bar is 786 high; the menu bar is doubled too.
-        self.assertGreater(rh - 786, 30)
+        self.assertEqual((rx, rw), (2 * desktop.READER_WINDOW[0], 2 * desktop.READER_CLIENT[0]))
+        # The client area under the menu bar is doubled, and so is the menu bar.
+        self.assertGreater(rh - 2 * desktop.READER_CLIENT[1], 30)
         d.focus(reader)
         d.key("alt+x")
         program.only_window(TITLE_NAME)

@@ -166,9 +166,7 @@ class InstalledProgramTest(desktop.DesktopTest):
         output = program.output()
         self.assertIn(self.folder, output)
         self.assertIn(broken("share", "quorvix"), output)
-        box = program.new_window([reader])
-        self.desktop.focus(box)
-        self.desktop.key("Return")
+        program.dismiss_dialog([reader])
         self.assertEqual(program.wait_exit(), 1, output)
 
 

@@ -5,7 +5,7 @@ import desktop
 from desktop import TITLE_NAME, reader_name
 
 # The title window's "cum" line, which the English title leaves empty.
-LINE2 = (208, 40, 41, 17)
+LINE2 = desktop.LAYOUT["Line2"]
 
 
 def window_pixels(d, window, rect=None):

@@ -73,9 +73,7 @@ class ReadingTest(desktop.DesktopTest):
         program, reader = self.start_on_reader()
         d = self.desktop
         d.key("alt+a")
-        box = program.new_window([reader])
-        d.focus(box)
-        d.key("Return")
+        box = program.dismiss_dialog([reader])
         program.window_gone(box)
         program.only_window(reader_name(1))
 

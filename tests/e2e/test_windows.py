@@ -14,37 +14,34 @@ class TitleWindowTest(desktop.DesktopTest):
     def test_opens_frameless_at_its_place_and_size_edged_in_cyan(self):
         program, title = self.start_on_title()
         d = self.desktop
-        # 1110, 675, 7230 x 5640 twips at 15 twips to the pixel, and no frame at all.
-        self.assertEqual(d.geometry(title), (74, 45, 482, 376))
+        # At its place and size, and no frame at all.
+        self.assertEqual(d.geometry(title), desktop.TITLE_WINDOW)
         self.assertEqual(d.frame_extents(title), (0, 0, 0, 0))
 
         x, y, w, h = d.geometry(title)
         shot = desktop.wait_for("the title window to be painted",
                                 lambda: (lambda s: s if s.pixel(x + w // 2, y + 4) == CYAN else None)(d.screenshot()))
+        # Every pixel of the four bars, as far as the window shows them, is cyan.
         not_cyan = []
-        for dx in range(w):
-            for dy in (0, 4, 8, 368, 372, 375):  # top bar rows 0-8, bottom bar rows 368-375
-                if shot.pixel(x + dx, y + dy) != CYAN:
-                    not_cyan.append((dx, dy))
-        for dy in range(h):
-            for dx in (0, 4, 8):  # left bar
-                if shot.pixel(x + dx, y + dy) != CYAN:
-                    not_cyan.append((dx, dy))
-        for dy in range(9, 368):
-            for dx in (472, 476, 480):  # right bar
-                if shot.pixel(x + dx, y + dy) != CYAN:
-                    not_cyan.append((dx, dy))
+        for bar in ("TopBorder", "LeftBorder", "BottomBorder", "RightBorder"):
+            bx, by, bw, bh = desktop.LAYOUT[bar]
+            for dy in range(by, min(by + bh, h)):
+                for dx in range(bx, min(bx + bw, w)):
+                    if shot.pixel(x + dx, y + dy) != CYAN:
+                        not_cyan.append((bar, dx, dy))
         self.assertEqual(not_cyan, [], "the cyan frame is broken at these points")
         # The right bar stops one pixel short of the right edge, where the white shows.
-        self.assertEqual({shot.pixel(x + 481, y + dy) for dy in range(9, 368)}, {WHITE})
+        top_bar, bottom_bar = desktop.LAYOUT["TopBorder"], desktop.LAYOUT["BottomBorder"]
+        self.assertEqual({shot.pixel(x + w - 1, y + dy) for dy in range(top_bar[3], bottom_bar[1])}, {WHITE})
 
         # Inside the frame: the red title line, the framed illustration, the notice.
-        self.assertGreater(shot.count((x + 16, y + 16, 449, 25), is_red), 100)
-        picture = (x + 104, y + 112, 273, 153)
-        self.assertTrue(all(desktop.is_ink(shot.pixel(picture[0], picture[1] + dy)) for dy in range(153)),
+        self.assertGreater(shot.count(desktop.on_screen((x, y), desktop.LAYOUT["Line1"]), is_red), 100)
+        picture = desktop.on_screen((x, y), desktop.LAYOUT["Picture1"])
+        self.assertTrue(all(desktop.is_ink(shot.pixel(picture[0], picture[1] + dy)) for dy in range(picture[3])),
                         "the illustration's frame has a gap on its left side")
-        self.assertGreater(shot.count((x + 106, y + 114, 261, 149), desktop.is_ink), 200)
-        self.assertGreater(shot.count((x + 168, y + 296, 145, 65), desktop.is_ink), 100)
+        self.assertGreater(shot.count(desktop.on_screen((x, y), desktop.LAYOUT["Picture1"], inset=2), desktop.is_ink),
+                           200)
+        self.assertGreater(shot.count(desktop.on_screen((x, y), desktop.LAYOUT["CopyriteBox"]), desktop.is_ink), 100)
 
     def test_perge_and_exitus_swap_the_windows_and_the_reader_keeps_its_fable(self):
         program, title = self.start_on_title()
@@ -60,7 +57,7 @@ class TitleWindowTest(desktop.DesktopTest):
 
         d.key("alt+x")
         title = program.only_window(TITLE_NAME)
-        self.assertEqual(d.geometry(title)[2:], (482, 376))
+        self.assertEqual(d.geometry(title)[2:], desktop.TITLE_WINDOW[2:])
         d.focus(title)
         d.key("alt+p")
         program.only_window(reader_name(2))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace quorvix {
@@ -31,6 +32,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"x7", 0}, ReplyCase{"- 7", 0}, ReplyCase{".", 0}, ReplyCase{"+", 0},
                       ReplyCase{"0x10", 0}, ReplyCase{std::string(10000, '9'), 0},
                       ReplyCase{"5" + std::string(10000, 'z'), 5}));
+
+// Beyond a double's range the number is infinite or zero by its size, whatever the
+// form: many digits against a small exponent, many zeros after the point, huge exponents.
+TEST(LeadingNumberTest, OutOfRangeIsInfiniteWhenLargeAndZeroWhenSmall) {
+  const std::string nines(400, '9');
+  const std::string zeros(400, '0');
+  struct Case {
+    std::string reply;
+    double value;
+  };
+  for (const Case& c : {Case{"1e400", HUGE_VAL}, Case{"-1e400", -HUGE_VAL}, Case{nines, HUGE_VAL},
+                        Case{nines + "e-10", HUGE_VAL}, Case{"-" + nines + "e-10", -HUGE_VAL},
+                        Case{"0." + zeros + "1e800", HUGE_VAL}, Case{"1e99999999999999999999", HUGE_VAL},
+                        Case{"1e-400", 0}, Case{"-1e-400", 0}, Case{"0." + zeros + "1", 0},
+                        Case{nines + "e-800", 0}, Case{"1e-99999999999999999999", 0},
+                        Case{"0." + zeros + "1" + nines + "e-10", 0}}) {
+    EXPECT_EQ(LeadingNumber(c.reply), c.value) << c.reply.substr(0, 12) << "... of " << c.reply.size();
+  }
+}
 
 }  // namespace
 }  // namespace quorvix

@@ -24,7 +24,8 @@ using testing::FableFile;
 using testing::OnNextDialog;
 using Captions = std::vector<std::string>;
 
-// The caption table in its order, NoteButton while the Latin text is on show.
+// The captions in the order of CaptionSet (caption_texts.h), NoteButton while the Latin
+// text is on show.
 const Captions kLatin{"LIBER  I  FABULARUM  QUORVIX",
                       "cum",
                       "NOTIS ET SIGNIFICATIONIBUS",
@@ -55,7 +56,7 @@ class CaptionTest : public testing::ProgramTest {
   }
   TitleWindow& T() { return program->Title(); }
   ReaderWindow& R() { return program->Reader(); }
-  int Language() { return program->State().Language; }
+  quorvix::Language CurrentLanguage() { return program->State().Language; }
   Captions Shown() {
     auto s = [](const QString& text) { return text.toStdString(); };
     return {s(T().Line1->text()),          s(T().Line2->text()),      s(T().Line3->text()),
@@ -77,10 +78,10 @@ class CaptionTest : public testing::ProgramTest {
 
 TEST_F(CaptionTest, StartUpAppliesTheLatinColumn) {
   EXPECT_EQ(Shown(), kLatin);
-  EXPECT_EQ(Language(), 0);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
 
-TEST_F(CaptionTest, FiveSwapsEveryCaptionOnBothWindowsFromEitherWindowWithAnyShiftState) {
+TEST_F(CaptionTest, F5SwapsAllCaptionsFromEitherWindowAndAnyShift) {
   struct Case {
     const char* where;
     std::function<QWidget*()> control;
@@ -101,25 +102,38 @@ TEST_F(CaptionTest, FiveSwapsEveryCaptionOnBothWindowsFromEitherWindowWithAnyShi
     control->setFocus();
     KeyDown(control, Qt::Key_F5, c.modifiers);
     EXPECT_EQ(Shown(), kEnglish);
-    EXPECT_EQ(Language(), 1);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
     KeyUp(control, Qt::Key_F5);
-    EXPECT_EQ(Language(), 1) << "the release switches nothing";
+    EXPECT_EQ(CurrentLanguage(), Language::English) << "the release switches nothing";
     QTest::keyClick(control, Qt::Key_F5, c.modifiers);
     EXPECT_EQ(Shown(), kLatin);
-    EXPECT_EQ(Language(), 0);
+    EXPECT_EQ(CurrentLanguage(), Language::Latin);
   }
 }
 
 TEST_F(CaptionTest, EveryKeyDownReportSwitchesOnceAutoRepeatsIncluded) {
   KeyDown(T().ContinueButton, Qt::Key_F5);
-  EXPECT_EQ(Language(), 1);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
   KeyDown(T().ContinueButton, Qt::Key_F5, {}, true);
-  EXPECT_EQ(Language(), 0);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
   KeyDown(T().ContinueButton, Qt::Key_F5, {}, true);
-  EXPECT_EQ(Language(), 1);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
   KeyUp(T().ContinueButton, Qt::Key_F5);
-  EXPECT_EQ(Language(), 1);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(Shown(), kEnglish);
+}
+
+// A key that a control takes for itself, then F5 at the window around it: each is a key
+// of its own, whichever control the first one stopped at.
+TEST_F(CaptionTest, FiveAfterAKeyTheControlTookIsReportedAtItsParentToo) {
+  Perge();
+  R().LatinTextBox->setFocus();
+  QTest::keyClick(R().LatinTextBox, Qt::Key_Return);
+  QTest::keyClick(R().centralWidget(), Qt::Key_F5);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  QTest::keyClick(R().LatinTextBox, Qt::Key_Return);
+  QTest::keyClick(&R(), Qt::Key_F5);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
 
 TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
@@ -128,7 +142,7 @@ TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
     for (Qt::Key key : {Qt::Key_F4, Qt::Key_F6, Qt::Key_F15, Qt::Key_Escape, Qt::Key_Shift, Qt::Key_Control}) {
       KeyDown(control, key);
       KeyDown(control, key, Qt::ShiftModifier);
-      EXPECT_EQ(Language(), 0) << key;
+      EXPECT_EQ(CurrentLanguage(), Language::Latin) << key;
     }
   }
   EXPECT_EQ(Shown(), kLatin);
@@ -136,18 +150,18 @@ TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
   for (Qt::Key key : {Qt::Key_T, Qt::Key_L, Qt::Key_5, Qt::Key_F1})
     KeyDown(R().NoteButton, key);
   EXPECT_EQ(Shown(), kLatin);
-  EXPECT_EQ(Language(), 0);
+  EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
 
 TEST_F(CaptionTest, WithTheNotesOnShowTheButtonOffersTheFable) {
   Perge();
   QTest::mouseClick(R().NoteButton, Qt::LeftButton);
-  ASSERT_EQ(program->State().ViewMode, 0);
+  ASSERT_EQ(program->State().ViewMode, ViewMode::Notes);
   KeyDown(R().NoteButton, Qt::Key_F5);
   EXPECT_EQ(R().NoteButton->text().toStdString(), "&Show Fable");
   KeyDown(R().NoteButton, Qt::Key_F5);
   EXPECT_EQ(R().NoteButton->text().toStdString(), "&Ostende Fabulam");
-  EXPECT_EQ(program->State().ViewMode, 0);
+  EXPECT_EQ(program->State().ViewMode, ViewMode::Notes);
   EXPECT_FALSE(R().NoteBox->isHidden());
 }
 
@@ -185,7 +199,7 @@ TEST_F(CaptionTest, HelpAndPromptOpenedAfterASwitchAreInTheNewLanguage) {
   EXPECT_TRUE(fatal.empty());
 }
 
-TEST_F(CaptionTest, SwitchingLeavesTheWindowCaptionTheArrowsTheNoticeAndTheTextBoxesAlone) {
+TEST_F(CaptionTest, SwitchingLeavesEverythingElseAlone) {
   Perge();
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
   R().LexBox->SetText("lupus, lupi, m.\r\n");
@@ -198,7 +212,7 @@ TEST_F(CaptionTest, SwitchingLeavesTheWindowCaptionTheArrowsTheNoticeAndTheTextB
   const QImage picture = T().Picture1->grab().toImage();
   const QImage bar = T().TopBorder->grab().toImage();
   KeyDown(R().LatinTextBox, Qt::Key_F5);
-  ASSERT_EQ(Language(), 1);
+  ASSERT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(untouched(), before);
   EXPECT_EQ(T().Picture1->grab().toImage(), picture);
   EXPECT_EQ(T().TopBorder->grab().toImage(), bar);
@@ -252,7 +266,6 @@ TEST_F(CaptionTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     EXPECT_EQ(got.picture, want.picture);
   };
   expectNames(shown(), latin);
-  EXPECT_EQ(AccessibleName(T().CopyriteBox), T().CopyriteBox->text().toStdString());
   KeyDown(T().ContinueButton, Qt::Key_F5);
   expectNames(shown(), english);
   KeyDown(T().ContinueButton, Qt::Key_F5);

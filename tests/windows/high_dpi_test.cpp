@@ -1,5 +1,6 @@
-// Run with QT_SCALE_FACTOR=2: both windows keep their layout in device-independent
-// pixels, are drawn at twice the size, and every caption still fits its control.
+// At a scale factor of 2 (the test program sets it): both windows keep their layout in
+// device-independent pixels, are drawn at twice the size, and every caption still fits
+// its control.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -113,12 +114,14 @@ class HighDpiTest : public testing::ProgramTest {
 };
 
 TEST_F(HighDpiTest, WindowsAreDrawnAtTwiceTheirSizeWithTheLayoutUnchanged) {
-  ASSERT_EQ(T().devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+  ASSERT_EQ(T().devicePixelRatioF(), 2.0);
   EXPECT_EQ(T().size(), QSize(482, 376));
-  EXPECT_EQ(T().Line1->geometry(), TwipsRect(240, 240, 6735, 405));
-  EXPECT_EQ(T().ContinueButton->geometry(), TwipsRect(5640, 4680, 975, 495));
+  // Geometry stays in device-independent pixels: the same rectangles as at a scale of 1.
+  for (const ControlRow& row : TitleControls)
+    EXPECT_EQ(T().findChild<QWidget*>(row.name)->geometry(), TwipsRect(row.box)) << row.name;
+  for (const ControlRow& row : ReaderControls)
+    EXPECT_EQ(R().findChild<QWidget*>(row.name)->geometry(), TwipsRect(row.box)) << row.name;
   EXPECT_EQ(R().centralWidget()->size(), QSize(497, 393));
-  EXPECT_EQ(R().LexBox->geometry(), TwipsRect(360, 4440, 6735, 615));
 
   const QImage title = T().grab().toImage();
   ASSERT_EQ(title.size(), QSize(964, 752));
@@ -142,7 +145,7 @@ TEST_F(HighDpiTest, WindowsAreDrawnAtTwiceTheirSizeWithTheLayoutUnchanged) {
 TEST_F(HighDpiTest, NoCaptionIsClippedInEitherLanguage) {
   ExpectNoCaptionClipped("Latin");
   QTest::keyClick(&T(), Qt::Key_F5);
-  ASSERT_EQ(program->State().Language, EnglishLanguage);
+  ASSERT_EQ(program->State().Language, Language::English);
   ExpectNoCaptionClipped("English");
   // The notes view brings the other caption of the note button.
   R().NoteButton->click();
@@ -154,8 +157,8 @@ TEST_F(HighDpiTest, NoCaptionIsClippedInEitherLanguage) {
 // Line1's 18-point bold caption has a line 27 pixels high; at a scale of 2 the tail of
 // its Q needs every one of them.
 TEST_F(HighDpiTest, TitleLineKeepsTheTailOfItsQ) {
-  for (int language : {LatinLanguage, EnglishLanguage}) {
-    SCOPED_TRACE(language);
+  for (Language language : {Language::Latin, Language::English}) {
+    SCOPED_TRACE(static_cast<int>(language));
     if (program->State().Language != language) QTest::keyClick(&T(), Qt::Key_F5);
     EXPECT_EQ(TextPixels(T().Line1->grab().toImage(), T().Line1), TextPixels(TallerTwin(T().Line1), T().Line1));
   }

@@ -57,7 +57,7 @@ TEST_F(ReaderWindowTest, StartsOnFableOneWithTheLatinTextOnShow) {
   Start();
   EXPECT_TRUE(fatal.empty());
   EXPECT_EQ(Current(), 1);
-  EXPECT_EQ(program->State().ViewMode, 1);
+  EXPECT_EQ(program->State().ViewMode, ViewMode::LatinText);
   EXPECT_EQ(W().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  1");
   EXPECT_EQ(W().LatinTextBox->Text(), Latin(1));
   EXPECT_EQ(W().NoteBox->Text(), Notes(1));
@@ -118,7 +118,7 @@ TEST_F(ReaderWindowTest, GoingToTheFableOnShowReadsItAgainFromTheFile) {
 TEST_F(ReaderWindowTest, ToggleSwapsBoxesAndKeepsTheViewWhileMoving) {
   Open();
   QTest::mouseClick(W().NoteButton, Qt::LeftButton);
-  EXPECT_EQ(program->State().ViewMode, 0);
+  EXPECT_EQ(program->State().ViewMode, ViewMode::Notes);
   EXPECT_TRUE(W().LatinTextBox->isHidden());
   EXPECT_FALSE(W().NoteBox->isHidden());
   EXPECT_EQ(W().NoteButton->text().toStdString(), "&Ostende Fabulam");
@@ -126,7 +126,7 @@ TEST_F(ReaderWindowTest, ToggleSwapsBoxesAndKeepsTheViewWhileMoving) {
   EXPECT_FALSE(W().NoteBox->isHidden());
   EXPECT_EQ(W().NoteBox->Text(), Notes(2));
   QTest::mouseClick(W().NoteButton, Qt::LeftButton);
-  EXPECT_EQ(program->State().ViewMode, 1);
+  EXPECT_EQ(program->State().ViewMode, ViewMode::LatinText);
   EXPECT_FALSE(W().LatinTextBox->isHidden());
   EXPECT_TRUE(W().NoteBox->isHidden());
   EXPECT_EQ(W().NoteButton->text().toStdString(), "&Ostende Notas");
@@ -155,41 +155,18 @@ TEST_F(ReaderWindowTest, HelpShowsFourLinesWithTheirLeadingSpaces) {
   EXPECT_EQ(title, QString());
 }
 
-TEST_F(ReaderWindowTest, LayoutFollowsTheTwipTable) {
+TEST_F(ReaderWindowTest, LayoutFollowsTheTable) {
   Start();
-  struct Row {
-    const char* name;
-    QRect rect;
-  };
-  for (const Row& row : {Row{"NoteBox", {24, 16, 449, 281}}, Row{"NoteButton", {192, 352, 113, 25}},
-                         Row{"LexBox", {24, 296, 449, 41}}, Row{"ForButton", {408, 352, 57, 29}},
-                         Row{"RevButton", {32, 352, 57, 29}}, Row{"LatinTextBox", {24, 16, 449, 281}}}) {
-    auto* w = W().findChild<QWidget*>(row.name);
-    ASSERT_NE(w, nullptr) << row.name;
-    EXPECT_EQ(w->geometry(), row.rect) << row.name;
-  }
+  testing::ExpectTableLayout(&W(), ReaderControls);
+  EXPECT_EQ(W().objectName(), "Quorvx1");
+  // Twips round to the nearest pixel.
   EXPECT_EQ(W().centralWidget()->size(), QSize(497, 393));
+  EXPECT_EQ(W().LatinTextBox->geometry(), QRect(24, 16, 449, 281));
   EXPECT_EQ(W().centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 128));
   EXPECT_EQ(W().LexBox->palette().color(QPalette::Base), QColor(0, 255, 255));
-  EXPECT_EQ(W().LexBox->focusPolicy(), Qt::NoFocus);
   EXPECT_TRUE(W().LexBox->isReadOnly());
-  EXPECT_TRUE(W().ForButton->font().bold());
-  EXPECT_DOUBLE_EQ(W().ForButton->font().pointSizeF(), 18);
-  EXPECT_DOUBLE_EQ(W().LatinTextBox->font().pointSizeF(), 9.75);
-  // Earlier rows lie above later ones: LexBox covers the text box's last pixel row.
-  auto children = W().centralWidget()->children();
-  EXPECT_GT(children.indexOf(W().LexBox), children.indexOf(W().LatinTextBox));
-  EXPECT_GT(children.indexOf(W().NoteBox), children.indexOf(W().NoteButton));
-  // Tab order as the layout numbers it.
-  auto nextStop = [](QWidget* w) {
-    do w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus));
-    return w;
-  };
-  EXPECT_EQ(nextStop(W().NoteButton), W().ForButton);
-  EXPECT_EQ(nextStop(W().ForButton), W().RevButton);
-  EXPECT_EQ(nextStop(W().RevButton), W().LatinTextBox);
-  EXPECT_EQ(nextStop(W().LatinTextBox), W().NoteBox);
+  EXPECT_EQ(W().ForButton->text(), " >>");
+  EXPECT_EQ(W().RevButton->text(), " <<");
   QStringList menu;
   for (QAction* a : W().menuBar()->actions()) menu << a->text();
   EXPECT_EQ(menu, QStringList({"&Elige Fabulam...", "&Auxilium", "E&xitus"}));

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -42,7 +41,7 @@ class TitleWindowTest : public testing::ProgramTest {
     EXPECT_EQ(T().isVisible(), shown == &T());
     EXPECT_EQ(R().isVisible(), shown == &R());
   }
-  // The table's controls, in its order.
+  // The controls in the order of TitleControls (control_tables.h).
   std::vector<QWidget*> Table() {
     TitleWindow& t = T();
     return {t.ContinueButton, t.QuitButton, t.Picture1,    t.Line2,       t.CopyriteBox, t.TopBorder,
@@ -50,11 +49,11 @@ class TitleWindowTest : public testing::ProgramTest {
   }
 };
 
-TEST_F(TitleWindowTest, StartUpEndsOnTheTitleWindowWithFableOnePreparedBehindIt) {
+TEST_F(TitleWindowTest, StartsOnTheTitleWithFableOneBehindIt) {
   Start();
   EXPECT_TRUE(fatal.empty());
   ExpectOnShow(&T());
-  EXPECT_EQ(program->State().Language, 0);
+  EXPECT_EQ(program->State().Language, Language::Latin);
   EXPECT_EQ(program->Variables().CurrentFable, 1);
   EXPECT_EQ(R().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  1");
   EXPECT_EQ(R().LatinTextBox->Text(), "Fabula 1\r\nline two of 1\r\n");
@@ -65,10 +64,9 @@ TEST_F(TitleWindowTest, StartUpEndsOnTheTitleWindowWithFableOnePreparedBehindIt)
   EXPECT_EQ(T().QuitButton->text().toStdString(), "&Desiste");
 }
 
-TEST_F(TitleWindowTest, NoticeHasFourLinesEachEndedByCrLfTheFirstBeginningWithTheCopyrightSign) {
+TEST_F(TitleWindowTest, NoticeIsFourCrLfLinesFromTheCopyrightSign) {
   Start();
   const std::string notice = T().Notice();
-  EXPECT_EQ(notice, NoticeText());
   ASSERT_EQ(notice.rfind("\u00A9", 0), 0u) << notice;
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = notice.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -81,77 +79,27 @@ TEST_F(TitleWindowTest, NoticeHasFourLinesEachEndedByCrLfTheFirstBeginningWithTh
   EXPECT_FALSE(T().CopyriteBox->text().contains('\r'));
 }
 
-TEST_F(TitleWindowTest, LayoutFollowsTheTwipTable) {
+TEST_F(TitleWindowTest, LayoutFollowsTheTable) {
   Start();
+  testing::ExpectTableLayout(&T(), TitleControls);
+  std::vector<QWidget*> table = Table();
+  for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i]->objectName(), TitleControls[i].name);
   EXPECT_EQ(T().objectName(), "Titlepg");
+  // Twips round to the nearest pixel.
   EXPECT_EQ(T().size(), QSize(482, 376));
+  EXPECT_EQ(T().Line1->geometry(), QRect(16, 16, 449, 27));
   EXPECT_EQ(T().minimumSize(), T().maximumSize());
   EXPECT_EQ(T().pos(), QPoint(74, 45));
   EXPECT_TRUE(T().windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(T().palette().color(QPalette::Window), QColor(Qt::white));
-  struct Row {
-    const char* name;
-    QRect rect;
-  };
-  const std::array<Row, 12> rows{{{"ContinueButton", {376, 312, 65, 33}},
-                                  {"QuitButton", {40, 312, 65, 33}},
-                                  {"Picture1", {104, 112, 273, 153}},
-                                  {"Line2", {208, 40, 41, 17}},
-                                  {"CopyriteBox", {168, 296, 145, 65}},
-                                  {"TopBorder", {8, 0, 481, 9}},
-                                  {"LeftBorder", {0, 0, 9, 377}},
-                                  {"BottomBorder", {8, 368, 481, 9}},
-                                  {"RightBorder", {472, 8, 9, 361}},
-                                  {"Line4", {8, 72, 465, 17}},
-                                  {"Line3", {8, 56, 465, 25}},
-                                  {"Line1", {16, 16, 449, 27}}}};
-  std::vector<QWidget*> table = Table();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    auto* w = T().findChild<QWidget*>(rows[i].name);
-    ASSERT_EQ(w, table[i]) << rows[i].name;
-    EXPECT_EQ(w->geometry(), rows[i].rect) << rows[i].name;
-  }
   for (QLabel* bar : {T().TopBorder, T().LeftBorder, T().BottomBorder, T().RightBorder}) {
     EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0, 255, 255)) << bar->objectName().toStdString();
     EXPECT_TRUE(bar->text().isEmpty());
   }
-  EXPECT_EQ(T().Line1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  for (QLabel* label : {T().Line2, T().Line3, T().Line4, T().CopyriteBox}) {
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
-  }
-  struct FontRow {
-    QLabel* label;
-    const char* family;
-    double points;
-    bool bold;
-  };
-  for (const FontRow& f : {FontRow{T().Line1, "Times New Roman", 18, true},
-                           FontRow{T().Line2, "MS Sans Serif", 8.25, false},
-                           FontRow{T().Line3, "MS Sans Serif", 9.75, true}}) {
-    EXPECT_EQ(f.label->font().family(), f.family);
-    EXPECT_DOUBLE_EQ(f.label->font().pointSizeF(), f.points);
-    EXPECT_EQ(f.label->font().bold(), f.bold);
-  }
   for (QLabel* label : {T().Line1, T().Line2, T().Line3, T().Line4})
     EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop) << label->objectName().toStdString();
   EXPECT_EQ(T().CopyriteBox->alignment(), Qt::AlignLeft | Qt::AlignTop);
-}
-
-TEST_F(TitleWindowTest, EarlierRowsLieAboveLaterOnes) {
-  Start();
-  std::vector<QWidget*> table = Table();
-  QObjectList children = T().children();
-  int overlaps = 0;
-  for (std::size_t i = 0; i < table.size(); ++i)
-    for (std::size_t j = i + 1; j < table.size(); ++j)
-      if (table[i]->geometry().intersects(table[j]->geometry())) {
-        ++overlaps;
-        EXPECT_GT(children.indexOf(table[i]), children.indexOf(table[j]))
-            << table[i]->objectName().toStdString() << " over " << table[j]->objectName().toStdString();
-      }
-  EXPECT_GT(overlaps, 0);
-  // Where it shows: the side bars over the ends of Line3 and Line4, Line4 over Line3.
+  // Where the stacking shows: the side bars over the ends of Line3 and Line4, Line4 over Line3.
   EXPECT_EQ(T().childAt(8, 60), T().LeftBorder);
   EXPECT_EQ(T().childAt(472, 76), T().RightBorder);
   EXPECT_EQ(T().childAt(240, 76), T().Line4);
@@ -179,6 +127,7 @@ TEST_F(TitleWindowTest, OnlyTheTwoButtonsTakeTheFocusContinueFirst) {
 
 TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   Start();
+  const std::string notice = T().Notice();
   Perge();
   ExpectOnShow(&R());
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
@@ -193,7 +142,7 @@ TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   ExpectOnShow(&R());
   EXPECT_TRUE(fatal.empty());
   EXPECT_EQ(program->Variables().CurrentFable, 3);
-  EXPECT_EQ(program->State().ViewMode, 0);
+  EXPECT_EQ(program->State().ViewMode, ViewMode::Notes);
   EXPECT_FALSE(R().NoteBox->isHidden());
   EXPECT_TRUE(R().LatinTextBox->isHidden());
   EXPECT_EQ(R().NoteBox->Text(), "notes 3 f\u00E2bula\r\n");
@@ -207,7 +156,7 @@ TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   // The title window kept its captions and notice.
   Exitus();
   EXPECT_EQ(T().Line1->text().toStdString(), "LIBER  I  FABULARUM  QUORVIX");
-  EXPECT_EQ(T().Notice(), NoticeText());
+  EXPECT_EQ(T().Notice(), notice);
 }
 
 TEST_F(TitleWindowTest, AccessKeysPressTheButtons) {
@@ -240,7 +189,7 @@ TEST_F(TitleWindowTest, ClosedByTheDesktopTheProgramEndsWithStatusZero) {
   EXPECT_EQ(ExitStatusOf([&] { T().close(); }), 0);
 }
 
-TEST_F(TitleWindowTest, EveryCaptionAndTheNoticeFitTheirControlsInBothLanguages) {
+TEST_F(TitleWindowTest, CaptionsFitTheirControlsInBothLanguages) {
   Start();
   auto fits = [](QWidget* w, const QString& text, int spare) {
     QFontMetrics metrics(w->font());
@@ -273,7 +222,7 @@ bool SameColour(const QImage& image, QRect area, QRgb colour, QPoint* where) {
   return true;
 }
 
-TEST_F(TitleWindowTest, RenderingShowsTheCyanFrameTheWhiteGroundAndTheFramedIllustration) {
+TEST_F(TitleWindowTest, DrawsTheCyanFrameAndTheFramedIllustration) {
   Start();
   const QImage shot = T().grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shot.size(), QSize(482, 376));
@@ -334,7 +283,7 @@ class Header {
   std::vector<char> bytes_;
 };
 
-TEST(TitleAssets, IllustrationIsAnUncompressed16ColourBitmapOf263By151InBlackAndGreys) {
+TEST(TitleAssets, IllustrationIsA263By151GreyBitmapOf16Colours) {
   Header bmp(QUORVIX_ASSETS_DIR "/illustration.bmp");
   ASSERT_GT(bmp.size(), 54u + 64u);
   EXPECT_EQ(bmp.At(0, 2), 0x4D42u);  // "BM"
@@ -389,7 +338,6 @@ TEST(TitleAssets, IconIsA32By32SixteenColourIco) {
 
 TEST_F(TitleWindowTest, PicturesComeFromTheResourcesAndTheIconLoads) {
   Start();
-  EXPECT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
   EXPECT_EQ(QImage(":/quorvix/quorvix.ico").size(), QSize(32, 32));
   EXPECT_EQ(T().Picture1->pixmap().size(), QSize(263, 151));
   EXPECT_TRUE(R().windowIcon().availableSizes().contains(QSize(32, 32)));

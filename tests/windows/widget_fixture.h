@@ -4,30 +4,107 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "test_folder.h"
+#include "windows/control_tables.h"
 #include "windows/fatal_error.h"
 #include "windows/program.h"
+#include "windows/twips.h"
+#include "windows/window_style.h"
 
 namespace quorvix::testing {
 
-// Runs `act` on the next modal dialog as soon as it is open.
+// The polls of OnNextDialog still waiting for their dialog.
+inline std::vector<QTimer*>& PendingDialogPolls() {
+  static std::vector<QTimer*> polls;
+  return polls;
+}
+
+inline void EndDialogPoll(QTimer* poll) {
+  std::erase(PendingDialogPolls(), poll);
+  poll->stop();
+  poll->deleteLater();
+}
+
+// Runs `act` on the next modal dialog as soon as it is open. A dialog that does not
+// open within five seconds, or before the test ends, is a failure of that test.
 inline void OnNextDialog(std::function<void(QDialog*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(poll, &QTimer::timeout, [poll, act, waited] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
+      EndDialogPoll(poll);
       act(dialog);
+    } else if (waited.hasExpired(5000)) {
+      EndDialogPoll(poll);
+      ADD_FAILURE() << "no dialog opened within five seconds";
     }
   });
-  timer->start();
+  PendingDialogPolls().push_back(poll);
+  poll->start();
+}
+
+// Ends the polls still waiting, so that none fires in a later test.
+inline void EndPendingDialogPolls() {
+  while (!PendingDialogPolls().empty()) {
+    EndDialogPoll(PendingDialogPolls().back());
+    ADD_FAILURE() << "a dialog the test waited for did not open";
+  }
+}
+
+// The controls of `window` as its table gives them: rectangle, colours, font, stacking
+// (an earlier row above a later one wherever they overlap) and tab order.
+inline void ExpectTableLayout(QWidget* window, std::span<const ControlRow> rows) {
+  std::vector<QWidget*> controls;
+  for (const ControlRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* w = window->findChild<QWidget*>(row.name);
+    ASSERT_NE(w, nullptr);
+    controls.push_back(w);
+    EXPECT_EQ(w->geometry(), TwipsRect(row.box));
+    if (row.background) {
+      EXPECT_EQ(w->palette().color(QPalette::Window), ToColour(*row.background));
+    }
+    if (row.text) {
+      EXPECT_EQ(w->palette().color(QPalette::WindowText), ToColour(*row.text));
+      EXPECT_EQ(w->palette().color(QPalette::Text), ToColour(*row.text));
+    }
+    if (row.font.family != nullptr) {
+      EXPECT_EQ(w->font().family().toStdString(), row.font.family);
+      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font.points);
+      EXPECT_EQ(w->font().bold(), row.font.bold);
+    }
+    EXPECT_EQ(static_cast<bool>(w->focusPolicy() & Qt::TabFocus), row.tabIndex != NoTabStop);
+  }
+  ASSERT_EQ(controls.size(), rows.size());
+  const QObjectList siblings = controls.front()->parentWidget()->children();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t j = i + 1; j < rows.size(); ++j)
+      if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+        EXPECT_GT(siblings.indexOf(controls[i]), siblings.indexOf(controls[j]))
+            << rows[i].name << " lies over " << rows[j].name;
+      }
+  // Tab goes from each stop to the next in the numbering, and from the last to the first.
+  std::vector<std::pair<int, QWidget*>> stops;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].tabIndex != NoTabStop) stops.emplace_back(rows[i].tabIndex, controls[i]);
+  std::sort(stops.begin(), stops.end());
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    QWidget* next = stops[i].second;
+    do next = next->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(next, stops[(i + 1) % stops.size()].second) << "after " << stops[i].second->objectName().toStdString();
+  }
 }
 
 // Runs the event loop, doing `act` first, and returns the status it ends with; 99 when
@@ -49,6 +126,7 @@ class ProgramTest : public ::testing::Test {
     previous_ = SetFatalErrorReporter([this](const std::string& m) { fatal.push_back(m); });
   }
   void TearDown() override {
+    EndPendingDialogPolls();
     program.reset();
     SetFatalErrorReporter(previous_);
   }

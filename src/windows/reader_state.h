@@ -6,10 +6,11 @@
 
 namespace quorvix {
 
-// What every window shares for the whole run.
+// What every window shares for the whole run. The members bear the names of what
+// they hold, so their types are named in full.
 struct SharedState {
-  int Language = LatinLanguage;
-  int ViewMode = 1;  // 1: the Latin text is on show; 0: the notes are
+  quorvix::Language Language = quorvix::Language::Latin;
+  quorvix::ViewMode ViewMode = quorvix::ViewMode::LatinText;
 };
 
 // The reader window's own variables (the line buffer lives with the fable file).

@@ -1,0 +1,23 @@
+# The committed pictures are what tools/draw_assets.py draws: it draws them afresh
+# into OUT and every file there must equal the one in assets/, byte for byte.
+#   cmake -DPYTHON=python3 -DSOURCE=<source tree> -DOUT=<scratch folder> -P assets_redrawn.cmake
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/icons)
+execute_process(COMMAND ${PYTHON} ${SOURCE}/tools/draw_assets.py ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "draw_assets.py failed: ${status}")
+endif()
+file(GLOB_RECURSE drawn RELATIVE ${OUT} ${OUT}/*)
+file(GLOB_RECURSE committed RELATIVE ${SOURCE}/assets ${SOURCE}/assets/*.bmp ${SOURCE}/assets/*.ico ${SOURCE}/assets/*.png)
+list(SORT drawn)
+list(SORT committed)
+if(NOT drawn STREQUAL committed)
+  message(FATAL_ERROR "drawn: ${drawn}\ncommitted: ${committed}")
+endif()
+foreach(name IN LISTS drawn)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${SOURCE}/assets/${name} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} drawn afresh differs from the committed one")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${OUT})
