@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reading/data_folders.h"
 
@@ -29,6 +30,8 @@ class LexiconSearch {
     std::string line;
   };
   std::optional<Entry> FirstEntry(const std::string& headword) const;
+  // FirstEntry of each headword, from one reading of the lexicon.
+  std::vector<std::optional<Entry>> FirstEntries(const std::vector<std::string>& headwords) const;
 
  private:
   DataFolders folders_;

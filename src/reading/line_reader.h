@@ -10,6 +10,10 @@
 
 namespace quorvix {
 
+// The longest line a data file may hold, far above any real book: a longer one is
+// refused, never read whole.
+inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
+
 // A text file opened for sequential input, read whole lines at a time: a channel.
 // Lines end in CR LF, LF or a lone CR; each line is decoded to UTF-8 as it is read
 // (code page 1252 or UTF-8, a byte-order mark at the start dropped).

@@ -1,0 +1,166 @@
+#include "lookup/block_scan.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "reading/data_file_error.h"
+#include "reading/line_reader.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quorvix {
+namespace scan {
+namespace {
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+const char* Find(const char* from, const char* to, std::string_view pattern) {
+  const std::size_t n = pattern.size();
+  if (static_cast<std::size_t>(to - from) < n) return to;
+  const char* last = to - n;  // the last place a match can begin
+  if (n == 1) {
+    const void* hit = std::memchr(from, pattern[0], to - from);
+    return hit != nullptr ? static_cast<const char*>(hit) : to;
+  }
+  // Two bytes of the pattern at their distance filter the candidates, sixteen places at
+  // a time; the rest is compared only where both agree. For "/word/" the slashes are
+  // common, so the first and last letters are taken where there are any.
+  std::size_t k1 = 0, k2 = n - 1;
+  if (n >= 4 && pattern.front() == '/' && pattern.back() == '/') k1 = 1, k2 = n - 2;
+  const char* p = from;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(pattern[k1]);
+  const __m128i second = _mm_set1_epi8(pattern[k2]);
+  for (; p + 15 <= last; p += 16) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k1));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k2));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+    while (mask != 0) {
+      const char* at = p + __builtin_ctz(mask);
+      if (std::memcmp(at, pattern.data(), n) == 0) return at;
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; p <= last; ++p)
+    if (p[k1] == pattern[k1] && p[k2] == pattern[k2] && std::memcmp(p, pattern.data(), n) == 0) return p;
+  return to;
+}
+
+std::size_t CountLineEnds(const char* bufferStart, const char* from, const char* to) {
+  std::size_t count = 0;
+  const char* p = from;
+  if (p < to && p == bufferStart) {
+    count += IsLineEnd(*p);
+    ++p;
+  }
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (p + 16 <= to) {
+    // Each counted byte subtracts one from its lane; the lanes are summed before any
+    // of them can wrap.
+    __m128i lanes = _mm_setzero_si128();
+    for (int round = 0; round < 255 && p + 16 <= to; ++round, p += 16) {
+      __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+      __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(here, cr),
+                                  _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf)));
+      lanes = _mm_sub_epi8(lanes, ends);
+    }
+    __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+#endif
+  for (; p < to; ++p) count += *p == '\r' || (*p == '\n' && p[-1] != '\r');
+  return count;
+}
+
+const char* FirstLineEnd(const char* from, const char* to) {
+  for (const char* p = from; p < to; ++p)
+    if (IsLineEnd(*p)) return p;
+  return nullptr;
+}
+
+const char* LastLineEnd(const char* from, const char* to) {
+  for (const char* p = to; p > from;)
+    if (IsLineEnd(*--p)) return p;
+  return nullptr;
+}
+
+}  // namespace scan
+
+BlockReader::BlockReader(const DataFile& file) : file_(file) {
+  // The channel opens the file first, so that a missing or unreadable file fails here
+  // exactly as it fails there.
+  { LineReader check(file_); }
+  fd_ = ::open(file_.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) Fail(std::string("cannot be opened: ") + std::strerror(errno));
+  struct stat info;
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) Fail("is not a regular file");
+#ifdef POSIX_FADV_SEQUENTIAL
+  ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  capacity_ = 2 * kSearchBlockSize;
+  buffer_.reset(new char[capacity_]);
+  Refill(0);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.get());
+  utf16_ = size_ >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF));
+  if (size_ >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) textStart_ = 3;
+}
+
+BlockReader::~BlockReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void BlockReader::Fail(const std::string& fault) const {
+  throw DataFileError(file_.name, file_.folderText, fault);
+}
+
+void BlockReader::FailLongLine(std::size_t lineNumber) const {
+  Fail("has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB, line " +
+       std::to_string(lineNumber));
+}
+
+bool BlockReader::Refill(std::size_t keepFrom) {
+  if (atEnd_) return false;
+  std::size_t kept = size_ - keepFrom;
+  if (kept + kSearchBlockSize > capacity_) {
+    // Only a line far longer than a block grows the buffer, and lines are bounded.
+    std::size_t grown = std::max(2 * capacity_, kept + kSearchBlockSize);
+    std::unique_ptr<char[]> bigger(new char[grown]);
+    std::memcpy(bigger.get(), buffer_.get() + keepFrom, kept);
+    buffer_ = std::move(bigger);
+    capacity_ = grown;
+  } else if (keepFrom > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + keepFrom, kept);
+  }
+  offset_ += keepFrom;
+  size_ = kept;
+  std::size_t got = 0;
+  while (got < kSearchBlockSize) {
+    ssize_t n = ::read(fd_, buffer_.get() + size_ + got, kSearchBlockSize - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(std::string("could not be read: ") + std::strerror(errno));
+    }
+    if (n == 0) {
+      atEnd_ = true;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  size_ += got;
+  return got > 0;
+}
+
+}  // namespace quorvix
