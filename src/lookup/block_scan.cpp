@@ -10,7 +10,10 @@
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define QUORVIX_SCAN_AVX2 1
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -19,6 +22,58 @@ namespace scan {
 namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The filter bytes of a pattern: two of its bytes at their distance. For "/word/" the
+// slashes are common, so the first and last letters are taken where there are any.
+void FilterBytes(std::string_view pattern, std::size_t& k1, std::size_t& k2) {
+  std::size_t n = pattern.size();
+  k1 = 0;
+  k2 = n - 1;
+  if (n >= 4 && pattern.front() == '/' && pattern.back() == '/') k1 = 1, k2 = n - 2;
+}
+
+#if defined(QUORVIX_SCAN_AVX2)
+// The same searches 32 bytes at a time, on processors that have AVX2.
+bool HaveAvx2() {
+  static const bool have = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  return have;
+}
+
+// Returns the match, or nullptr with p where the caller goes on.
+__attribute__((target("avx2,popcnt"))) const char* FindAvx2(const char*& p, const char* last,
+                                                             std::string_view pattern, std::size_t k1,
+                                                             std::size_t k2) {
+  const __m256i first = _mm256_set1_epi8(pattern[k1]);
+  const __m256i second = _mm256_set1_epi8(pattern[k2]);
+  for (; p + 31 <= last; p += 32) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k1));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k2));
+    unsigned mask = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, second))));
+    while (mask != 0) {
+      const char* at = p + __builtin_ctz(mask);
+      if (std::memcmp(at, pattern.data(), pattern.size()) == 0) return at;
+      mask &= mask - 1;
+    }
+  }
+  return nullptr;
+}
+
+// Counts in [p, to), reading p[-1]; returns the count and leaves p where it stopped.
+__attribute__((target("avx2,popcnt"))) std::size_t CountAvx2(const char*& p, const char* to) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  std::size_t count = 0;
+  for (; p + 32 <= to; p += 32) {
+    __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
+    __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(here, cr),
+                                   _mm256_andnot_si256(_mm256_cmpeq_epi8(before, cr), _mm256_cmpeq_epi8(here, lf)));
+    count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_epi8(ends))));
+  }
+  return count;
+}
+#endif
 
 }  // namespace
 
@@ -30,12 +85,16 @@ const char* Find(const char* from, const char* to, std::string_view pattern) {
     const void* hit = std::memchr(from, pattern[0], to - from);
     return hit != nullptr ? static_cast<const char*>(hit) : to;
   }
-  // Two bytes of the pattern at their distance filter the candidates, sixteen places at
-  // a time; the rest is compared only where both agree. For "/word/" the slashes are
-  // common, so the first and last letters are taken where there are any.
-  std::size_t k1 = 0, k2 = n - 1;
-  if (n >= 4 && pattern.front() == '/' && pattern.back() == '/') k1 = 1, k2 = n - 2;
+  // Two bytes of the pattern at their distance filter the candidates, many places at a
+  // time; the rest is compared only where both agree.
+  std::size_t k1, k2;
+  FilterBytes(pattern, k1, k2);
   const char* p = from;
+#if defined(QUORVIX_SCAN_AVX2)
+  if (HaveAvx2()) {
+    if (const char* at = FindAvx2(p, last, pattern, k1, k2)) return at;
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i first = _mm_set1_epi8(pattern[k1]);
   const __m128i second = _mm_set1_epi8(pattern[k2]);
@@ -62,6 +121,9 @@ std::size_t CountLineEnds(const char* bufferStart, const char* from, const char*
     count += IsLineEnd(*p);
     ++p;
   }
+#if defined(QUORVIX_SCAN_AVX2)
+  if (HaveAvx2()) count += CountAvx2(p, to);
+#endif
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');

@@ -77,7 +77,7 @@ struct LineCount {
   // Where the line before the one at lineStart begins (the buffer always holds it).
   std::size_t PreviousLineStart(std::size_t* end) const {
     const char* b = in.data();
-    std::size_t low = in.offset() == 0 ? in.textStart() : 0;
+    std::size_t low = in.textStart() > in.offset() ? in.textStart() - in.offset() : 0;
     std::size_t e = lineStart - 1;
     if (b[e] == '\n' && e > low && b[e - 1] == '\r') --e;
     *end = e;
@@ -133,7 +133,9 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
     at.Shift(keep);
     searchPos -= keep;
   }
-  std::size_t lines = at.lines + (in.size() > at.lineStart ? 1 : 0);
+  // Bytes after the last line end make one more line, a byte-order mark alone too.
+  bool lastLine = in.size() > at.lineStart || (at.lines == 0 && in.offset() + in.size() > 0);
+  std::size_t lines = at.lines + (lastLine ? 1 : 0);
   if (lines % 2 == 1) in.Fail("ends after line " + std::to_string(lines) + ", a headword without its line of forms");
   return true;
 }
@@ -170,7 +172,7 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
     std::size_t lineOfSearch = at.lines;
     at.To(scanEnd, noHit);
     auto isLineStart = [&](std::size_t pos) {
-      return pos == 0 || (in.offset() == 0 && pos == in.textStart()) || b[pos - 1] == '\r' || b[pos - 1] == '\n';
+      return pos == 0 || in.offset() + pos == in.textStart() || b[pos - 1] == '\r' || b[pos - 1] == '\n';
     };
     // Resolves what begins a line in [searchFrom, to); the lines there are whole.
     auto resolve = [&](std::size_t to, bool lastLine) {
@@ -180,7 +182,7 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         std::size_t pos = kNone;
         if (headword.empty()) {
           // It begins the first line, if the file has one.
-          if (in.offset() == 0 && searchFrom == in.textStart() && (to > searchFrom || (lastLine && in.size() > 0)))
+          if (in.offset() + searchFrom == in.textStart() && (to > searchFrom || (lastLine && in.offset() + in.size() > 0)))
             pos = searchFrom;
         } else {
           for (const char* hit = b + searchFrom; (hit = scan::Find(hit, b + to, headword)) != b + to; ++hit)
@@ -202,7 +204,7 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
     if (in.atEnd()) {
       // The last line, which has no line end.
       std::size_t lastFrom = at.lineStart;
-      if (lastFrom < in.size() || (in.offset() == 0 && lastFrom == in.textStart())) {
+      if (lastFrom < in.size() || in.offset() + lastFrom == in.textStart()) {
         searchFrom = lastFrom;
         lineOfSearch = at.lines;
         resolve(in.size(), true);
@@ -307,10 +309,20 @@ std::vector<std::optional<LexiconSearch::Entry>> LexiconSearch::FirstEntries(
   if (headwords.empty()) return entries;
   DataFile file = folders_.locate(kLexiconFile);
   BlockReader in(file);
-  bool inBlocks = headwords.size() <= kHeadwordsSoughtInBlocks &&
-                  std::all_of(headwords.begin(), headwords.end(), [](const std::string& h) { return isAscii(h); });
-  if (inBlocks && FirstEntriesInBlocks(in, headwords, entries)) return entries;
-  FirstEntriesByLine(file, in.utf16(), headwords, entries);
+  // A line holds no line end, so a headword with one begins none.
+  std::vector<std::string> sought;
+  std::vector<std::size_t> place;
+  for (std::size_t i = 0; i < headwords.size(); ++i) {
+    if (headwords[i].find_first_of("\r\n") != std::string::npos) continue;
+    sought.push_back(headwords[i]);
+    place.push_back(i);
+  }
+  if (sought.empty()) return entries;
+  std::vector<std::optional<Entry>> found(sought.size());
+  bool inBlocks = sought.size() <= kHeadwordsSoughtInBlocks &&
+                  std::all_of(sought.begin(), sought.end(), [](const std::string& h) { return isAscii(h); });
+  if (!inBlocks || !FirstEntriesInBlocks(in, sought, found)) FirstEntriesByLine(file, in.utf16(), sought, found);
+  for (std::size_t i = 0; i < sought.size(); ++i) entries[place[i]] = std::move(found[i]);
   return entries;
 }
 
