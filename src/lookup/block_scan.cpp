@@ -73,6 +73,40 @@ __attribute__((target("avx2,popcnt"))) std::size_t CountAvx2(const char*& p, con
   }
   return count;
 }
+
+// Find and CountLineEnds in one pass: the bytes are read once.
+__attribute__((target("avx2,popcnt"))) const char* FindCountingAvx2(const char*& p, const char* last,
+                                                                     std::string_view pattern, std::size_t k1,
+                                                                     std::size_t k2, std::size_t& lineEnds) {
+  // A third byte, the last, thins out the candidates of "/word/" further.
+  const std::size_t k3 = pattern.size() - 1;
+  const __m256i first = _mm256_set1_epi8(pattern[k1]);
+  const __m256i second = _mm256_set1_epi8(pattern[k2]);
+  const __m256i third = _mm256_set1_epi8(pattern[k3]);
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  for (; p + 31 <= last; p += 32) {
+    __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
+    unsigned ends = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(
+        _mm256_cmpeq_epi8(here, cr), _mm256_andnot_si256(_mm256_cmpeq_epi8(before, cr), _mm256_cmpeq_epi8(here, lf)))));
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k1));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k2));
+    __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k3));
+    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, second)), _mm256_cmpeq_epi8(c, third))));
+    while (mask != 0) {
+      unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
+      if (std::memcmp(p + i, pattern.data(), pattern.size()) == 0) {
+        lineEnds += static_cast<std::size_t>(__builtin_popcount(ends & ((1u << i) - 1)));
+        return p + i;
+      }
+      mask &= mask - 1;
+    }
+    lineEnds += static_cast<std::size_t>(__builtin_popcount(ends));
+  }
+  return nullptr;
+}
 #endif
 
 }  // namespace
@@ -145,6 +179,22 @@ std::size_t CountLineEnds(const char* bufferStart, const char* from, const char*
 #endif
   for (; p < to; ++p) count += *p == '\r' || (*p == '\n' && p[-1] != '\r');
   return count;
+}
+
+const char* FindCounting(const char* bufferStart, const char* from, const char* to, std::string_view pattern,
+                         std::size_t& lineEnds) {
+  const char* p = from;
+#if defined(QUORVIX_SCAN_AVX2)
+  const std::size_t n = pattern.size();
+  if (p > bufferStart && n >= 2 && static_cast<std::size_t>(to - from) >= n && HaveAvx2()) {
+    std::size_t k1, k2;
+    FilterBytes(pattern, k1, k2);
+    if (const char* at = FindCountingAvx2(p, to - n, pattern, k1, k2, lineEnds)) return at;
+  }
+#endif
+  const char* at = Find(p, to, pattern);
+  lineEnds += CountLineEnds(bufferStart, p, at);
+  return at;
 }
 
 const char* FirstLineEnd(const char* from, const char* to) {

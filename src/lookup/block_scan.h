@@ -27,6 +27,11 @@ const char* Find(const char* from, const char* to, std::string_view pattern);
 // lone CR count once each. `from[-1]` is read when `from` is past `bufferStart`.
 std::size_t CountLineEnds(const char* bufferStart, const char* from, const char* to);
 
+// Find and CountLineEnds at once: the first match in [from, to), or `to`, adding to
+// `lineEnds` the lines that end before it.
+const char* FindCounting(const char* bufferStart, const char* from, const char* to, std::string_view pattern,
+                         std::size_t& lineEnds);
+
 // The first and last CR or LF in [from, to), or nullptr.
 const char* FirstLineEnd(const char* from, const char* to);
 const char* LastLineEnd(const char* from, const char* to);

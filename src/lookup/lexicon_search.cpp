@@ -54,9 +54,12 @@ struct LineCount {
   // channel reads. `onLongLine` runs before the fault is raised.
   template <typename OnLongLine>
   void To(std::size_t to, OnLongLine onLongLine) {
-    if (to <= countPos) return;
+    if (to > countPos) Advance(to, scan::CountLineEnds(in.data(), in.data() + countPos, in.data() + to), onLongLine);
+  }
+  // The same, `ends` lines being known to end in [countPos, to).
+  template <typename OnLongLine>
+  void Advance(std::size_t to, std::size_t ends, OnLongLine onLongLine) {
     const char* b = in.data();
-    std::size_t ends = scan::CountLineEnds(b, b + countPos, b + to);
     if (ends > 0) {
       const char* first = scan::FirstLineEnd(b + countPos, b + to);
       if (static_cast<std::size_t>(first - b) - lineStart > kMaxLineLength) {
@@ -103,22 +106,31 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
       hits.lastLine = kNone;
     }
   };
-  std::size_t searchPos = at.countPos;
+  auto take = [&]() {
+    if (at.lines % 2 == 1 && at.lines != hits.lastLine) {
+      std::size_t end;
+      std::size_t start = at.PreviousLineStart(&end);
+      hits.Add(std::string_view(in.data() + start, end - start), false, at.lines);
+    }
+  };
+  std::size_t searchPos = at.countPos;  // behind countPos only where a match may cross the last boundary
   for (;;) {
     const char* b = in.data();
     const std::size_t scanEnd = at.ScanEnd();
-    for (const char* hit; (hit = scan::Find(b + searchPos, b + scanEnd, pattern)) != b + scanEnd;) {
-      std::size_t pos = hit - b;
-      // A hit that began before the last block ended lies in the line counted to there.
-      at.To(pos, dropHitIn);
-      if (at.lines % 2 == 1 && at.lines != hits.lastLine) {
-        std::size_t end;
-        std::size_t start = at.PreviousLineStart(&end);
-        hits.Add(std::string_view(b + start, end - start), false, at.lines);
-      }
-      searchPos = pos + 1;
+    if (searchPos < at.countPos) {
+      // A match that began before the last block ended lies in the line counted to there.
+      const char* stop = b + std::min(scanEnd, at.countPos + pattern.size() - 1);
+      for (const char* hit; (hit = scan::Find(b + searchPos, stop, pattern)) != stop; searchPos = hit - b + 1)
+        take();
     }
-    at.To(scanEnd, dropHitIn);
+    for (;;) {
+      std::size_t ends = 0;
+      const char* hit = scan::FindCounting(b, b + at.countPos, b + scanEnd, pattern, ends);
+      at.Advance(hit - b, ends, dropHitIn);
+      if (hit == b + scanEnd) break;
+      take();
+      at.Advance(hit - b + 1, 0, dropHitIn);  // the "/" of the hit ends no line
+    }
     if (scanEnd - at.lineStart > kMaxLineLength) {
       dropHitIn(at.lines);
       in.FailLongLine(at.lines + 1);
@@ -128,7 +140,7 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
     // find a match that the block boundary cuts.
     std::size_t unused;
     std::size_t keep = at.lines % 2 == 1 ? at.PreviousLineStart(&unused) : at.lineStart;
-    searchPos = std::max({searchPos, scanEnd - std::min(scanEnd, pattern.size() - 1), at.lineStart});
+    searchPos = std::max(scanEnd - std::min(scanEnd, pattern.size() - 1), at.lineStart);
     in.Refill(keep);
     at.Shift(keep);
     searchPos -= keep;
