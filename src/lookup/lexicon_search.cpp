@@ -291,6 +291,10 @@ std::string LexiconSearch::FindWord(std::string& lookupWord) const {
     std::vector<std::optional<Entry>> entries = FirstEntries(hits.headwords);
     for (std::optional<Entry>& entry : entries)
       if (entry) MarkLongVowels(entry->line);  // after the comparison, on the line as stored
+    std::size_t length = 0;
+    for (std::uint32_t h : hits.records)
+      if (entries[h]) length += entries[h]->line.size() + 2;
+    lexText.reserve(length);
     for (std::uint32_t h : hits.records) {
       if (!entries[h]) continue;
       lexText += entries[h]->line;

@@ -140,10 +140,11 @@ CASES = [
          changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (BIG // 16))}), big=True),
     Case("long_line_in_index",
          changed(**{"quohdwds.dat": b"lupus, lup~i, m.\r\n/lupus/" + b"lupusa/" * (BIG // 7) + b"\r\n"
-                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), big=True),
+                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), lookup="quohdwds.dat", tool=(2, 0, 0, 1),
+         big=True),
     Case("long_line_in_lexicon",
          changed(**{"quorvlex.txt": clean_book()["quorvlex.txt"].replace(b"wolf", b"wolf" + b" ~a" * (BIG // 3))}),
-         looked_up=None, big=True),
+         lookup="quorvlex.txt", tool=(2, 0, 0, 1), big=True),
     Case("fables_one_long_line", changed(**{"quorvix.txt": b"Lupus " * (BIG // 6)}), start="quorvix.txt",
          tool=(0, 2, 2, 1), big=True),
     Case("nul_bytes",

@@ -143,8 +143,13 @@ class Checker {
   void checkResolution(const std::vector<Record>& records, const std::vector<Line>& lexicon,
                        const LexiconSearch& search) {
     std::set<std::size_t> reached;
-    for (const Record& r : records) {
-      auto entry = search.FirstEntry(r.headword);
+    // Every headword's entry from one reading of the lexicon.
+    std::vector<std::string> headwords;
+    for (const Record& r : records) headwords.push_back(r.headword);
+    std::vector<std::optional<LexiconSearch::Entry>> entries = search.FirstEntries(headwords);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const Record& r = records[i];
+      const auto& entry = entries[i];
       if (!entry) {
         fault(kHeadwordIndexFile, r.line, "headword \"" + r.headword + "\" begins no lexicon line");
         continue;
@@ -325,8 +330,15 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   auto records = checker.checkIndex(index);
   if (!haveLexicon || index.size() % 2 == 1) return report;
   LexiconSearch search(DataFolders({folder}));
-  checker.checkResolution(records, lexicon, search);
-  auto forms = checker.checkCoverage(latin, search);
+  std::map<std::string, std::size_t> forms;
+  try {
+    checker.checkResolution(records, lexicon, search);
+    forms = checker.checkCoverage(latin, search);
+  } catch (const DataFileError& e) {
+    // A file the search refuses (a line too long) is a fault of the data like any other.
+    checker.fault(e.file(), 0, e.fault());
+    return report;
+  }
   if (useDictionary) checker.checkDictionary(forms, records);
   return report;
 }
