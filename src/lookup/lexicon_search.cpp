@@ -305,6 +305,51 @@ std::string LexiconSearch::FindWord(std::string& lookupWord) const {
   return lexText;
 }
 
+std::vector<std::string> LexiconSearch::FindWords(const std::vector<std::string>& words) const {
+  // "/word/" occurs in a forms line exactly where two neighbouring "/" enclose the word,
+  // as a word holds no "/": each line is parted at its "/" and each part looked up.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
+  for (std::size_t w = 0; w < words.size(); ++w) wanted[words[w]].push_back(w);
+  std::vector<std::string> texts(words.size());
+  std::vector<std::vector<std::uint32_t>> records(words.size());
+  Hits headwords;  // only its table of distinct headwords is used
+  std::optional<DataFileError> indexFault;
+  try {
+    DataFile file = folders_.locate(kHeadwordIndexFile);
+    bool utf16 = BlockReader(file).utf16();
+    LineReader index(file);
+    std::string headword;
+    std::vector<std::size_t> seen;  // the words this record already lists
+    while (!index.atEnd()) {
+      headword.assign(utf16 ? index.readLine() : index.readRawLine());
+      if (index.atEnd())
+        index.fail("ends after line " + std::to_string(index.lineNumber()) + ", a headword without its line of forms");
+      std::string_view forms = utf16 ? index.readLine() : index.readRawLine();
+      seen.clear();
+      for (std::size_t open = forms.find('/'), close; open != forms.npos && (close = forms.find('/', open + 1)) != forms.npos;
+           open = close) {
+        auto it = wanted.find(forms.substr(open + 1, close - open - 1));
+        if (it == wanted.end() || std::find(seen.begin(), seen.end(), it->second.front()) != seen.end()) continue;
+        seen.push_back(it->second.front());
+        headwords.Add(headword, utf16, index.lineNumber());
+        for (std::size_t w : it->second) records[w].push_back(headwords.records.back());
+      }
+    }
+  } catch (const DataFileError& e) {
+    indexFault = e;
+  }
+  if (!headwords.headwords.empty()) {
+    std::vector<std::optional<Entry>> entries = FirstEntries(headwords.headwords);
+    for (std::optional<Entry>& entry : entries)
+      if (entry) MarkLongVowels(entry->line);
+    for (std::size_t w = 0; w < words.size(); ++w)
+      for (std::uint32_t h : records[w])
+        if (entries[h]) texts[w] += entries[h]->line + "\r\n";
+  }
+  if (indexFault) throw *indexFault;
+  return texts;
+}
+
 bool LexiconSearch::LookUpHeadword(std::string headword, std::string& lexText) const {
   std::optional<Entry> entry = FirstEntry(headword);
   if (!entry) return false;

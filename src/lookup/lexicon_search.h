@@ -18,6 +18,9 @@ class LexiconSearch {
   // in "/". Returns the lexicon box text: one entry per matching record, each followed
   // by CR LF, in index order.
   std::string FindWord(std::string& lookupWord) const;
+  // FindWord of many words at once (each a non-empty string of a-z, not wrapped), from
+  // one reading of each file: the box text of each word, in their order.
+  std::vector<std::string> FindWords(const std::vector<std::string>& words) const;
 
   // Appends to `lexText` the first lexicon line that begins with `headword`, its marks
   // turned into circumflexed vowels, and CR LF; appends nothing when there is none.

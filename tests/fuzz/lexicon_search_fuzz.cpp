@@ -47,6 +47,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Require(found == reference::LiteralFindWord(folders, word), "the search differs from its algorithm");
 
+  // Many words at once, each as FindWord finds it: the word and the cleaned lines of the
+  // last part. A fault of any of them is a fault of all.
+  std::vector<std::string> words = {word};
+  if (parts.size() > 3)
+    for (std::string w : Lines(parts[3])) {
+      CleanWord(w);
+      if (!w.empty()) words.push_back(w);
+    }
+  std::vector<reference::Outcome> each;
+  bool anyFault = false;
+  for (const std::string& w : words) {
+    each.push_back(reference::LiteralFindWord(folders, w));
+    anyFault = anyFault || each.back().faultFile.has_value();
+  }
+  try {
+    std::vector<std::string> texts = search.FindWords(words);
+    fuzz::Require(!anyFault, "many words at once find what one word alone faults on");
+    for (std::size_t i = 0; i < words.size(); ++i)
+      fuzz::Require(texts[i] == each[i].lexText, "a word among many finds what it does not find alone");
+  } catch (const DataFileError&) {
+    fuzz::Require(anyFault, "many words at once fault where each alone does not");
+  }
+
   // Headwords of any text, many at once or one by one: the first line beginning with each.
   if (parts.size() > 3) {
     std::vector<std::string> headwords = Lines(parts[3]);

@@ -143,13 +143,19 @@ class Checker {
   void checkResolution(const std::vector<Record>& records, const std::vector<Line>& lexicon,
                        const LexiconSearch& search) {
     std::set<std::size_t> reached;
-    // Every headword's entry from one reading of the lexicon.
+    // Every headword's entry from one reading of the lexicon, each headword once.
     std::vector<std::string> headwords;
-    for (const Record& r : records) headwords.push_back(r.headword);
+    std::unordered_map<std::string_view, std::size_t> headwordOf;
+    std::vector<std::size_t> recordHeadword;
+    for (const Record& r : records) {
+      auto [it, fresh] = headwordOf.try_emplace(r.headword, headwords.size());
+      if (fresh) headwords.push_back(r.headword);
+      recordHeadword.push_back(it->second);
+    }
     std::vector<std::optional<LexiconSearch::Entry>> entries = search.FirstEntries(headwords);
     for (std::size_t i = 0; i < records.size(); ++i) {
       const Record& r = records[i];
-      const auto& entry = entries[i];
+      const auto& entry = entries[recordHeadword[i]];
       if (!entry) {
         fault(kHeadwordIndexFile, r.line, "headword \"" + r.headword + "\" begins no lexicon line");
         continue;
@@ -180,9 +186,14 @@ class Checker {
       }
     }
     report_.forms = firstLine.size();
+    // Every form looked up in one reading of the index: a search of the whole index for
+    // each form takes minutes on an index of millions of records.
+    std::vector<std::string> list;
+    for (const auto& [form, line] : firstLine) list.push_back(form);
+    std::vector<std::string> found = search.FindWords(list);
+    std::size_t i = 0;
     for (const auto& [form, line] : firstLine) {
-      std::string lookup = form;
-      if (!search.FindWord(lookup).empty()) {
+      if (!found[i++].empty()) {
         ++report_.formsFound;
         report_.wordsFound += uses[form];
       } else {
