@@ -322,9 +322,12 @@ std::vector<std::string> LexiconSearch::FindWords(const std::vector<std::string>
     std::vector<std::size_t> seen;  // the words this record already lists
     while (!index.atEnd()) {
       headword.assign(utf16 ? index.readLine() : index.readRawLine());
+      if (headword.size() > kMaxLineLength) index.fail(LongLineFault(index.lineNumber()));
       if (index.atEnd())
         index.fail("ends after line " + std::to_string(index.lineNumber()) + ", a headword without its line of forms");
       std::string_view forms = utf16 ? index.readLine() : index.readRawLine();
+      // Refused as the single search refuses it.
+      if (forms.size() > kMaxLineLength) index.fail(LongLineFault(index.lineNumber()));
       seen.clear();
       for (std::size_t open = forms.find('/'), close; open != forms.npos && (close = forms.find('/', open + 1)) != forms.npos;
            open = close) {
