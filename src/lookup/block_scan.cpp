@@ -64,12 +64,14 @@ __attribute__((target("avx2,popcnt"))) std::size_t CountAvx2(const char*& p, con
   const __m256i cr = _mm256_set1_epi8('\r');
   const __m256i lf = _mm256_set1_epi8('\n');
   std::size_t count = 0;
+  if (p + 32 > to) return 0;
+  unsigned crBefore = p[-1] == '\r';  // whether the byte before the chunk is a CR
   for (; p + 32 <= to; p += 32) {
     __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
-    __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(here, cr),
-                                   _mm256_andnot_si256(_mm256_cmpeq_epi8(before, cr), _mm256_cmpeq_epi8(here, lf)));
-    count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_epi8(ends))));
+    unsigned crs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(here, cr)));
+    unsigned lfs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(here, lf)));
+    count += static_cast<std::size_t>(__builtin_popcount(crs | (lfs & ~((crs << 1) | crBefore))));
+    crBefore = crs >> 31;
   }
   return count;
 }
@@ -85,11 +87,13 @@ __attribute__((target("avx2,popcnt"))) const char* FindCountingAvx2(const char*&
   const __m256i third = _mm256_set1_epi8(pattern[k3]);
   const __m256i cr = _mm256_set1_epi8('\r');
   const __m256i lf = _mm256_set1_epi8('\n');
+  unsigned crBefore = p[-1] == '\r';  // whether the byte before the chunk is a CR
   for (; p + 31 <= last; p += 32) {
     __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
-    unsigned ends = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(
-        _mm256_cmpeq_epi8(here, cr), _mm256_andnot_si256(_mm256_cmpeq_epi8(before, cr), _mm256_cmpeq_epi8(here, lf)))));
+    unsigned crs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(here, cr)));
+    unsigned lfs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(here, lf)));
+    unsigned ends = crs | (lfs & ~((crs << 1) | crBefore));
+    crBefore = crs >> 31;
     __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k1));
     __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k2));
     __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k3));
