@@ -190,12 +190,19 @@ const char* FindCounting(const char* bufferStart, const char* from, const char* 
   const char* p = from;
 #if defined(QUORVIX_SCAN_AVX2)
   const std::size_t n = pattern.size();
+  if (p == bufferStart && p < to) {
+    // The first byte has no byte before it to read.
+    if (to - p >= static_cast<std::ptrdiff_t>(n) && std::memcmp(p, pattern.data(), n) == 0) return p;
+    lineEnds += IsLineEnd(*p);
+    ++p;
+  }
   if (p > bufferStart && n >= 2 && static_cast<std::size_t>(to - from) >= n && HaveAvx2()) {
     std::size_t k1, k2;
     FilterBytes(pattern, k1, k2);
     if (const char* at = FindCountingAvx2(p, to - n, pattern, k1, k2, lineEnds)) return at;
   }
 #endif
+  if (p > to) p = to;
   const char* at = Find(p, to, pattern);
   lineEnds += CountLineEnds(bufferStart, p, at);
   return at;

@@ -176,13 +176,19 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
   if (in.utf16()) return false;
   std::size_t left = headwords.size();
   LineCount at(in);
-  auto noHit = [](std::size_t) {};
   for (;;) {
     const char* b = in.data();
     const std::size_t scanEnd = at.ScanEnd();
     std::size_t searchFrom = at.lineStart;
     std::size_t lineOfSearch = at.lines;
-    at.To(scanEnd, noHit);
+    // The whole lines of this round end after its last line end; the line in progress
+    // must not be longer than a channel reads.
+    const char* lastEnd = scan::LastLineEnd(b + at.countPos, b + scanEnd);
+    std::size_t complete = lastEnd != nullptr ? lastEnd - b + 1 : searchFrom;
+    if (lastEnd != nullptr &&
+        static_cast<std::size_t>(scan::FirstLineEnd(b + at.countPos, b + scanEnd) - b) - at.lineStart > kMaxLineLength)
+      in.FailLongLine(at.lines + 1);
+    std::size_t counted = kNone;  // the lines that end in [searchFrom, complete), once known
     auto isLineStart = [&](std::size_t pos) {
       return pos == 0 || in.offset() + pos == in.textStart() || b[pos - 1] == '\r' || b[pos - 1] == '\n';
     };
@@ -192,10 +198,26 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         if (entries[i]) continue;
         const std::string& headword = headwords[i];
         std::size_t pos = kNone;
+        std::size_t ends = kNone;  // the lines that end in [searchFrom, pos), when counted on the way
         if (headword.empty()) {
           // It begins the first line, if the file has one.
           if (in.offset() + searchFrom == in.textStart() && (to > searchFrom || (lastLine && in.offset() + in.size() > 0)))
             pos = searchFrom;
+        } else if (counted == kNone && !lastLine) {
+          // The first headword sought counts the lines on its way, in the same pass.
+          std::size_t seen = 0;
+          for (const char* hit = b + searchFrom;; ++hit) {
+            hit = scan::FindCounting(b, hit, b + to, headword, seen);
+            if (hit == b + to) {
+              counted = seen;
+              break;
+            }
+            if (isLineStart(hit - b)) {
+              pos = hit - b;
+              ends = seen;
+              break;
+            }
+          }
         } else {
           for (const char* hit = b + searchFrom; (hit = scan::Find(hit, b + to, headword)) != b + to; ++hit)
             if (isLineStart(hit - b)) {
@@ -205,13 +227,17 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         }
         if (pos == kNone) continue;
         const char* end = lastLine ? b + to : scan::FirstLineEnd(b + pos, b + to);
-        std::size_t number = lineOfSearch + scan::CountLineEnds(b, b + searchFrom, b + pos) + 1;
-        entries[i] = Entry{number, Decoded(std::string_view(b + pos, end - (b + pos)))};
+        if (ends == kNone) ends = scan::CountLineEnds(b, b + searchFrom, b + pos);
+        entries[i] = Entry{lineOfSearch + ends + 1, Decoded(std::string_view(b + pos, end - (b + pos)))};
         --left;
       }
     };
-    resolve(at.lineStart, false);
+    resolve(complete, false);
     if (left == 0) return true;
+    if (counted == kNone) counted = scan::CountLineEnds(b, b + searchFrom, b + complete);
+    at.lines += counted;
+    at.lineStart = complete;
+    at.countPos = scanEnd;
     if (scanEnd - at.lineStart > kMaxLineLength) in.FailLongLine(at.lines + 1);
     if (in.atEnd()) {
       // The last line, which has no line end.
