@@ -29,7 +29,8 @@ void FilterBytes(std::string_view pattern, std::size_t& k1, std::size_t& k2) {
   std::size_t n = pattern.size();
   k1 = 0;
   k2 = n - 1;
-  if (n >= 4 && pattern.front() == '/' && pattern.back() == '/') k1 = 1, k2 = n - 2;
+  // The last letters of Latin forms are the common endings: the middle one is taken.
+  if (n >= 4 && pattern.front() == '/' && pattern.back() == '/') k1 = 1, k2 = n / 2;
 }
 
 #if defined(QUORVIX_SCAN_AVX2)

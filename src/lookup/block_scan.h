@@ -15,7 +15,9 @@ namespace quorvix {
 // Fuzz builds read in tiny blocks, so that short inputs cross block boundaries.
 inline constexpr std::size_t kSearchBlockSize = QUORVIX_SEARCH_BLOCK_SIZE;
 #else
-inline constexpr std::size_t kSearchBlockSize = 256 * 1024;
+// Small enough that a block read stays in the processor's cache while it is searched:
+// 64 KiB measured faster than 256 KiB or 16 KiB.
+inline constexpr std::size_t kSearchBlockSize = 64 * 1024;
 #endif
 
 namespace scan {
