@@ -50,13 +50,9 @@ struct LineCount {
 
   explicit LineCount(BlockReader& reader) : in(reader), countPos(reader.textStart()), lineStart(reader.textStart()) {}
 
-  // Counts on to `to`; the line in progress, once it ends, must not be longer than a
-  // channel reads. `onLongLine` runs before the fault is raised.
-  template <typename OnLongLine>
-  void To(std::size_t to, OnLongLine onLongLine) {
-    if (to > countPos) Advance(to, scan::CountLineEnds(in.data(), in.data() + countPos, in.data() + to), onLongLine);
-  }
-  // The same, `ends` lines being known to end in [countPos, to).
+  // Moves the count on to `to`, `ends` lines being known to end in [countPos, to). The
+  // line in progress, once it ends, must not be longer than a channel reads;
+  // `onLongLine` runs before the fault is raised.
   template <typename OnLongLine>
   void Advance(std::size_t to, std::size_t ends, OnLongLine onLongLine) {
     const char* b = in.data();
@@ -154,15 +150,15 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
 
 // The same, a line at a time through the channel: for a word that is not plain ASCII
 // and for UTF-16 files.
-void ScanIndexByLine(const DataFile& file, std::string_view pattern, bool compareStored, Hits& hits) {
+void ScanIndexByLine(const DataFile& file, std::string_view pattern, Hits& hits) {
   LineReader index(file);
   std::string headword;
   while (!index.atEnd()) {
-    headword.assign(compareStored ? index.readRawLine() : index.readLine());
+    headword.assign(index.readLine());
     if (index.atEnd())
       index.fail("ends after line " + std::to_string(index.lineNumber()) + ", a headword without its line of forms");
-    std::string_view forms = compareStored ? index.readRawLine() : index.readLine();
-    if (forms.find(pattern) != std::string_view::npos) hits.Add(headword, !compareStored, index.lineNumber());
+    std::string_view forms = index.readLine();
+    if (forms.find(pattern) != std::string_view::npos) hits.Add(headword, true, index.lineNumber());
   }
 }
 
@@ -308,7 +304,7 @@ std::string LexiconSearch::FindWord(std::string& lookupWord) const {
     // is found in the decoded line, so only the headwords of matching records are
     // decoded.
     bool plain = isAscii(lookupWord);
-    if (!plain || !ScanIndexInBlocks(indexFile, lookupWord, hits)) ScanIndexByLine(indexFile, lookupWord, false, hits);
+    if (!plain || !ScanIndexInBlocks(indexFile, lookupWord, hits)) ScanIndexByLine(indexFile, lookupWord, hits);
   } catch (const DataFileError& e) {
     indexFault = e;
   }

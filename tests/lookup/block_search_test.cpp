@@ -144,6 +144,39 @@ TEST(BlockSearch, FindsTheEntriesOfManyHeadwordsInOnePass) {
   EXPECT_EQ(search.FindWord(word), reference::LiteralFindWord(folder.folders(), "lupus").lexText);
 }
 
+// A file that begins with a UTF-16 byte-order mark is read line by line by the channel,
+// which decodes it; the search finds what the literal search finds.
+TEST(BlockSearch, ReadsAUtf16FileAsTheChannelReadsIt) {
+  auto utf16 = [](const std::string& ascii, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : ascii) out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    return out;
+  };
+  TestFolder folder;
+  LexiconSearch search(folder.folders());
+  for (bool littleEndian : {true, false}) {
+    for (bool indexToo : {true, false}) {
+      std::string index = "lupus\r\n/lupus/lupi/\r\n";
+      folder.Write(kHeadwordIndexFile, indexToo ? utf16(index, littleEndian) : index);
+      folder.Write(kLexiconFile, utf16("canis: dog\r\nlupus: wolf\r\n", littleEndian));
+      std::string word = "lupi";
+      reference::Outcome got;
+      try {
+        got.lexText = search.FindWord(word);
+      } catch (const DataFileError& e) {
+        got.faultFile = e.file();
+      }
+      EXPECT_EQ(got, reference::LiteralFindWord(folder.folders(), "lupi")) << littleEndian << indexToo;
+      try {
+        EXPECT_EQ(search.FindWords({"lupi"}).front(), got.lexText);
+        EXPECT_FALSE(got.faultFile);
+      } catch (const DataFileError& e) {
+        EXPECT_EQ(e.file(), got.faultFile.value_or("no fault"));
+      }
+    }
+  }
+}
+
 TEST(BlockSearch, RefusesALineLongerThanTheLimit) {
   const std::string longForms = "/" + std::string(kMaxLineLength, 'x') + "/";
   struct Case {
