@@ -23,13 +23,13 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// The filter bytes of a pattern: two of its bytes at their distance. For "/word/" the
-// slashes are common, so the first and last letters are taken where there are any.
+// The filter bytes of a pattern: two of its bytes at their distance, the first and the
+// last. In "/word/" the slashes are common and the last letters of a Latin form are a
+// common ending, so the first letter and the middle one are taken instead.
 void FilterBytes(std::string_view pattern, std::size_t& k1, std::size_t& k2) {
   std::size_t n = pattern.size();
   k1 = 0;
   k2 = n - 1;
-  // The last letters of Latin forms are the common endings: the middle one is taken.
   if (n >= 4 && pattern.front() == '/' && pattern.back() == '/') k1 = 1, k2 = n / 2;
 }
 
@@ -203,7 +203,6 @@ const char* FindCounting(const char* bufferStart, const char* from, const char* 
     if (const char* at = FindCountingAvx2(p, to - n, pattern, k1, k2, lineEnds)) return at;
   }
 #endif
-  if (p > to) p = to;
   const char* at = Find(p, to, pattern);
   lineEnds += CountLineEnds(bufferStart, p, at);
   return at;
