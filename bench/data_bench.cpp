@@ -1,8 +1,10 @@
-// Every performance figure, each beside its peer in the same run: one lookup on a
-// 1,000,000-record index beside `grep -F -c '/WORD/'`; going to fable 31 of a
-// 31 x 10,000-line fable file beside `grep -c '^\*'`; start-up to the title window
-// painted (offscreen) beside a minimal Qt program that shows one empty window; and the
-// peak memory of each, idle once painted.
+// Every performance figure, each beside its peer in the same run: one lookup on
+// 1,000,000-record indexes of three shapes beside `grep -F -c '/WORD/'`, in this process
+// and as whole processes (`quorvix-tool lookup WORD`, with `wc -l` as the floor); going
+// to fable 31 of a 31 x 10,000-line fable file beside `grep -c '^\*'`, and as a whole
+// `quorvix-tool fable 31` beside awk printing the same block; start-up to the title
+// window painted (offscreen) beside a minimal Qt program that shows one empty window;
+// and the peak memory of each, idle once painted.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,7 +12,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,9 +30,13 @@ extern char** environ;
 namespace quorvix::bench {
 namespace {
 
-GeneratedBook& Book() {
-  static GeneratedBook book = GeneratedBook::Make();
-  return book;
+constexpr IndexShape kShapes[] = {IndexShape::Present, IndexShape::ShortRandom, IndexShape::LongLines};
+
+GeneratedBook& Book(IndexShape shape = IndexShape::Present) {
+  static std::map<IndexShape, GeneratedBook> books;
+  auto it = books.find(shape);
+  if (it == books.end()) it = books.emplace(shape, GeneratedBook::Make(shape)).first;
+  return it->second;
 }
 
 // Runs grep as a child process and returns what it printed. Its output goes to a pipe:
@@ -60,20 +68,26 @@ std::string Grep(const std::vector<std::string>& args) {
   return printed;
 }
 
-void Lookup_FindWord(benchmark::State& state) {
-  LexiconSearch search(DataFolders({Book().folder}));
+// The word of the last record, or one found nowhere.
+const std::string& Word(IndexShape shape, bool last) {
+  return last ? Book(shape).lastRecordForm : Book(shape).absentForm;
+}
+
+void Lookup_FindWord(benchmark::State& state, IndexShape shape, bool last) {
+  LexiconSearch search(DataFolders({Book(shape).folder}));
   for (auto _ : state) {
-    std::string word = Book().lastRecordForm;
+    std::string word = Word(shape, last);
     std::string lexText = search.FindWord(word);
-    if (lexText.empty()) state.SkipWithError("the word was not found");
+    if (lexText.empty() == last) state.SkipWithError("the word was found, or not found, unlike grep");
     benchmark::DoNotOptimize(lexText);
   }
 }
 
-void Lookup_GrepFixedCount(benchmark::State& state) {
-  std::string index = (Book().folder / kHeadwordIndexFile).string();
+void Lookup_GrepFixedCount(benchmark::State& state, IndexShape shape, bool last) {
+  std::string index = (Book(shape).folder / kHeadwordIndexFile).string();
   for (auto _ : state)
-    if (Grep({"-F", "-c", "/" + Book().lastRecordForm + "/", index}) != "1\n") state.SkipWithError("grep failed");
+    if (Grep({"-F", "-c", "/" + Word(shape, last) + "/", index}) != (last ? "1\n" : "0\n"))
+      state.SkipWithError("grep failed");
 }
 
 void Seek_Fable31(benchmark::State& state) {
@@ -179,8 +193,21 @@ void Memory_MinimalWindow(benchmark::State& state) { PeakMemory(state, QUORVIX_M
 void StartUp_MinimalWindowWithText(benchmark::State& state) { StartUp(state, QUORVIX_MINIMAL_WINDOW, "text"); }
 void Memory_MinimalWindowWithText(benchmark::State& state) { PeakMemory(state, QUORVIX_MINIMAL_WINDOW, "text"); }
 
-BENCHMARK(Lookup_FindWord)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(Lookup_GrepFixedCount)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+std::string LookupName(const char* what, IndexShape shape, bool last) {
+  return std::string(what) + "/" + ShapeName(shape) + "/" + (last ? "last record" : "nowhere");
+}
+
+void RegisterLookups() {
+  for (IndexShape shape : kShapes)
+    for (bool last : {true, false}) {
+      benchmark::RegisterBenchmark(LookupName("Lookup_FindWord", shape, last).c_str(), Lookup_FindWord, shape, last)
+          ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+      benchmark::RegisterBenchmark(LookupName("Lookup_GrepFixedCount", shape, last).c_str(), Lookup_GrepFixedCount,
+                                   shape, last)
+          ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+    }
+}
+
 BENCHMARK(Seek_Fable31)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_GrepCountMarks)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(StartUp_Reader)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
@@ -190,6 +217,101 @@ BENCHMARK(Memory_Reader)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealT
 BENCHMARK(Memory_MinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(Memory_MinimalWindowWithText)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// Whole processes, as a user runs them: each started in the data folder, its output
+// read through a pipe; the time from start to exit, in milliseconds.
+struct Finished {
+  double ms = 0;
+  std::string output;
+};
+
+Finished RunProcess(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int out[2];
+  Finished done;
+  if (::pipe(out) != 0) return done;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    ::close(out[1]);
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) done.output.append(buffer, n);
+    waitpid(pid, nullptr, 0);
+  } else {
+    ::close(out[1]);
+  }
+  done.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ::close(out[0]);
+  posix_spawn_file_actions_destroy(&actions);
+  return done;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The quorvix-tool measured: the one built beside the benchmark, or QUORVIX_BENCH_TOOL.
+std::string Tool() {
+  const char* other = std::getenv("QUORVIX_BENCH_TOOL");
+  return other != nullptr && *other != '\0' ? other : QUORVIX_TOOL_BINARY;
+}
+
+constexpr int kPairs = 9;
+
+// Each command of `commands` run in turn, kPairs times over; the median of each.
+std::vector<double> Alternating(const std::vector<std::vector<std::string>>& commands,
+                                const std::filesystem::path& folder,
+                                const std::vector<std::string>& expected, bool* ok) {
+  std::vector<std::vector<double>> times(commands.size());
+  for (int round = 0; round < kPairs; ++round)
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+      Finished done = RunProcess(commands[c], folder);
+      if (!expected[c].empty() && done.output != expected[c] && !(expected[c] == "*" && !done.output.empty()))
+        *ok = false;
+      times[c].push_back(done.ms);
+    }
+  std::vector<double> medians;
+  for (auto& t : times) medians.push_back(Median(t));
+  return medians;
+}
+
+void WholeProcesses() {
+  std::printf("\nwhole processes, median of %d runs each, run in turn (tool: %s)\n", kPairs, Tool().c_str());
+  for (IndexShape shape : kShapes) {
+    const GeneratedBook& book = Book(shape);
+    std::error_code ec;
+    double mb = std::filesystem::file_size(book.folder / kHeadwordIndexFile, ec) / 1e6;
+    for (bool last : {true, false}) {
+      const std::string& word = Word(shape, last);
+      bool ok = true;
+      // The tool prints the entry of the last record, or nothing.
+      std::vector<double> t = Alternating({{Tool(), "lookup", word},
+                                           {"grep", "-F", "-c", "/" + word + "/", kHeadwordIndexFile},
+                                           {"wc", "-l", kHeadwordIndexFile}},
+                                          book.folder, {last ? "*" : "", last ? "1\n" : "0\n", ""}, &ok);
+      double ratio = t[0] / t[1];
+      std::printf("whole lookup/%s (%.0f MB)/%s: quorvix-tool lookup %.1f ms, grep -F -c %.1f ms, ratio %.2f (target 0.6) %s; "
+                  "wc -l %.1f ms, tool/wc %.2f%s\n",
+                  ShapeName(shape), mb, last ? "last record" : "nowhere", t[0], t[1], ratio, ratio <= 0.6 ? "met" : "MISSED",
+                  t[2], t[0] / t[2], ok ? "" : " (OUTPUT DIFFERS FROM THE PEER'S)");
+    }
+  }
+  const GeneratedBook& book = Book();
+  bool ok = true;
+  std::vector<double> t = Alternating({{Tool(), "fable", "31"},
+                                       {"awk", "/^\\*/ { if (++n == 31) exit; next } n == 30", kFableTextFile}},
+                                      book.folder, {"*", "*"}, &ok);
+  std::printf("whole fable 31: quorvix-tool fable 31 %.1f ms, awk printing the block %.1f ms, ratio %.2f (target 1.5) %s%s\n",
+              t[0], t[1], t[0] / t[1], t[0] / t[1] <= 1.5 ? "met" : "MISSED", ok ? "" : " (NO OUTPUT)");
+}
+
 // Prints as usual, then each of our figures against its grep peer.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -198,14 +320,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-        const std::string& name = run.run_name.function_name;
+        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         figures_[name] = run.counters.count("peak_KiB") ? run.counters.at("peak_KiB").value / 1024
                                                        : run.GetAdjustedRealTime();
       }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    Ratio("lookup", "Lookup_FindWord", "Lookup_GrepFixedCount", "grep", "ms", 1.5);
+    for (IndexShape shape : kShapes)
+      for (bool last : {true, false})
+        Ratio(LookupName("lookup", shape, last).c_str(), LookupName("Lookup_FindWord", shape, last),
+              LookupName("Lookup_GrepFixedCount", shape, last), "grep", "ms", 0.6);
     Ratio("seek", "Seek_Fable31", "Seek_GrepCountMarks", "grep", "ms", 1.5);
     Ratio("start-up", "StartUp_Reader", "StartUp_MinimalWindow", "minimal window", "ms", 1.2);
     Ratio("peak memory", "Memory_Reader", "Memory_MinimalWindow", "minimal window", "MiB", 1.2);
@@ -231,11 +356,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::printf("index %s: 1,000,000 records; lexicon: 100,000 lines; fable file: 31 x 10,000 lines\n",
-              quorvix::bench::Book().folder.c_str());
-  quorvix::bench::RatioReporter reporter;
+  using namespace quorvix::bench;
+  for (IndexShape shape : kShapes)
+    std::printf("index (%s) %s: 1,000,000 records; lexicon: 100,000 lines; fable file: 31 x 10,000 lines\n",
+                ShapeName(shape), Book(shape).folder.c_str());
+  RegisterLookups();
+  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  quorvix::bench::Book().Remove();
+  if (!std::getenv("QUORVIX_BENCH_NO_PROCESSES")) WholeProcesses();
+  if (!std::getenv("QUORVIX_BENCH_KEEP"))
+    for (IndexShape shape : kShapes) Book(shape).Remove();
   benchmark::Shutdown();
   return 0;
 }

@@ -2,8 +2,12 @@
 # Reproduces every performance figure of the README's Performance section:
 #   bench/run.sh [BUILD_DIR]   (default: build-bench, a Release build)
 # It builds the benchmarks, prints the machine, then runs each figure beside its peer:
-# lookup beside grep -F -c, going to fable 31 beside grep -c, start-up and peak memory
-# beside a minimal Qt window (offscreen), and prints each ratio against its target.
+# lookup on three shapes of index beside grep -F -c, in-process and as whole processes
+# (quorvix-tool lookup, with wc -l as the floor), going to fable 31 beside grep -c and as
+# a whole quorvix-tool fable 31 beside awk, start-up and peak memory beside a minimal Qt
+# window (offscreen), and prints each ratio against its target.
+# QUORVIX_BENCH_TOOL=PATH times another quorvix-tool in the whole-process figures (an
+# older build, to compare).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reading/data_folders.h"
 
@@ -17,6 +18,9 @@ class LexiconSearch {
   // in "/". Returns the lexicon box text: one entry per matching record, each followed
   // by CR LF, in index order.
   std::string FindWord(std::string& lookupWord) const;
+  // FindWord of many words at once (each a non-empty string of a-z, not wrapped), from
+  // one reading of each file: the box text of each word, in their order.
+  std::vector<std::string> FindWords(const std::vector<std::string>& words) const;
 
   // Appends to `lexText` the first lexicon line that begins with `headword`, its marks
   // turned into circumflexed vowels, and CR LF; appends nothing when there is none.
@@ -29,6 +33,8 @@ class LexiconSearch {
     std::string line;
   };
   std::optional<Entry> FirstEntry(const std::string& headword) const;
+  // FirstEntry of each headword, from one reading of the lexicon.
+  std::vector<std::optional<Entry>> FirstEntries(const std::vector<std::string>& headwords) const;
 
  private:
   DataFolders folders_;

@@ -67,6 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
         // the marks of the headword are compared as stored, then converted
         SearchCase{"gaudium", "gaudi\u00FBm, gaudi\u00EE, n.: joy\r\n"}));
 
+TEST(FindWords, FindsForEachWordWhatFindWordFinds) {
+  TestFolder folder;
+  folder.Write("quohdwds.dat", std::string(kIndex) + "\r\nlupus\r\n/lupi/lupus/lupi/");
+  folder.Write("quorvlex.txt", kLexicon);
+  LexiconSearch search(folder.folders());
+  std::vector<std::string> words = {"lupus", "vulpes", "lupo", "lupi", "canis", "canem", "ovem", "lup",
+                                    "homo", "nemo", "am", "vacuum", "gaudium", "lupus"};
+  std::vector<std::string> texts = search.FindWords(words);
+  ASSERT_EQ(texts.size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::string word = words[i];
+    EXPECT_EQ(texts[i], search.FindWord(word)) << words[i];
+  }
+}
+
 TEST(FindWord, EveryLookupReadsTheFilesAfresh) {
   TestFolder folder;
   folder.Write("quohdwds.dat", "lupus\r\n/lupus/\r\n");

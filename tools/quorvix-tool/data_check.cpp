@@ -168,8 +168,19 @@ class Checker {
   void checkResolution(const std::vector<Record>& records, const std::vector<Line>& lexicon,
                        const LexiconSearch& search) {
     std::set<std::size_t> reached;
+    // Every headword's entry from one reading of the lexicon, each headword once.
+    std::vector<std::string> headwords;
+    std::unordered_map<std::string_view, std::size_t> headwordOf;
+    std::vector<std::size_t> recordHeadword;
     for (const Record& r : records) {
-      auto entry = search.FirstEntry(r.headword);
+      auto [it, fresh] = headwordOf.try_emplace(r.headword, headwords.size());
+      if (fresh) headwords.push_back(r.headword);
+      recordHeadword.push_back(it->second);
+    }
+    std::vector<std::optional<LexiconSearch::Entry>> entries = search.FirstEntries(headwords);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const Record& r = records[i];
+      const auto& entry = entries[recordHeadword[i]];
       if (!entry) {
         fault(kHeadwordIndexFile, r.line, "headword \"" + r.headword + "\" begins no lexicon line");
         continue;
@@ -200,9 +211,14 @@ class Checker {
       }
     }
     report_.forms = firstLine.size();
+    // Every form looked up in one reading of the index: a search of the whole index for
+    // each form takes minutes on an index of millions of records.
+    std::vector<std::string> list;
+    for (const auto& [form, line] : firstLine) list.push_back(form);
+    std::vector<std::string> found = search.FindWords(list);
+    std::size_t i = 0;
     for (const auto& [form, line] : firstLine) {
-      std::string lookup = form;
-      if (!search.FindWord(lookup).empty()) {
+      if (!found[i++].empty()) {
         ++report_.formsFound;
         report_.wordsFound += uses[form];
       } else {
@@ -412,8 +428,15 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   auto records = checker.checkIndex(index);
   if (!haveLexicon || index.size() % 2 == 1) return report;
   LexiconSearch search(DataFolders({folder}));
-  checker.checkResolution(records, lexicon, search);
-  auto forms = checker.checkCoverage(latin, search);
+  std::map<std::string, std::size_t> forms;
+  try {
+    checker.checkResolution(records, lexicon, search);
+    forms = checker.checkCoverage(latin, search);
+  } catch (const DataFileError& e) {
+    // A file the search refuses (a line too long) is a fault of the data like any other.
+    checker.fault(e.file(), 0, e.fault());
+    return report;
+  }
   if (useDictionary) checker.checkDictionary(forms, records);
   return report;
 }

@@ -1,0 +1,215 @@
+// The search reads its files a block at a time; here it is held against the lookup as
+// its algorithm reads, line by line, on files whose telling bytes sit at every place
+// around the first block boundary.
+#include <gtest/gtest.h>
+
+#include "literal_search.h"
+#include "lookup/block_scan.h"
+#include "lookup/lexicon_search.h"
+#include "test_folder.h"
+
+namespace quorvix {
+namespace reference {
+void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << (o.faultFile ? "fault in " + *o.faultFile : "\"" + o.lexText + "\"");
+}
+}  // namespace reference
+namespace {
+
+using testing::TestFolder;
+
+// Whole records of filler, "h" with forms of x, ending exactly at `length` bytes.
+std::string IndexFiller(std::size_t length, const std::string& eol) {
+  std::string head = "h" + eol + "/";
+  std::string tail = "/" + eol;
+  std::string out;
+  const std::size_t smallest = head.size() + 1 + tail.size();
+  while (out.size() + smallest * 2 + 1000 <= length) out += head + std::string(500, 'x') + tail;
+  out += head + std::string(length - out.size() - head.size() - tail.size(), 'x') + tail;
+  return out;
+}
+
+// Lexicon lines of filler ending exactly at `length` bytes.
+std::string LexiconFiller(std::size_t length, const std::string& eol) {
+  std::string out;
+  while (out.size() + 2000 <= length) out += "q" + std::string(500, 'z') + eol;
+  out += "q" + std::string(length - out.size() - 1 - eol.size(), 'z') + eol;
+  return out;
+}
+
+std::string WithEol(std::string text, const std::string& eol) {
+  std::string out;
+  for (char c : text) out += c == '|' ? eol : std::string(1, c);
+  return out;
+}
+
+struct Around {
+  const char* what;
+  const char* index;    // after the filler; "|" stands for the line end
+  const char* lexicon;  // likewise
+  bool found;           // whether the word finds an entry
+};
+
+// Tails placed so that the block boundary falls on each of their bytes in turn.
+const Around kAround[] = {
+    {"a hit across the boundary", "lupus|/lupi/lupus/lupo/|", "lupus: wolf|", true},
+    {"a hit in a headword line, which is never matched", "/lupus/|/canis/|", "/lupus/|", false},
+    {"a hit in the last line, with no line end", "canis|/canis/|lupus|/lupus/", "lupus: wolf", true},
+    {"two hits in one record, listed once", "lupus|/lupus/lupus/|", "lupus: wolf|", true},
+    {"a hit after an empty headword", "|/lupus/|", "first|lupus|", true},
+    {"a record of empty lines, then a hit", "|||/lupus/|", "first|", true},
+    {"the entry behind a line that only holds the headword", "lupus|/lupus/|", "x lupus|lupus: wolf|", true},
+    {"the entry of a longer word first", "lup|/lupus/|", "lupus: wolf|lup: no|", true},
+    {"an index ending on a headword", "canis|/lupus/|vulpes|", "canis|", false},
+};
+
+TEST(BlockSearch, AgreesWithTheLiteralSearchAroundTheBlockBoundary) {
+  TestFolder folder;
+  LexiconSearch search(folder.folders());
+  for (const Around& c : kAround) {
+    for (const std::string eol : {"\r\n", "\n", "\r"}) {
+      std::string index = WithEol(c.index, eol), lexicon = WithEol(c.lexicon, eol);
+      for (std::size_t before = 1; before <= index.size() + 2; ++before) {
+        SCOPED_TRACE(std::string(c.what) + ", line ends " + (eol == "\r\n" ? "CR LF" : eol == "\n" ? "LF" : "CR") +
+                     ", boundary " + std::to_string(before) + " bytes before the end of the index's tail");
+        folder.Write(kHeadwordIndexFile, IndexFiller(kSearchBlockSize + before - index.size(), eol) + index);
+        std::size_t lexiconBefore = std::min(before, lexicon.size() + 2);
+        folder.Write(kLexiconFile, LexiconFiller(kSearchBlockSize + lexiconBefore - lexicon.size(), eol) + lexicon);
+        reference::Outcome expected = reference::LiteralFindWord(folder.folders(), "lupus");
+        reference::Outcome got;
+        std::string word = "lupus";
+        try {
+          got.lexText = search.FindWord(word);
+        } catch (const DataFileError& e) {
+          got.faultFile = e.file();
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(!expected.lexText.empty(), c.found);
+      }
+    }
+  }
+}
+
+// A CR LF cut by the boundary is one line end: were it two, every line after it would
+// change from headword to forms and back.
+TEST(BlockSearch, CountsACrLfCutByTheBoundaryOnce) {
+  TestFolder folder;
+  LexiconSearch search(folder.folders());
+  for (const std::string eol : {"\r\n", "\r", "\n"}) {
+    for (std::size_t shift = 0; shift < 4; ++shift) {
+      // The boundary falls inside the line end after the filler, or just after it.
+      std::string index = IndexFiller(kSearchBlockSize - 1 + shift, eol) + "lupus" + eol + "/lupus/" + eol;
+      folder.Write(kHeadwordIndexFile, index);
+      folder.Write(kLexiconFile, LexiconFiller(kSearchBlockSize - 1 + shift, eol) + "lupus: wolf" + eol);
+      std::string word = "lupus";
+      EXPECT_EQ(search.FindWord(word), "lupus: wolf\r\n") << "shift " << shift << ", line end of " << eol.size();
+      auto entry = search.FirstEntry("lupus");
+      ASSERT_TRUE(entry);
+      EXPECT_EQ(entry->lineNumber, reference::LiteralFirstEntry(folder.folders(), "lupus")->lineNumber);
+    }
+  }
+}
+
+TEST(BlockSearch, FindsTheEntriesOfManyHeadwordsInOnePass) {
+  TestFolder folder;
+  std::string index, lexicon = "\xEF\xBB\xBF";
+  std::vector<std::string> headwords;
+  // More headwords than are sought across the block, so that they are looked up in a
+  // table, some of them prefixes of others, one of them empty, one not ASCII.
+  for (int i = 0; i < 20; ++i) {
+    std::string h = "verbum" + std::string(i % 4, 'a') + std::to_string(i);
+    headwords.push_back(h);
+    index += h + "\r\n/lupus/\r\n";
+    lexicon += h + ": entry " + std::to_string(i) + "\r\n";
+  }
+  headwords.insert(headwords.end(), {"verbum", "", "n\u00E2vis", "absent"});
+  index += "verbum\r\n/lupus/\r\n\r\n/lupus/\r\nn\u00E2vis\r\n/lupus/\r\nabsent\r\n/lupus/\r\n";
+  lexicon += "n\xE2vis: ship\r\n";
+  folder.Write(kHeadwordIndexFile, index);
+  folder.Write(kLexiconFile, lexicon);
+  LexiconSearch search(folder.folders());
+  for (std::size_t count : {std::size_t{1}, std::size_t{3}, headwords.size()}) {
+    std::vector<std::string> some(headwords.end() - count, headwords.end());
+    auto entries = search.FirstEntries(some);
+    for (std::size_t i = 0; i < some.size(); ++i) {
+      auto expected = reference::LiteralFirstEntry(folder.folders(), some[i]);
+      ASSERT_EQ(entries[i].has_value(), expected.has_value()) << some[i];
+      if (expected) {
+        EXPECT_EQ(entries[i]->line, expected->line) << some[i];
+        EXPECT_EQ(entries[i]->lineNumber, expected->lineNumber) << some[i];
+      }
+    }
+  }
+  std::string word = "lupus";
+  EXPECT_EQ(search.FindWord(word), reference::LiteralFindWord(folder.folders(), "lupus").lexText);
+}
+
+// A file that begins with a UTF-16 byte-order mark is read line by line by the channel,
+// which decodes it; the search finds what the literal search finds.
+TEST(BlockSearch, ReadsAUtf16FileAsTheChannelReadsIt) {
+  auto utf16 = [](const std::string& ascii, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : ascii) out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    return out;
+  };
+  TestFolder folder;
+  LexiconSearch search(folder.folders());
+  for (bool littleEndian : {true, false}) {
+    for (bool indexToo : {true, false}) {
+      std::string index = "lupus\r\n/lupus/lupi/\r\n";
+      folder.Write(kHeadwordIndexFile, indexToo ? utf16(index, littleEndian) : index);
+      folder.Write(kLexiconFile, utf16("canis: dog\r\nlupus: wolf\r\n", littleEndian));
+      std::string word = "lupi";
+      reference::Outcome got;
+      try {
+        got.lexText = search.FindWord(word);
+      } catch (const DataFileError& e) {
+        got.faultFile = e.file();
+      }
+      EXPECT_EQ(got, reference::LiteralFindWord(folder.folders(), "lupi")) << littleEndian << indexToo;
+      try {
+        EXPECT_EQ(search.FindWords({"lupi"}).front(), got.lexText);
+        EXPECT_FALSE(got.faultFile);
+      } catch (const DataFileError& e) {
+        EXPECT_EQ(e.file(), got.faultFile.value_or("no fault"));
+      }
+    }
+  }
+}
+
+TEST(BlockSearch, RefusesALineLongerThanTheLimit) {
+  const std::string longForms = "/" + std::string(kMaxLineLength, 'x') + "/";
+  struct Case {
+    std::string index, lexicon;
+    const char* fault;  // the file named, or nullptr when the search succeeds
+  };
+  const Case cases[] = {
+      {"lupus\r\n" + longForms + "lupus/\r\n", "lupus: wolf\r\n", kHeadwordIndexFile},
+      {"lupus\r\n/lupus/" + longForms, "lupus: wolf\r\n", kHeadwordIndexFile},
+      {longForms + "\r\n/lupus/\r\n", "lupus: wolf\r\n", kHeadwordIndexFile},
+      // The lexicon is read up to the entry only: a long line after it does no harm.
+      {"lupus\r\n/lupus/\r\n", "lupus: wolf\r\n" + longForms + "\r\n", nullptr},
+      {"lupus\r\n/lupus/\r\n", longForms + "\r\nlupus: wolf\r\n", kLexiconFile},
+      {"lupus\r\n/lupus/\r\n", "lupus: " + longForms, kLexiconFile},
+      // A fault in the index comes after the lookup of an earlier record.
+      {"lupus\r\n/lupus/\r\nx\r\n" + longForms, longForms, kLexiconFile},
+  };
+  TestFolder folder;
+  LexiconSearch search(folder.folders());
+  for (const Case& c : cases) {
+    folder.Write(kHeadwordIndexFile, c.index);
+    folder.Write(kLexiconFile, c.lexicon);
+    std::string word = "lupus";
+    try {
+      EXPECT_EQ(search.FindWord(word), "lupus: wolf\r\n");
+      EXPECT_EQ(c.fault, nullptr);
+    } catch (const DataFileError& e) {
+      ASSERT_NE(c.fault, nullptr) << e.what();
+      EXPECT_EQ(e.file(), c.fault);
+      EXPECT_NE(e.fault().find("longer than 16 MiB"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvix
