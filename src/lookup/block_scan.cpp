@@ -249,11 +249,6 @@ void BlockReader::Fail(const std::string& fault) const {
   throw DataFileError(file_.name, file_.folderText, fault);
 }
 
-std::string LongLineFault(std::size_t lineNumber) {
-  return "has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB, line " +
-         std::to_string(lineNumber);
-}
-
 void BlockReader::FailLongLine(std::size_t lineNumber) const { Fail(LongLineFault(lineNumber)); }
 
 bool BlockReader::Refill(std::size_t keepFrom) {

@@ -40,9 +40,6 @@ const char* LastLineEnd(const char* from, const char* to);
 
 }  // namespace scan
 
-// The fault of a line longer than kMaxLineLength; `lineNumber` counts from 1.
-std::string LongLineFault(std::size_t lineNumber);
-
 // A data file read a block at a time into one buffer, keeping what the search still
 // needs of the bytes before. Opens as a channel does, with the same faults.
 class BlockReader {

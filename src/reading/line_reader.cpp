@@ -283,9 +283,12 @@ bool LineReader::utf16() const { return bom_ == ByteOrderMark::Utf16Le || bom_ =
 // Refuses the line being gathered once it is longer than any line may be.
 void LineReader::tooLong() const {
   if (line_.size() <= kMaxLineLength) return;
-  fail("has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB (" +
-       std::to_string(kMaxLineLength) + " bytes): line " +
-       std::to_string(counted_ ? lineNumber_ + 1 : linesBefore(lineStart_) + 1));
+  fail(LongLineFault(counted_ ? lineNumber_ + 1 : linesBefore(lineStart_) + 1));
+}
+
+std::string LongLineFault(std::size_t lineNumber) {
+  return "has a line longer than " + std::to_string(kMaxLineLength / (1024 * 1024)) + " MiB (" +
+         std::to_string(kMaxLineLength) + " bytes): line " + std::to_string(lineNumber);
 }
 
 std::string_view LineReader::readLongLine() {

@@ -22,6 +22,10 @@ inline constexpr std::size_t kReadBufferSize = 1 << 18;
 // of the machine. A longer line is a fatal fault naming its number.
 inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
 
+// The fault of a line longer than that, line numbers counted from 1; every reader of the
+// data files words it so.
+std::string LongLineFault(std::size_t lineNumber);
+
 // A text file opened for sequential input, read whole lines at a time: a channel.
 // Lines end in CR LF, LF or a lone CR; each line is decoded to UTF-8 as it is read
 // (code page 1252 or UTF-8 line by line, a UTF-8 byte-order mark at the start dropped;

@@ -1,40 +1,17 @@
 // The quorvix-tool command as a user runs it, on fixture folders.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 #include "small_book.h"
+#include "tool_run.h"
 
 namespace quorvix {
 namespace {
 
 using testing::SmallBook;
 using testing::TestFolder;
+using testing::ToolRun;
 
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const TestFolder& folder, const std::string& args) {
-  std::string errFile = (folder.path() / ".." / (folder.path().filename().string() + ".err")).string();
-  std::string command = "cd '" + folder.path().string() + "' && '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
-  ToolRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-  int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (FILE* err = std::fopen(errFile.c_str(), "r")) {
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), err)) > 0;) run.err.append(buffer.data(), n);
-    std::fclose(err);
-  }
-  std::remove(errFile.c_str());
-  return run;
-}
+ToolRun Tool(const TestFolder& folder, const std::string& args) { return testing::RunTool(folder, args); }
 
 TEST(QuorvixTool, LookupPrintsTheBoxLinesAsUtf8AndTellsWhetherAllWereFound) {
   TestFolder folder;
