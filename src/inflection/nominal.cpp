@@ -326,6 +326,19 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
     out.push_back({p[0], ""});
     return true;
   }
+  if (p.size() == 3 && first == "alius") {
+    const std::string& pm = first;
+    if (pm == "alius") {
+      // alius: aliud in the neuter; its genitive is mostly borrowed from alter.
+      static constexpr GenderedTable alius = {
+          {{"alius", "alia", "aliud"}, {"alterius/al~ius", "alterius/al~ius", "alterius/al~ius"},
+           {"ali~i", "ali~i", "ali~i"}, {"alium", "aliam", "aliud"}, {"ali~o", "ali~a", "ali~o"}, {}},
+          {{"ali~i", "aliae", "alia"}, {"ali~orum", "ali~arum", "ali~orum"}, {"ali~is", "ali~is", "ali~is"},
+           {"ali~os", "ali~as", "alia"}, {"ali~is", "ali~is", "ali~is"}, {}}};
+      AddTable(out, alius);
+      return true;
+    }
+  }
   if (p.size() == 3) {
     const std::string &m = p[0], &f = p[1], &n = p[2];
     std::string pm = PlainSpelling(m), pf = PlainSpelling(f), pn = PlainSpelling(n);
@@ -333,16 +346,6 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
       std::string stem = Cut(f, 1);
       bool pronominal = std::find(kPronominalAdjectives.begin(), kPronominalAdjectives.end(), pm) !=
                         kPronominalAdjectives.end();
-      if (pm == "alius") {
-        // alius: aliud in the neuter; its genitive is mostly borrowed from alter.
-        static constexpr GenderedTable alius = {
-            {{"alius", "alia", "aliud"}, {"alterius/al~ius", "alterius/al~ius", "alterius/al~ius"},
-             {"ali~i", "ali~i", "ali~i"}, {"alium", "aliam", "aliud"}, {"ali~o", "ali~a", "ali~o"}, {}},
-            {{"ali~i", "aliae", "alia"}, {"ali~orum", "ali~arum", "ali~orum"}, {"ali~is", "ali~is", "ali~is"},
-             {"ali~os", "ali~as", "alia"}, {"ali~is", "ali~is", "ali~is"}, {}}};
-        AddTable(out, alius);
-        return true;
-      }
       if (!pm.ends_with("us") && !pm.ends_with("r")) return false;
       DeclineFirstSecond(out, stem, m, "", pronominal);
       if (pronominal || HasNoDegrees(m)) return true;
@@ -410,6 +413,46 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
     return true;
   }
   return false;
+}
+
+// Adverbs: the word itself, and the degrees of those in -~e and -(i)ter.
+bool AdverbForms(const Parts& p, Forms& out) {
+  for (const std::string& part : p) out.push_back({part, ""});
+  if (p.size() != 1) return true;
+  const std::string& a = p[0];
+  std::string plain = PlainSpelling(a);
+  struct Degrees {
+    const char* adverb;
+    const char* comparative;
+    const char* superlative;
+  };
+  static constexpr Degrees irregular[] = {
+      {"bene", "melius", "optim~e"},         {"male", "peius", "pessim~e"},     {"saepe", "saepius", "saepissim~e"},
+      {"prope", "propius", "proxim~e"},      {"diu", "di~utius", "di~utissim~e"}, {"magnopere", "magis", "maxim~e"},
+      {"multum", "pl~us", "pl~urimum"},      {"parum", "minus", "minim~e"},     {"facile", "facilius", "facillim~e"},
+      {"nuper", "", "nuperrim~e"},           {"s~er~o", "s~erius", ""}};
+  for (const Degrees& d : irregular) {
+    if (plain != PlainSpelling(d.adverb)) continue;
+    if (*d.comparative) out.push_back({d.comparative, "comp. adv."});
+    if (*d.superlative) out.push_back({d.superlative, "superl. adv."});
+    return true;
+  }
+  // Adverbs from adjectives: alt~e, fortiter, ~acriter, celeriter, sapienter, aud~acter.
+  std::string stem;
+  if (EndsWith(a, "~e") && !PlainIs(a, {"fere", "hodie", "cotidie", "pridie", "postridie", "ferme"})) stem = Cut(a, 2);
+  else if (plain.ends_with("iter") && !PlainIs(a, {"aliter", "pariter", "circiter", "obiter", "similiter"})) stem = Cut(a, 4);
+  else if (plain.ends_with("nter")) stem = Cut(a, 2);
+  else if (plain.ends_with("cter")) stem = Cut(a, 3);
+  if (PlainSpelling(stem).size() < 2) return true;
+  std::string ps = PlainSpelling(stem);
+  std::string superlative;
+  std::size_t n = ps.size();
+  if (n >= 2 && ps.ends_with("er")) superlative = stem + "rim~e";  // celer-, l~iber-
+  else if (n >= 2 && ps.back() == 'r' && !IsVowel(ps[n - 2])) superlative = Cut(stem, 1) + "errim~e";  // ~acr-, aegr-
+  else superlative = stem + "issim~e";
+  out.push_back({stem + "ius", "comp. adv."});
+  out.push_back({superlative, "superl. adv."});
+  return true;
 }
 
 // --- Pronouns ----------------------------------------------------------------------
@@ -482,22 +525,32 @@ GenderedTable WithSingular(const GenderedTable& pluralFrom, const char* const (&
 }
 
 bool PronounTable(std::string_view plain, Forms& out) {
+  // Grammars decline ego and t~u with n~os and v~os as their plurals; cum follows
+  // the ablative of these pronouns as one word.
+  static constexpr CaseRow nos = {{"n~os", "nostrum/nostr~i", "n~obis", "n~os", "n~obis", ""}};
+  static constexpr CaseRow vos = {{"v~os", "vestrum/vestr~i", "v~obis", "v~os", "v~obis", "v~os"}};
   if (plain == "ego") {
     static constexpr CaseRow row = {{"ego", "me~i", "mihi/mih~i/m~i", "m~e", "m~e", ""}};
     AddPersonal(out, row, "sg.");
+    AddPersonal(out, nos, "pl.");
+    out.push_back({"m~ecum", "abl. sg. + cum"});
+    out.push_back({"n~obiscum", "abl. pl. + cum"});
   } else if (plain == "tu") {
     static constexpr CaseRow row = {{"t~u", "tu~i", "tibi/tib~i", "t~e", "t~e", "t~u"}};
     AddPersonal(out, row, "sg.");
+    AddPersonal(out, vos, "pl.");
+    out.push_back({"t~ecum", "abl. sg. + cum"});
+    out.push_back({"v~obiscum", "abl. pl. + cum"});
   } else if (plain == "nos") {
-    static constexpr CaseRow row = {{"n~os", "nostrum/nostr~i", "n~obis", "n~os", "n~obis", ""}};
-    AddPersonal(out, row, "pl.");
+    AddPersonal(out, nos, "pl.");
+    out.push_back({"n~obiscum", "abl. pl. + cum"});
   } else if (plain == "vos") {
-    static constexpr CaseRow row = {{"v~os", "vestrum/vestr~i", "v~obis", "v~os", "v~obis", "v~os"}};
-    AddPersonal(out, row, "pl.");
+    AddPersonal(out, vos, "pl.");
+    out.push_back({"v~obiscum", "abl. pl. + cum"});
   } else if (plain == "sui") {
     // The reflexive has one set of forms for both numbers.
     for (auto [form, c] : {std::pair{"su~i", "gen."}, {"sibi", "dat."}, {"sib~i", "dat."}, {"s~e", "acc."},
-                           {"s~es~e", "acc."}, {"s~e", "abl."}, {"s~es~e", "abl."}})
+                           {"s~es~e", "acc."}, {"s~e", "abl."}, {"s~es~e", "abl."}, {"s~ecum", "abl. + cum"}})
       out.push_back({form, c});
   } else if (plain == "is") {
     AddTable(out, kIs);

@@ -51,6 +51,7 @@ void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view
 bool NounForms(const Parts& parts, char gender, Forms& out);
 bool AdjectiveForms(const Parts& parts, Forms& out);
 bool PronounForms(const Parts& parts, Forms& out);
+bool AdverbForms(const Parts& parts, Forms& out);
 bool VerbForms(const Parts& parts, Forms& out);
 
 }  // namespace quorvix::inflection

@@ -530,7 +530,7 @@ bool VerbForms(const Parts& p, Forms& out) {
     return true;
   }
   std::size_t from = out.size();
-  AddPresentSystem(active, present.stem, c, true, true);
+  AddPresentSystem(active, present.stem, c, true, !impersonal);
   // edō: the old short forms beside the regular ones.
   if (pf == "edo" && p.size() >= 3 && PlainSpelling(p[2]) == "edi") {
     const char* persons[3] = {"2 sg.", "3 sg.", "2 pl."};
@@ -563,9 +563,13 @@ bool VerbForms(const Parts& p, Forms& out) {
     }
   }
   AddPresentNonFinite(active, present.stem, c, true, true);
-  if (!perfectAndSupine(active, 2, true)) return false;
-  if (impersonal) KeepImpersonal(out, from);
-  return true;
+  if (impersonal) {
+    // decuit: a perfect named by its third person.
+    AddPerfectSystem(active, Cut(p[2], 2));
+    KeepImpersonal(out, from);
+    return true;
+  }
+  return perfectAndSupine(active, 2, true);
 }
 
 }  // namespace quorvix::inflection

@@ -70,7 +70,7 @@ bool IsWord(std::string_view s) {
     char c = s[i];
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     bool mark = c == '~' && i + 1 < s.size() && std::string_view("aeiou").find(s[i + 1]) != std::string_view::npos;
-    bool join = (c == ' ' || c == '-') && i > 0;
+    bool join = c == '-' || (c == ' ' && i > 0);
     if (!letter && !mark && !join) return false;
   }
   return true;
@@ -117,13 +117,20 @@ std::string MarksFromCircumflexes(std::string_view shown) {
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   std::vector<std::string> parts = SplitHeading(MarksFromCircumflexes(heading));
   if (parts.size() < 2) return std::nullopt;
+  // Homographs are told apart by a number after the first word: "i~us (1)".
+  std::string& first = parts.front();
+  if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
+      first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
+    first.erase(open);
   std::string label = parts.back();
   parts.pop_back();
   for (const std::string& part : parts)
     if (!IsWord(part)) return std::nullopt;
   std::vector<WordForm> forms;
   bool read = false;
-  if (std::find(kIndeclinable.begin(), kIndeclinable.end(), label) != kIndeclinable.end()) {
+  if (label == "adv.") {
+    read = inflection::AdverbForms(parts, forms);
+  } else if (std::find(kIndeclinable.begin(), kIndeclinable.end(), label) != kIndeclinable.end()) {
     for (const std::string& part : parts) forms.push_back({part.starts_with("-") ? part.substr(1) : part, ""});
     read = true;
   } else if (label == "m." || label == "f." || label == "n.") {

@@ -1,5 +1,6 @@
 #include "windows/word_lookup.h"
 
+#include "inflection/annotated_lookup.h"
 #include "lookup/clean_word.h"
 #include "windows/platform.h"
 #include "windows/reader_window.h"
@@ -15,7 +16,7 @@ void WordLookup::LookUpSelection() {
   vars_.LookupWord = Clipboard::GetText();
   CleanWord(vars_.LookupWord);
   if (vars_.LookupWord.empty()) return;
-  window_.LexBox->SetText(search_.FindWord(vars_.LookupWord));
+  window_.LexBox->SetText(FindWordWithAnalyses(search_, vars_.LookupWord));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

@@ -140,7 +140,7 @@ CASES = [
          changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (BIG // 16))}), big=True),
     Case("long_line_in_index",
          changed(**{"quohdwds.dat": b"lupus, lup~i, m.\r\n/lupus/" + b"lupusa/" * (BIG // 7) + b"\r\n"
-                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), big=True),
+                    + clean_book()["quohdwds.dat"].split(b"\r\n", 2)[2]}), tool=(0, 0, 0, 1), big=True),
     Case("long_line_in_lexicon",
          changed(**{"quorvlex.txt": clean_book()["quorvlex.txt"].replace(b"wolf", b"wolf" + b" ~a" * (BIG // 3))}),
          looked_up=None, big=True),
