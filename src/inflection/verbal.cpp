@@ -207,7 +207,7 @@ void AddPresentNonFinite(VerbBuilder& b, std::string_view stem, const Conjugatio
   }
 }
 
-constexpr const char* kPerfect[6] = {"~i", "ist~i", "it", "imus", "ist~is", "~erunt/~ere"};
+constexpr const char* kPerfect[6] = {"~i", "ist~i", "it", "imus", "istis", "~erunt/~ere"};
 constexpr const char* kPluperfect[6] = {"eram", "er~as", "erat", "er~amus", "er~atis", "erant"};
 constexpr const char* kFuturePerfect[6] = {"er~o", "eris", "erit", "erimus", "eritis", "erint"};
 constexpr const char* kPerfectSubj[6] = {"erim", "er~is", "erit", "er~imus", "er~itis", "erint"};
@@ -230,7 +230,8 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
   else if (plain.ends_with("i") && !EndsWith(stem, "~i")) open = std::string(stem);
   if (open.empty()) return;
   if (is) out.push_back({Cut(open, 1) + "~i" + e.substr(1), analysis});
-  if (EndsWith(stem, "~iv")) out.push_back({open + e, analysis});
+  // audiit, audieram; before -is- the contracted form alone (audîstî, audîsse).
+  if (EndsWith(stem, "~iv") && !is) out.push_back({open + e, analysis});
 }
 
 void AddPerfectSystem(VerbBuilder& b, std::string_view stem) {

@@ -1,0 +1,1 @@
+#include "paradigm_table.h"
