@@ -527,26 +527,26 @@ GenderedTable WithSingular(const GenderedTable& pluralFrom, const char* const (&
 bool PronounTable(std::string_view plain, Forms& out) {
   // Grammars decline ego and t~u with n~os and v~os as their plurals; cum follows
   // the ablative of these pronouns as one word.
-  static constexpr CaseRow nos = {{"n~os", "nostrum/nostr~i", "n~obis", "n~os", "n~obis", ""}};
-  static constexpr CaseRow vos = {{"v~os", "vestrum/vestr~i", "v~obis", "v~os", "v~obis", "v~os"}};
+  static constexpr CaseRow nos = {{"n~os", "nostrum/nostr~i", "n~ob~is", "n~os", "n~ob~is", ""}};
+  static constexpr CaseRow vos = {{"v~os", "vestrum/vestr~i", "v~ob~is", "v~os", "v~ob~is", "v~os"}};
   if (plain == "ego") {
     static constexpr CaseRow row = {{"ego", "me~i", "mihi/mih~i/m~i", "m~e", "m~e", ""}};
     AddPersonal(out, row, "sg.");
     AddPersonal(out, nos, "pl.");
     out.push_back({"m~ecum", "abl. sg. + cum"});
-    out.push_back({"n~obiscum", "abl. pl. + cum"});
+    out.push_back({"n~ob~iscum", "abl. pl. + cum"});
   } else if (plain == "tu") {
     static constexpr CaseRow row = {{"t~u", "tu~i", "tibi/tib~i", "t~e", "t~e", "t~u"}};
     AddPersonal(out, row, "sg.");
     AddPersonal(out, vos, "pl.");
     out.push_back({"t~ecum", "abl. sg. + cum"});
-    out.push_back({"v~obiscum", "abl. pl. + cum"});
+    out.push_back({"v~ob~iscum", "abl. pl. + cum"});
   } else if (plain == "nos") {
     AddPersonal(out, nos, "pl.");
-    out.push_back({"n~obiscum", "abl. pl. + cum"});
+    out.push_back({"n~ob~iscum", "abl. pl. + cum"});
   } else if (plain == "vos") {
     AddPersonal(out, vos, "pl.");
-    out.push_back({"v~obiscum", "abl. pl. + cum"});
+    out.push_back({"v~ob~iscum", "abl. pl. + cum"});
   } else if (plain == "sui") {
     // The reflexive has one set of forms for both numbers.
     for (auto [form, c] : {std::pair{"su~i", "gen."}, {"sibi", "dat."}, {"sib~i", "dat."}, {"s~e", "acc."},
