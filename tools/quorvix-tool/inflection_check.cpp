@@ -65,7 +65,12 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
   LexiconSearch search(DataFolders({folder}));
   std::size_t links = 0, linksRead = 0, headingsRead = 0;
   // For the second rule: which headings make each word, and which records list it.
-  std::unordered_map<std::string, std::vector<std::string>> makers;  // word -> headwords
+  struct Maker {
+    std::string headword;
+    bool asAdverb;  // the word is (among others) the adverb formed from this adjective
+  };
+  std::unordered_map<std::string, std::vector<Maker>> makers;  // word -> the headings that make it
+  std::set<std::string> adverbsListed;  // words listed under a heading of their own as adverbs
   std::map<std::string, std::size_t> recordLine;                    // headword -> its forms line
   std::set<std::pair<std::string, std::string>> listed;             // (word, headword)
   std::set<std::string> seenHeadwords;
@@ -92,9 +97,17 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     for (const WordForm& w : *made) plain.insert(PlainSpelling(w.marked));
     if (fresh) {
       ++headingsRead;
-      for (const std::string& p : plain)
-        if (bookWords.count(p)) makers[p].push_back(r.headword);
+      // An enclitic is never a word of its own (ne is another word than -ne).
+      for (const std::string& p : plain) {
+        if (!bookWords.count(p) || heading.starts_with("-")) continue;
+        bool asAdverb = false;
+        for (const WordForm& w : *made)
+          if (PlainSpelling(w.marked) == p && w.analysis.find("adv.") != std::string::npos) asAdverb = true;
+        makers[p].push_back({r.headword, asAdverb});
+      }
     }
+    if (heading.ends_with(", adv."))
+      for (const std::string& f : forms) adverbsListed.insert(f);
     std::string key = FirstWord(heading);
     // An enclitic's heading ("-que, enclitic conj.") stands for every word it ends.
     std::string enclitic = heading.starts_with("-") ? key : "";
@@ -117,9 +130,13 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     }
   }
   std::size_t missing = 0;
+  (void)missing;
   for (const auto& [word, headwords] : makers)
-    for (const std::string& h : headwords) {
+    for (const auto& [h, asAdverb] : headwords) {
       if (listed.count({word, h})) continue;
+      // An adverb the lexicon gives an entry of its own is looked up there, not under its
+      // adjective (of which it is often the vocative too: longe, maxime).
+      if (asAdverb && adverbsListed.count(word)) continue;
       auto entry = search.FirstEntry(h);
       if (entry && allowed.count({word, FirstWord(HeadingOfEntry(entry->line))})) continue;
       ++missing;
