@@ -329,9 +329,9 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
   if (p.size() == 3 && first == "alius") {
     const std::string& pm = first;
     if (pm == "alius") {
-      // alius: aliud in the neuter; its genitive is mostly borrowed from alter.
+      // alius: aliud in the neuter; its genitive is borrowed from alter.
       static constexpr GenderedTable alius = {
-          {{"alius", "alia", "aliud"}, {"alterius/al~ius", "alterius/al~ius", "alterius/al~ius"},
+          {{"alius", "alia", "aliud"}, {"alterius", "alterius", "alterius"},
            {"ali~i", "ali~i", "ali~i"}, {"alium", "aliam", "aliud"}, {"ali~o", "ali~a", "ali~o"}, {}},
           {{"ali~i", "aliae", "alia"}, {"ali~orum", "ali~arum", "ali~orum"}, {"ali~is", "ali~is", "ali~is"},
            {"ali~os", "ali~as", "alia"}, {"ali~is", "ali~is", "ali~is"}, {}}};

@@ -78,7 +78,7 @@ TEST(AdjectiveParadigm, PronominalAdjectivesAndNumbers) {
   ExpectParadigm("s~olus, s~ola, s~olum, adj.", {{"gen. sg. n.", "sôlîus"}, {"dat. sg. m.", "sôlî"}});
   ExpectParadigm("t~otus, t~ota, t~otum, adj.", {{"gen. sg. f.", "tôtîus"}, {"comp. nom. sg. m.", ""}});
   ExpectParadigm("alius, alia, aliud, adj.",
-                 {{"nom. sg. n.", "aliud"}, {"acc. sg. n.", "aliud"}, {"gen. sg. m.", "alterius, alîus"},
+                 {{"nom. sg. n.", "aliud"}, {"acc. sg. n.", "aliud"}, {"gen. sg. m.", "alterius"},
                   {"dat. sg. f.", "aliî"}, {"nom. pl. m.", "aliî"}});
   ExpectParadigm("duo, duae, duo, adj.",
                  {{"nom. pl. f.", "duae"}, {"gen. pl. m.", "duôrum"}, {"dat. pl. f.", "duâbus"},

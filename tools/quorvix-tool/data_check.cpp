@@ -331,7 +331,7 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   if (useDictionary) checker.checkDictionary(forms, records);
   std::vector<IndexRecord> links;
   for (const auto& r : records) links.push_back({r.line, r.headword, r.forms});
-  CheckInflections(folder, links, forms, report);
+  CheckInflections(folder, links, forms, report, useDictionary);
   return report;
 }
 
