@@ -64,16 +64,19 @@ std::vector<std::string> SplitHeading(std::string_view heading) {
   return parts;
 }
 
+// Letters, marks before small vowels, blanks inside ("adeptus sum"), and a hyphen that
+// begins an enclitic ("-que").
 bool IsWord(std::string_view s) {
-  if (s.empty()) return false;
+  bool letters = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     bool mark = c == '~' && i + 1 < s.size() && std::string_view("aeiou").find(s[i + 1]) != std::string_view::npos;
-    bool join = c == '-' || (c == ' ' && i > 0);
+    bool join = (c == '-' && i == 0) || (c == ' ' && i > 0 && i + 1 < s.size() && s[i + 1] != ' ');
     if (!letter && !mark && !join) return false;
+    letters = letters || letter;
   }
-  return true;
+  return letters;
 }
 
 }  // namespace
