@@ -266,7 +266,8 @@ bool HasNoDegrees(std::string_view mascNom) {
   if (plain.ends_with("eus") || plain.ends_with("ius") || plain.ends_with("uus") || plain.ends_with("imus") ||
       plain.ends_with("umus"))
     return true;
-  return PlainIs(mascNom, {"meus", "tuus", "suus", "noster", "vester", "ceterus", "secundus", "quartus", "quintus",
+  return PlainIs(mascNom, {"meus", "tuus", "suus", "noster", "vester", "ceterus", "summus", "supremus", "extremus",
+                           "postremus", "secundus", "quartus", "quintus",
                            "sextus", "septimus", "octavus", "nonus", "decimus", "satur", "superstes", "vetus",
                            "pauper", "par", "dispar", "incolumis", "contentus", "quantus", "tantus", "primus"});
 }

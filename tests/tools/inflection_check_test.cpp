@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "small_book.h"
+#include "whitakers.h"
 
 namespace quorvix {
 namespace {
@@ -61,6 +62,25 @@ TEST(InflectionCheck, EncliticsAndUnreadHeadingsAreNoFaults) {
   for (const CheckFault& f : report.faults) EXPECT_NE(f.file, kHeadwordIndexFile) << f.message;
   EXPECT_NE(report.inflectionNote.find("heading not read: gr~us, gruis, m. or f."), std::string::npos)
       << report.inflectionNote;
+}
+
+TEST(InflectionCheck, EachDifferenceFromWhitakersWordsIsAFaultUnlessExplained) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  SmallBook book;
+  book.index += "capi~o, capere, c~ep~i, captum, v.\r\n/ceperat/capere/\r\n";
+  book.lexicon += "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), true);
+  // capere as the second person passive is ours only.
+  ASSERT_EQ(report.faults.size(), 1u) << report.faults.front().message;
+  EXPECT_EQ(report.faults[0].line, 8u);
+  EXPECT_NE(report.faults[0].message.find("\"capere\" as pres. ind. pass. 2 sg."), std::string::npos)
+      << report.faults[0].message;
+  folder.Write(kInflectionAllowFile, "*ours ere pres. ind. pass. 2 sg. | -re beside -ris\n");
+  report = CheckData(folder.path(), true);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front().message;
+  EXPECT_NE(report.inflectionNote.find("1 of the 1 differences explained"), std::string::npos) << report.inflectionNote;
 }
 
 TEST(ParserReadings, ReadsEachReadingUnderItsEntryInOurAbbreviations) {

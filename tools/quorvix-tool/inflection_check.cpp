@@ -1,7 +1,6 @@
 #include "inflection_check.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,10 +30,27 @@ std::vector<std::string> FormsOf(std::string_view line) {
   return forms;
 }
 
+// A class of differences from whitakers-words that is explained: "ours" (an analysis of
+// ours it does not give) or "theirs", for forms ending in `ending` ("-" any); an
+// analysis ending in "*" stands for all that begin so.
+struct AllowedDifference {
+  std::string side, ending, analysis;
+  bool Covers(const std::string& s, const std::string& form, const std::string& a) const {
+    bool same = analysis.ends_with("*") ? a.starts_with(analysis.substr(0, analysis.size() - 1)) : analysis == a;
+    return side == s && same && (ending == "-" || form.ends_with(ending));
+  }
+};
+
+struct AllowList {
+  std::set<std::pair<std::string, std::string>> links;  // (form, headword's first word)
+  std::vector<AllowedDifference> differences;
+};
+
 // "form headword reason": a form the check lets pass for the headword whose first word
-// (marks left out) is given.
-std::set<std::pair<std::string, std::string>> ReadAllowList(const std::filesystem::path& folder, CheckReport& report) {
-  std::set<std::pair<std::string, std::string>> allowed;
+// (marks left out) is given. "*ours ENDING ANALYSIS | reason" and "*theirs ..." explain
+// a class of differences from whitakers-words.
+AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report) {
+  AllowList allowed;
   std::error_code ec;
   if (!std::filesystem::exists(folder / kInflectionAllowFile, ec)) return allowed;
   try {
@@ -45,10 +61,23 @@ std::set<std::pair<std::string, std::string>> ReadAllowList(const std::filesyste
       std::istringstream words(text);
       std::string form, headword, reason;
       words >> form >> headword;
+      if (form == "*ours" || form == "*theirs") {
+        std::string rest;
+        std::getline(words, rest);
+        std::size_t bar = rest.find('|');
+        std::string analysis = rest.substr(0, bar);
+        analysis.erase(0, analysis.find_first_not_of(' '));
+        analysis.erase(analysis.find_last_not_of(' ') + 1);
+        reason = bar == std::string::npos ? "" : rest.substr(bar + 1);
+        if (bar == std::string::npos || reason.find_first_not_of(" \t") == std::string::npos)
+          report.faults.push_back({kInflectionAllowFile, in.lineNumber(), "\"" + text + "\" has no reason after \"|\""});
+        allowed.differences.push_back({form.substr(1), headword, analysis});
+        continue;
+      }
       std::getline(words, reason);
       if (reason.find_first_not_of(" \t") == std::string::npos)
         report.faults.push_back({kInflectionAllowFile, in.lineNumber(), "\"" + form + "\" is allowed without a reason"});
-      allowed.insert({form, PlainSpelling(headword)});
+      allowed.links.insert({form, PlainSpelling(headword)});
     }
   } catch (const DataFileError& e) {
     report.faults.push_back({kInflectionAllowFile, 0, e.fault()});
@@ -212,6 +241,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     std::size_t line;
     std::string headword;
     std::string label;  // the heading's last part: "v.", "adj.", "m." ...
+    bool degrees;       // whether the heading's word is compared
   };
   std::vector<Analysed> analysed;
   // For the second rule: which headings make each word, and which records list it.
@@ -259,6 +289,9 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     if (heading.ends_with(", adv."))
       for (const std::string& f : forms) adverbsListed.insert(f);
     std::string key = FirstWord(heading);
+    bool degrees = std::any_of(made->begin(), made->end(), [](const WordForm& w) {
+      return w.analysis.starts_with("comp. ") || w.analysis.starts_with("superl. ");
+    });
     std::string label(heading.substr(heading.rfind(", ") == std::string_view::npos ? 0 : heading.rfind(", ") + 2));
     // An enclitic's heading ("-que, enclitic conj.") stands for every word it ends.
     std::string enclitic = heading.starts_with("-") ? key : "";
@@ -281,10 +314,10 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
             if (a.starts_with("ger. ")) a = "gerv. " + a.substr(5) + " sg. n.";
             if (!a.empty() && a.find("cum") == std::string::npos) ours.insert(a);
           }
-        if (!ours.empty()) analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label});
+        if (!ours.empty()) analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label, degrees});
         continue;
       }
-      if (allowed.count({f, key}) || !reported.insert(f).second) continue;
+      if (allowed.links.count({f, key}) || !reported.insert(f).second) continue;
       report.faults.push_back({kHeadwordIndexFile, r.line + 1,
                                "\"" + f + "\" is listed under \"" + r.headword + "\", which does not make it"});
     }
@@ -298,7 +331,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       // adjective (of which it is often the vocative too: longe, maxime).
       if (asAdverb && adverbsListed.count(word)) continue;
       auto entry = search.FirstEntry(h);
-      if (entry && allowed.count({word, FirstWord(HeadingOfEntry(entry->line))})) continue;
+      if (entry && allowed.links.count({word, FirstWord(HeadingOfEntry(entry->line))})) continue;
       ++missing;
       report.faults.push_back({kHeadwordIndexFile, recordLine[h],
                                "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
@@ -329,16 +362,21 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       if (std::size_t at = a.find(v); at != std::string::npos) a.erase(at, std::string(v).size());
     return a;
   };
-  std::size_t ours = 0, confirmed = 0, theirs = 0, lacking = 0, compared = 0, unknown = 0;
+  std::size_t ours = 0, confirmed = 0, theirs = 0, lacking = 0, compared = 0, unknown = 0, explained = 0;
+  auto isExplained = [&](const char* side, const std::string& form, const std::string& analysis) {
+    return std::any_of(allowed.differences.begin(), allowed.differences.end(),
+                       [&](const AllowedDifference& d) { return d.Covers(side, form, analysis); });
+  };
   for (const Analysed& a : analysed) {
     // All its readings confirm ours; those it dates are not counted as missing from ours.
     std::set<std::string> given, givenWithoutVoice, undated;
     for (const ParserReading& r : answers[slot.at(a.form)])
       if (std::find(r.lemma.begin(), r.lemma.end(), a.lemma) != r.lemma.end() && SamePartOfSpeech(a.label, r.pos)) {
         std::string analysis = r.analysis;
-        // A comparative that is a headword of its own (prior) is declined as a positive here.
-        if (a.lemma.ends_with("ior") && analysis.starts_with("comp. ")) analysis.erase(0, 6);
-        if ((a.lemma.ends_with("imus") || a.lemma.ends_with("umus")) && analysis.starts_with("superl. ")) analysis.erase(0, 8);
+        // A comparative or superlative that is a headword of its own (prior, summus) is
+        // declined as a positive here.
+        if (!a.degrees && analysis.starts_with("comp. ")) analysis.erase(0, 6);
+        if (!a.degrees && analysis.starts_with("superl. ")) analysis.erase(0, 8);
         given.insert(analysis);
         givenWithoutVoice.insert(withoutVoice(analysis));
         if (!r.dated) undated.insert(analysis);
@@ -381,18 +419,25 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       if (!oursHaveIt) missing.push_back(t);
     }
     lacking += missing.size();
-    if (std::getenv("QUORVIX_LIST_DISAGREEMENTS")) {
-      for (const std::string& u : unconfirmed)
-        std::fprintf(stderr, "%s:%zu: %s, %s: ours only\n", kHeadwordIndexFile, a.line, a.form.c_str(), u.c_str());
-      for (const std::string& u : missing)
-        std::fprintf(stderr, "%s:%zu: %s, %s: whitakers-words only\n", kHeadwordIndexFile, a.line, a.form.c_str(), u.c_str());
+    // Each difference is mended or explained in the allow-list.
+    for (const std::string& u : unconfirmed) {
+      if (isExplained("ours", a.form, u)) ++explained;
+      else report.faults.push_back({kHeadwordIndexFile, a.line, "\"" + a.form + "\" as " + u + " of \"" + a.headword +
+                                                                 "\": whitakers-words does not read it so"});
+    }
+    for (const std::string& u : missing) {
+      if (isExplained("theirs", a.form, u)) ++explained;
+      else report.faults.push_back({kHeadwordIndexFile, a.line, "\"" + a.form + "\" as " + u + " of \"" + a.headword +
+                                                                 "\": whitakers-words reads it so, the declension or conjugation does not"});
     }
   }
   report.inflectionNote += "\nwhitakers-words on the analysed links: " + std::to_string(compared) + " compared (" +
                            std::to_string(unknown) + " it reads under no entry of the same lemma); " +
                            std::to_string(confirmed) + " of our " + std::to_string(ours) + " analyses confirmed (" +
                            Percent(confirmed, ours) + "), " + std::to_string(lacking) + " of its " +
-                           std::to_string(theirs) + " missing from ours (" + Percent(lacking, theirs) + ")";
+                           std::to_string(theirs) + " missing from ours (" + Percent(lacking, theirs) + "); " +
+                           std::to_string(explained) + " of the " + std::to_string(ours - confirmed + lacking) +
+                           " differences explained by " + kInflectionAllowFile;
 }
 
 }  // namespace quorvix
