@@ -510,11 +510,6 @@ constexpr GenderedTable kQui = {
 constexpr const char* kQuisSg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"},
                                        {"quem", "quem", "quid"}, {"qu~o", "qu~o", "qu~o"}, {}};
 
-// Builds a table from qu~i's by a prefix and suffix on every cell, with overrides.
-void AddQuiLike(Forms& out, const GenderedTable& base, std::string_view prefix, std::string_view suffix) {
-  AddTable(out, base, prefix, suffix);
-}
-
 GenderedTable WithSingular(const GenderedTable& pluralFrom, const char* const (&sg)[6][3]) {
   GenderedTable t{};
   for (int c = 0; c < 6; ++c)
@@ -559,7 +554,7 @@ bool PronounTable(std::string_view plain, Forms& out) {
     AddTable(out, kHic);
   } else if (plain == "ille" || plain == "iste" || plain == "ipse") {
     std::string stem = plain == "ille" ? "ill" : plain == "iste" ? "ist" : "ips";
-    GenderedTable t = IlleLike(plain == "ipse" ? "e" : "e", plain == "ipse" ? "um" : "ud");
+    GenderedTable t = IlleLike("e", plain == "ipse" ? "um" : "ud");
     Forms forms;
     AddTable(forms, t, stem);
     out.insert(out.end(), forms.begin(), forms.end());
@@ -584,7 +579,7 @@ bool PronounTable(std::string_view plain, Forms& out) {
   } else if (plain == "quisque") {
     static constexpr const char* sg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"},
                                              {"quem", "quam", "quid"}, {"qu~o", "qu~a", "qu~o"}, {}};
-    AddQuiLike(out, WithSingular(kQui, sg), "", "que");
+    AddTable(out, WithSingular(kQui, sg), "", "que");
   } else if (plain == "quidam") {
     static constexpr const char* sg[6][3] = {{"qu~i", "quae", "quid/quod"}, {"cuius", "cuius", "cuius"},
                                              {"cui", "cui", "cui"}, {"quen", "quan", "quid/quod"},

@@ -322,8 +322,6 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
                                "\"" + f + "\" is listed under \"" + r.headword + "\", which does not make it"});
     }
   }
-  std::size_t missing = 0;
-  (void)missing;
   for (const auto& [word, headwords] : makers)
     for (const auto& [h, asAdverb] : headwords) {
       if (listed.count({word, h})) continue;
@@ -332,7 +330,6 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       if (asAdverb && adverbsListed.count(word)) continue;
       auto entry = search.FirstEntry(h);
       if (entry && allowed.links.count({word, FirstWord(HeadingOfEntry(entry->line))})) continue;
-      ++missing;
       report.faults.push_back({kHeadwordIndexFile, recordLine[h],
                                "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
                                    ") is a form of \"" + h + "\", but is not listed under it"});
