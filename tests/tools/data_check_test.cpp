@@ -1,4 +1,5 @@
 #include "data_check.h"
+#include "inflection_check.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,9 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   book.lexicon += "canis, canis, m. \x97 dog\r\n";
   TestFolder spoiled;
   book.WriteTo(spoiled);
+  // The declensions disagree with these links too; that part is told to let them pass.
+  spoiled.Write(kInflectionAllowFile,
+                "ovis agnus kept for this test\nagnus canis kept for this test\nagnus agnus kept for this test\n");
   report = CheckData(spoiled.path(), true);
   // Listed under the wrong headword, and so missing from its own.
   ASSERT_EQ(report.faults.size(), 2u);

@@ -11,6 +11,7 @@
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
+#include "inflection_check.h"
 #include "whitakers.h"
 
 namespace quorvix {
@@ -415,6 +416,9 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   checker.checkResolution(records, lexicon, search);
   auto forms = checker.checkCoverage(latin, search);
   if (useDictionary) checker.checkDictionary(forms, records);
+  std::vector<IndexRecord> links;
+  for (const auto& r : records) links.push_back({r.line, r.headword, r.forms});
+  CheckInflections(folder, links, forms, report, useDictionary);
   return report;
 }
 
