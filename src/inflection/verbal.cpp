@@ -214,10 +214,16 @@ constexpr const char* kPerfectSubj[6] = {"erim", "er~is", "erit", "er~imus", "er
 constexpr const char* kPluperfectSubj[6] = {"issem", "iss~es", "isset", "iss~emus", "iss~etis", "issent"};
 
 // The shortened forms beside the full ones: amāstī, amārunt, audiit, audīsse, abiī, ābīstī.
-void AddShortened(Forms& out, std::string_view stem, std::string_view ending, const std::string& analysis) {
+// `present` is the infinitive where known: a v that the present has too is the root's
+// (cāvī of cavēre, lāvī of lavāre), not the perfect's, and is never dropped.
+void AddShortened(Forms& out, std::string_view stem, std::string_view ending, const std::string& analysis,
+                  std::string_view present) {
   std::string e(ending);
   bool is = e.starts_with("is");
   bool er = e.starts_with("er") || e.starts_with("~er");
+  if ((EndsWith(stem, "~av") || EndsWith(stem, "~ev")) && !present.empty() &&
+      PlainSpelling(present).starts_with(PlainSpelling(stem)))
+    return;
   if (EndsWith(stem, "~av") || EndsWith(stem, "~ev") || EndsWith(stem, "~ov")) {
     std::string shortStem = Cut(stem, 1);
     if (is) out.push_back({shortStem + e.substr(1), analysis});
@@ -234,7 +240,7 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
   if (EndsWith(stem, "~iv") && !is) out.push_back({open + e, analysis});
 }
 
-void AddPerfectSystem(VerbBuilder& b, std::string_view stem) {
+void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}) {
   const char* const* tables[5] = {kPerfect, kPluperfect, kFuturePerfect, kPerfectSubj, kPluperfectSubj};
   const char* tenses[5] = {"perf.", "plpf.", "futp.", "perf.", "plpf."};
   const char* moods[5] = {"ind.", "ind.", "ind.", "subj.", "subj."};
@@ -247,14 +253,14 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem) {
         std::size_t slash = all.find('/', from);
         std::string_view one = all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
         b.out().push_back({std::string(stem) + std::string(one), analysis});
-        AddShortened(b.out(), stem, one, analysis);
+        AddShortened(b.out(), stem, one, analysis, present);
         if (slash == std::string_view::npos) break;
         from = slash + 1;
       }
     }
   std::string analysis = b.Label("perf.", "inf.", b.act(), nullptr);
   b.out().push_back({std::string(stem) + "isse", analysis});
-  AddShortened(b.out(), stem, "isse", analysis);
+  AddShortened(b.out(), stem, "isse", analysis, present);
 }
 
 // The participles and the supine on the stem of the supine (capt-).
@@ -402,7 +408,7 @@ bool VerbForms(const Parts& p, Forms& out) {
     if (p.size() > at) {
       std::string stem = PerfectStem(p[at]);
       if (stem.empty()) return false;
-      AddPerfectSystem(b, stem);
+      AddPerfectSystem(b, stem, inf);
     }
     if (p.size() > at + 1) {
       auto supine = ReadSupine(p[at + 1]);

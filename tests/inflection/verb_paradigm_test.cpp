@@ -71,6 +71,18 @@ TEST(VerbParadigm, SecondConjugation) {
                   {"perf. ptcp. pass. nom. sg. m.", "monitus"}, {"fut. ptcp. act. nom. sg. m.", "monitûrus"}});
 }
 
+TEST(VerbParadigm, AVOfTheRootIsNeverDropped) {
+  // The v of câvî is the root's (cavêre): no câstî, cârô beside the full forms.
+  ExpectParadigm("cave~o, cav~ere, c~av~i, cautum, v.",
+                 {{"perf. ind. act. 2 sg.", "câvistî"}, {"perf. ind. act. 3 pl.", "câvêrunt, câvêre"},
+                  {"plpf. ind. act. 1 sg.", "câveram"}, {"futp. ind. act. 1 sg.", "câverô"},
+                  {"plpf. subj. act. 3 sg.", "câvisset"}, {"perf. inf. act.", "câvisse"}});
+  // Where the v is the perfect's own, the short forms stand beside the full ones.
+  ExpectParadigm("d~ele~o, d~el~ere, d~el~ev~i, d~el~etum, v.",
+                 {{"perf. ind. act. 2 sg.", "dêlêvistî, dêlêstî"}, {"perf. ind. act. 3 pl.", "dêlêvêrunt, dêlêvêre, dêlêrunt"},
+                  {"perf. inf. act.", "dêlêvisse, dêlêsse"}});
+}
+
 TEST(VerbParadigm, ThirdConjugation) {
   ExpectParadigm("reg~o, regere, r~ex~i, r~ectum, v.",
                  {{"pres. ind. act. 1 sg.", "regô"}, {"pres. ind. act. 2 sg.", "regis"}, {"pres. ind. act. 3 sg.", "regit"},

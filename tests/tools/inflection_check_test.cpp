@@ -83,6 +83,18 @@ TEST(InflectionCheck, EachDifferenceFromWhitakersWordsIsAFaultUnlessExplained) {
   EXPECT_NE(report.inflectionNote.find("1 of the 1 differences explained"), std::string::npos) << report.inflectionNote;
 }
 
+TEST(InflectionCheck, ANounIsComparedWithTheParsersNounOfTheSameGenitive) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  // It has vesper, vesperī beside vesper, vesperis: vesperī as a genitive is the other noun's.
+  SmallBook book;
+  book.index += "vesper, vesperis, m.\r\n/vesperi/\r\n";
+  book.lexicon += "vesper, vesperis, m. \x97 evening\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), true);
+  for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+}
+
 TEST(ParserReadings, ReadsEachReadingUnderItsEntryInOurAbbreviations) {
   std::string output =
       "banner\n=>\n"
@@ -112,6 +124,29 @@ TEST(ParserReadings, ReadsEachReadingUnderItsEntryInOurAbbreviations) {
   std::vector<std::string> second;
   for (const auto& r : answers[1]) second.push_back(r.analysis + (r.dated ? " (dated)" : "") + " " + r.lemma.front());
   EXPECT_EQ(second, (std::vector<std::string>{"nom. sg. rosa", "comp. abl. sg. f. bonus", "acc. pl. (dated) rosa"}));
+}
+
+TEST(ParserReadings, AnAdverbBelongsToItsOwnEntryOrToTheAdjectiveItIsMadeFrom) {
+  // An entry of one word looks like a reading line; an adverb made by a suffix is
+  // printed before the adjective it comes from.
+  std::string output =
+      "=>\n"
+      "maxime               ADV    SUPER\n"
+      "maxime  ADV   [XXXAO]\n"
+      "especially\n"
+      "=>\n"
+      "tard.e               ADJ    1 1 VOC S M POS\n"
+      "tardus, tarda -um, tardior -or -us, tardissimus -a -um  ADJ   [XXXAX]\n"
+      "slow\n"
+      "e                    SUFFIX\n"
+      "-ly; -ily;  Converting ADJ to ADV\n"
+      "tard.e               ADV    POS\n"
+      "tardus, tarda -um, tardior -or -us, tardissimus -a -um  ADJ   [XXXAX]\n";
+  auto answers = ReadParserReadings(output, 2);
+  std::vector<std::string> read;
+  for (const auto& answer : answers)
+    for (const auto& r : answer) read.push_back(r.analysis + " " + r.lemma.front() + " " + r.pos);
+  EXPECT_EQ(read, (std::vector<std::string>{"superl. adv. maxime ADV", "voc. sg. m. tardus ADJ", "adv. tardus ADV"}));
 }
 
 }  // namespace

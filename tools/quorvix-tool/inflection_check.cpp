@@ -193,14 +193,16 @@ std::vector<std::vector<ParserReading>> ReadParserReadings(const std::string& ou
     std::string line;
     std::smatch m;
     while (std::getline(lines, line)) {
-      if (std::regex_search(line, m, readingLine)) {
+      // An entry line may look like a reading too ("maxime  ADV  [XXXAO]"): its code tells them apart.
+      bool entry = std::regex_search(line, m, dictionaryLine);
+      if (!entry && std::regex_search(line, m, readingLine)) {
         std::string rest = m[3].str();
         bool dated = rest.find("Early") != std::string::npos || rest.find("Late") != std::string::npos;
         std::istringstream words(rest);
         std::vector<std::string> t;
         for (std::string w; words >> w;) t.push_back(w);
         for (std::string& a : ReadingAnalyses(m[2].str(), t)) pending.push_back({entryPos(m[2].str()), std::move(a), dated});
-      } else if (std::regex_search(line, m, dictionaryLine)) {
+      } else if (entry) {
         std::string pos = m[2].str();
         bool dated = m[3].str()[0] != 'X' && m[3].str()[0] != 'C';
         std::vector<std::string> lemma;
@@ -212,6 +214,9 @@ std::vector<std::vector<ParserReading>> ReadParserReadings(const std::string& ou
         for (const Pending& p : pending) {
           if (p.pos == pos) {
             readings.push_back({p.analysis, lemma, pos, p.dated || dated});
+          } else if (p.pos == "ADV" && pos == "ADJ") {
+            // An adverb it makes from the adjective by a suffix (tard.e) is printed before that adjective.
+            readings.push_back({p.analysis, lemma, p.pos, p.dated || dated});
           } else if (auto it = lastEntryOf.find(p.pos); it != lastEntryOf.end()) {
             readings.push_back({p.analysis, it->second.first, p.pos, p.dated || it->second.second});
           }
@@ -242,6 +247,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     std::string headword;
     std::string label;  // the heading's last part: "v.", "adj.", "m." ...
     bool degrees;       // whether the heading's word is compared
+    std::string genitive;  // a noun's second part, which tells its declension apart
   };
   std::vector<Analysed> analysed;
   // For the second rule: which headings make each word, and which records list it.
@@ -293,6 +299,11 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       return w.analysis.starts_with("comp. ") || w.analysis.starts_with("superl. ");
     });
     std::string label(heading.substr(heading.rfind(", ") == std::string_view::npos ? 0 : heading.rfind(", ") + 2));
+    std::string genitive;
+    if (label == "m." || label == "f." || label == "n.") {
+      std::string_view rest = heading.substr(heading.find(", ") + 2);
+      genitive = FoldLatin(PlainSpelling(MarksFromCircumflexes(rest.substr(0, rest.find(", ")))));
+    }
     // An enclitic's heading ("-que, enclitic conj.") stands for every word it ends.
     std::string enclitic = heading.starts_with("-") ? key : "";
     auto makes = [&](const std::string& f) {
@@ -314,7 +325,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
             if (a.starts_with("ger. ")) a = "gerv. " + a.substr(5) + " sg. n.";
             if (!a.empty() && a.find("cum") == std::string::npos) ours.insert(a);
           }
-        if (!ours.empty()) analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label, degrees});
+        if (!ours.empty()) analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label, degrees, genitive});
         continue;
       }
       if (allowed.links.count({f, key}) || !reported.insert(f).second) continue;
@@ -367,8 +378,23 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
   for (const Analysed& a : analysed) {
     // All its readings confirm ours; those it dates are not counted as missing from ours.
     std::set<std::string> given, givenWithoutVoice, undated;
-    for (const ParserReading& r : answers[slot.at(a.form)])
-      if (std::find(r.lemma.begin(), r.lemma.end(), a.lemma) != r.lemma.end() && SamePartOfSpeech(a.label, r.pos)) {
+    auto sameLemma = [&](const ParserReading& r) {
+      return std::find(r.lemma.begin(), r.lemma.end(), a.lemma) != r.lemma.end() && SamePartOfSpeech(a.label, r.pos);
+    };
+    // Where it has two nouns of our nominative (vesper, vesperī and vesper, vesperis),
+    // ours is the one whose genitive agrees.
+    auto genitiveAgrees = [&](const ParserReading& r) {
+      if (r.lemma.size() < 2) return false;
+      std::string g = r.lemma[1];
+      std::erase_if(g, [](char c) { return c == '(' || c == ')'; });  // fili(i)
+      return g == a.genitive;
+    };
+    const auto& answer = answers[slot.at(a.form)];
+    bool pickByGenitive = !a.genitive.empty() && std::any_of(answer.begin(), answer.end(), [&](const ParserReading& r) {
+      return sameLemma(r) && genitiveAgrees(r);
+    });
+    for (const ParserReading& r : answer)
+      if (sameLemma(r) && (!pickByGenitive || genitiveAgrees(r))) {
         std::string analysis = r.analysis;
         // A comparative or superlative that is a headword of its own (prior, summus) is
         // declined as a positive here.
