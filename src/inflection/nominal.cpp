@@ -113,6 +113,15 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
     AddCases(out, "", pl, "", "pl.", "");
     return true;
   }
+  // plūs: a noun in the singular, with an adjective's plural (plūrēs, plūra, plūrium).
+  if (plainNom == "plus" && plainGen == "pluris" && gender == 'n') {
+    static constexpr CaseRow sg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", "pl~us"}};
+    static constexpr CaseRow pl = {{"pl~ur~es/pl~ura", "pl~urium", "pl~uribus", "pl~ur~es/pl~ur~is/pl~ura", "pl~uribus",
+                                    "pl~ur~es/pl~ura"}};
+    AddCases(out, "", sg, "", "sg.", "");
+    AddCases(out, "", pl, "", "pl.", "");
+    return true;
+  }
   // Words used in the plural only.
   if (EndsWith(gen, "~arum") && plainNom.ends_with("ae")) {
     std::string stem = Cut(gen, 5);
@@ -124,6 +133,21 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
     std::string stem = Cut(gen, 5);
     if (gender != 'n' && PlainSpelling(stem) + "i" == plainNom) Noun(out, stem, nullptr, &kSecondPl, nom);
     else if (gender == 'n' && PlainSpelling(stem) + "a" == plainNom) Noun(out, stem, nullptr, &kSecondNeuterPl, nom);
+    else return false;
+    return true;
+  }
+  // The third declension in the plural only: fauc~es, faucium; moenia, moenium.
+  if (plainGen.ends_with("um")) {
+    bool iStem = plainGen.ends_with("ium");
+    std::string stem = Cut(gen, iStem ? 3 : 2);
+    std::string plainStem = PlainSpelling(stem);
+    static constexpr CaseRow iPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
+    static constexpr CaseRow consonantPl = {{"~es", "um", "ibus", "~es", "ibus", "~es"}};
+    static constexpr CaseRow iNeuterPl = {{"ia", "ium", "ibus", "ia", "ibus", "ia"}};
+    static constexpr CaseRow consonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
+    if (gender != 'n' && plainStem + "es" == plainNom) Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, nom);
+    else if (gender == 'n' && plainStem + (iStem ? "ia" : "a") == plainNom)
+      Noun(out, stem, nullptr, iStem ? &iNeuterPl : &consonantNeuterPl, nom);
     else return false;
     return true;
   }

@@ -50,6 +50,11 @@ TEST(NounParadigm, ThirdDeclension) {
   ExpectParadigm("turris, turris, f.", {{"acc. sg.", "turrim"}, {"abl. sg.", "turrî"}});
   // Alike in syllables, yet -um by usage.
   ExpectParadigm("canis, canis, m.", {{"gen. pl.", "canum"}, {"acc. pl.", "canês"}});
+  // Used in the plural only, as i-stems.
+  ExpectParadigm("fauc~es, faucium, f.",
+                 {{"nom. sg.", ""}, {"nom. pl.", "faucês"}, {"gen. pl.", "faucium"}, {"dat. pl.", "faucibus"},
+                  {"acc. pl.", "faucês, faucîs"}, {"abl. pl.", "faucibus"}, {"voc. pl.", "faucês"}});
+  ExpectParadigm("moenia, moenium, n.", {{"nom. pl.", "moenia"}, {"gen. pl.", "moenium"}, {"abl. pl.", "moenibus"}});
 }
 
 TEST(NounParadigm, FourthAndFifthDeclensions) {
@@ -67,6 +72,11 @@ TEST(NounParadigm, FourthAndFifthDeclensions) {
 }
 
 TEST(NounParadigm, Exceptions) {
+  // plûs has no dative singular, and the plural of an adjective.
+  ExpectParadigm("pl~us, pl~uris, n.",
+                 {{"nom. sg.", "plûs"}, {"gen. sg.", "plûris"}, {"dat. sg.", ""}, {"abl. sg.", "plûre"},
+                  {"nom. pl.", "plûrês, plûra"}, {"gen. pl.", "plûrium"}, {"dat. pl.", "plûribus"},
+                  {"acc. pl.", "plûrês, plûrîs, plûra"}});
   ExpectParadigm("domus, dom~us, f.",
                  {{"gen. sg.", "domûs, domî"}, {"dat. sg.", "domuî, domô"}, {"abl. sg.", "domô, domû"},
                   {"gen. pl.", "domuum, domôrum"}, {"acc. pl.", "domôs, domûs"}, {"loc. sg.", "domî"}});
