@@ -42,28 +42,31 @@ constexpr Conjugation kSecond = {
     "~e", "~e", nullptr, nullptr, "ea",
     {"~e", "~ete"}, {"~et~o", "~et~o", "~et~ote", "ent~o"}, {"~ere", "~emin~i"}, {"~etor", "~etor", "entor"},
     "~ere", "~er~i", "~ens", "ent", "end"};
+// In the present indicative the third and fourth conjugations give the second person
+// passive in -ris only: -re there would be the infinitive (regere, audīre), and authors
+// avoid it; the other tenses keep -re beside -ris.
 constexpr Conjugation kThird = {
     {"~o", "is", "it", "imus", "itis", "unt"},
-    {"or", "eris/ere", "itur", "imur", "imin~i", "untur"},
+    {"or", "eris", "itur", "imur", "imin~i", "untur"},
     "~e", nullptr, "am", "e", "a",
     {"e", "ite"}, {"it~o", "it~o", "it~ote", "unt~o"}, {"ere", "imin~i"}, {"itor", "itor", "untor"},
     "ere", "~i", "~ens", "ent", "end"};
 constexpr Conjugation kThirdIo = {
     {"i~o", "is", "it", "imus", "itis", "iunt"},
-    {"ior", "eris/ere", "itur", "imur", "imin~i", "iuntur"},
+    {"ior", "eris", "itur", "imur", "imin~i", "iuntur"},
     "i~e", nullptr, "iam", "ie", "ia",
     {"e", "ite"}, {"it~o", "it~o", "it~ote", "iunt~o"}, {"ere", "imin~i"}, {"itor", "itor", "iuntor"},
     "ere", "~i", "i~ens", "ient", "iend"};
 constexpr Conjugation kFourth = {
     {"i~o", "~is", "it", "~imus", "~itis", "iunt"},
-    {"ior", "~iris/~ire", "~itur", "~imur", "~imin~i", "iuntur"},
+    {"ior", "~iris", "~itur", "~imur", "~imin~i", "iuntur"},
     "i~e", nullptr, "iam", "ie", "ia",
     {"~i", "~ite"}, {"~it~o", "~it~o", "~it~ote", "iunt~o"}, {"~ire", "~imin~i"}, {"~itor", "~itor", "iuntor"},
     "~ire", "~ir~i", "i~ens", "ient", "iend"};
 // ferō: a verb of the third conjugation that drops its vowel before -s, -t and -r.
 constexpr Conjugation kFero = {
     {"~o", "s", "t", "imus", "tis", "unt"},
-    {"or", "ris/re", "tur", "imur", "imin~i", "untur"},
+    {"or", "ris", "tur", "imur", "imin~i", "untur"},
     "~e", nullptr, "am", "e", "a",
     {"-", "te"}, {"t~o", "t~o", "t~ote", "unt~o"}, {"re", "imin~i"}, {"tor", "tor", "untor"},
     "re", "r~i", "~ens", "ent", "end"};

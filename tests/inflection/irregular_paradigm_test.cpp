@@ -55,7 +55,7 @@ TEST(IrregularParadigm, FeroVoloNoloMaloFioEdo) {
                   {"impf. ind. act. 1 sg.", "ferêbam"}, {"fut. ind. act. 1 sg.", "feram"}, {"fut. ind. act. 2 sg.", "ferês"},
                   {"pres. subj. act. 1 sg.", "feram"}, {"pres. subj. act. 2 sg.", "ferâs"}, {"impf. subj. act. 1 sg.", "ferrem"},
                   {"pres. imp. act. 2 sg.", "fer"}, {"pres. imp. act. 2 pl.", "ferte"}, {"fut. imp. act. 2 sg.", "fertô"},
-                  {"pres. inf. act.", "ferre"}, {"pres. ind. pass. 1 sg.", "feror"}, {"pres. ind. pass. 2 sg.", "ferris, ferre"},
+                  {"pres. inf. act.", "ferre"}, {"pres. ind. pass. 1 sg.", "feror"}, {"pres. ind. pass. 2 sg.", "ferris"},
                   {"pres. ind. pass. 3 sg.", "fertur"}, {"pres. ind. pass. 3 pl.", "feruntur"},
                   {"impf. subj. pass. 1 sg.", "ferrer"}, {"pres. inf. pass.", "ferrî"}, {"perf. ind. act. 1 sg.", "tulî"},
                   {"perf. ptcp. pass. nom. sg. m.", "lâtus"}, {"fut. ptcp. act. nom. sg. m.", "lâtûrus"},

@@ -95,7 +95,7 @@ TEST(VerbParadigm, ThirdConjugation) {
                   {"perf. ind. act. 1 sg.", "rêxî"}, {"perf. ind. act. 2 sg.", "rêxistî"},
                   {"plpf. ind. act. 3 sg.", "rêxerat"}, {"pres. imp. act. 2 sg.", "rege"}, {"pres. imp. act. 2 pl.", "regite"},
                   {"fut. imp. act. 3 pl.", "reguntô"}, {"pres. inf. act.", "regere"}, {"pres. ptcp. act. nom. sg. m.", "regêns"},
-                  {"pres. ind. pass. 1 sg.", "regor"}, {"pres. ind. pass. 2 sg.", "regeris, regere"},
+                  {"pres. ind. pass. 1 sg.", "regor"}, {"pres. ind. pass. 2 sg.", "regeris"},
                   {"pres. ind. pass. 3 sg.", "regitur"}, {"pres. ind. pass. 2 pl.", "regiminî"},
                   {"pres. ind. pass. 3 pl.", "reguntur"}, {"fut. ind. pass. 1 sg.", "regar"},
                   {"fut. ind. pass. 2 sg.", "regêris, regêre"}, {"pres. subj. pass. 2 sg.", "regâris, regâre"},
@@ -117,7 +117,7 @@ TEST(VerbParadigm, ThirdConjugationInIo) {
                   {"perf. subj. act. 3 sg.", "cêperit"}, {"pres. imp. act. 2 sg.", "cape"}, {"pres. imp. act. 2 pl.", "capite"},
                   {"fut. imp. act. 3 pl.", "capiuntô"}, {"pres. inf. act.", "capere"}, {"pres. ptcp. act. nom. sg. m.", "capiêns"},
                   {"pres. ptcp. act. gen. sg. m.", "capientis"}, {"ger. gen.", "capiendî"}, {"pres. ind. pass. 1 sg.", "capior"},
-                  {"pres. ind. pass. 2 sg.", "caperis, capere"}, {"pres. ind. pass. 3 pl.", "capiuntur"},
+                  {"pres. ind. pass. 2 sg.", "caperis"}, {"pres. ind. pass. 3 pl.", "capiuntur"},
                   {"fut. ind. pass. 1 sg.", "capiar"}, {"pres. inf. pass.", "capî"}, {"perf. ptcp. pass. nom. sg. m.", "captus"}});
   ExpectParadigm("faci~o, facere, f~ec~i, factum, v.", {{"pres. imp. act. 2 sg.", "face, fac"}});
   ExpectParadigm("affici~o, afficere, aff~ec~i, affectum, v.", {{"pres. imp. act. 2 sg.", "affice"}});
@@ -134,7 +134,7 @@ TEST(VerbParadigm, FourthConjugation) {
                   {"plpf. ind. act. 1 sg.", "audîveram, audieram"}, {"plpf. subj. act. 1 sg.", "audîvissem, audîssem"},
                   {"perf. inf. act.", "audîvisse, audîsse"}, {"pres. imp. act. 2 sg.", "audî"}, {"pres. imp. act. 2 pl.", "audîte"},
                   {"fut. imp. act. 3 pl.", "audiuntô"}, {"pres. inf. act.", "audîre"}, {"pres. ptcp. act. nom. sg. m.", "audiêns"},
-                  {"ger. gen.", "audiendî"}, {"pres. ind. pass. 2 sg.", "audîris, audîre"}, {"pres. ind. pass. 3 pl.", "audiuntur"},
+                  {"ger. gen.", "audiendî"}, {"pres. ind. pass. 2 sg.", "audîris"}, {"pres. ind. pass. 3 pl.", "audiuntur"},
                   {"fut. ind. pass. 2 sg.", "audiêris, audiêre"}, {"pres. inf. pass.", "audîrî"},
                   {"perf. ptcp. pass. nom. sg. n.", "audîtum"}, {"sup. abl.", "audîtû"}});
 }
@@ -150,11 +150,11 @@ TEST(VerbParadigm, DeponentsAndSemiDeponents) {
                   // No voice is named, and no active forms are made.
                   {"pres. ind. act. 1 sg.", ""}, {"pres. ind. pass. 1 sg.", ""}, {"perf. ind. 1 sg.", ""}});
   ExpectParadigm("sequor, sequ~i, sec~utus sum, v.",
-                 {{"pres. ind. 2 sg.", "sequeris, sequere"}, {"pres. ind. 3 pl.", "sequuntur"}, {"fut. ind. 1 sg.", "sequar"},
+                 {{"pres. ind. 2 sg.", "sequeris"}, {"pres. ind. 3 pl.", "sequuntur"}, {"fut. ind. 1 sg.", "sequar"},
                   {"pres. inf.", "sequî"}, {"perf. ptcp. nom. sg. m.", "secûtus"}, {"pres. ptcp. nom. sg. m.", "sequêns"}});
   ExpectParadigm("patior, pat~i, passus sum, v.",
                  {{"pres. ind. 3 pl.", "patiuntur"}, {"fut. ind. 2 sg.", "patiêris, patiêre"}, {"pres. inf.", "patî"}});
-  ExpectParadigm("partior, part~ir~i, part~itus sum, v.", {{"pres. ind. 2 sg.", "partîris, partîre"}});
+  ExpectParadigm("partior, part~ir~i, part~itus sum, v.", {{"pres. ind. 2 sg.", "partîris"}, {"fut. ind. 2 sg.", "partiêris, partiêre"}});
   ExpectParadigm("aude~o, aud~ere, ausus sum, v.",
                  {{"pres. ind. 1 sg.", "audeô"}, {"fut. ind. 1 sg.", "audêbô"}, {"pres. inf.", "audêre"},
                   {"perf. ptcp. nom. sg. m.", "ausus"}, {"perf. ind. act. 1 sg.", ""}, {"pres. ind. pass. 1 sg.", ""}});

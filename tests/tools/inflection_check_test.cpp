@@ -67,19 +67,18 @@ TEST(InflectionCheck, EncliticsAndUnreadHeadingsAreNoFaults) {
 TEST(InflectionCheck, EachDifferenceFromWhitakersWordsIsAFaultUnlessExplained) {
   if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
   SmallBook book;
-  book.index += "capi~o, capere, c~ep~i, captum, v.\r\n/ceperat/capere/\r\n";
-  book.lexicon += "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\n";
+  book.index += "capi~o, capere, c~ep~i, captum, v.\r\n/ceperat/capere/\r\nmanus, man~us, f.\r\n/manu/\r\n";
+  book.lexicon += "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\nmanus, man~us, f. \x97 hand\r\n";
   TestFolder folder;
   book.WriteTo(folder);
   CheckReport report = CheckData(folder.path(), true);
-  // capere as the second person passive is ours only.
-  ASSERT_EQ(report.faults.size(), 1u) << report.faults.front().message;
-  EXPECT_EQ(report.faults[0].line, 8u);
-  EXPECT_NE(report.faults[0].message.find("\"capere\" as pres. ind. pass. 2 sg."), std::string::npos)
-      << report.faults[0].message;
-  folder.Write(kInflectionAllowFile, "*ours ere pres. ind. pass. 2 sg. | -re beside -ris\n");
+  // manû as a dative is ours only.
+  ASSERT_EQ(report.faults.size(), 1u) << (report.faults.empty() ? "" : report.faults.front().message);
+  EXPECT_EQ(report.faults[0].line, 10u);
+  EXPECT_NE(report.faults[0].message.find("\"manu\" as dat. sg."), std::string::npos) << report.faults[0].message;
+  folder.Write(kInflectionAllowFile, "*ours u dat. sg. | the dative in -u beside -ui\n");
   report = CheckData(folder.path(), true);
-  EXPECT_TRUE(report.faults.empty()) << report.faults.front().message;
+  for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
   EXPECT_NE(report.inflectionNote.find("1 of the 1 differences explained"), std::string::npos) << report.inflectionNote;
 }
 

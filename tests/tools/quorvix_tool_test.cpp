@@ -127,7 +127,7 @@ TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {
     EXPECT_EQ(run.status, 0) << headword;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take");
     EXPECT_NE(run.out.find("  plpf. ind. act. 3 sg.          c\u00EAperat\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  pres. ind. pass. 2 sg.         caperis, capere\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  fut. ind. pass. 2 sg.          capi\u00EAris, capi\u00EAre\n"), std::string::npos) << run.out;
   }
   ToolRun missing = Tool(folder, "forms ovis");
   EXPECT_EQ(missing.status, 1);
