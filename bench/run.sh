@@ -19,3 +19,5 @@ cmake --build "$build" --target data_bench
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(uname -r)"
 echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)"
 "$build/bench/data_bench"
+cmake --build "$build" --target quorvix-tool >/dev/null
+"$root/bench/parse_lookup.sh" "$build/tools/quorvix-tool/quorvix-tool"

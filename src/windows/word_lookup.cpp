@@ -1,5 +1,6 @@
 #include "windows/word_lookup.h"
 
+#include "inflection/annotated_lookup.h"
 #include "lookup/clean_word.h"
 #include "reading/shown_text.h"
 #include "windows/platform.h"
@@ -17,7 +18,9 @@ void WordLookup::LookUpSelection() {
   CleanWord(vars_.LookupWord);
   if (vars_.LookupWord.empty()) return;
   // A lookup lists no more than a box can lay out at once, with a line saying what is left out.
-  window_.LexBox->SetText(ListedEntries(search_.FindWord(vars_.LookupWord)));
+  // Only the entries the box lists are analysed: one lookup may match far more records.
+  const std::string word = vars_.LookupWord;
+  window_.LexBox->SetText(AnnotateBoxText(ListedEntries(search_.FindWord(vars_.LookupWord)), word));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

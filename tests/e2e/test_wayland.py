@@ -483,7 +483,8 @@ class NestedWestonTest(WaylandTest):
         top, bottom, left, right = rows[0]
         self.x11.click(left + 6, (top + bottom) // 2, times=2)
         wait_for("the entry of lupus", lambda: "wolf" in text_of(lex))
-        self.assertEqual(text_of(lex).strip(), "lupus, lup\u00ee, m. \u2014 wolf")
+        # The entry, then what the word is under it.
+        self.assertEqual(text_of(lex).strip(), "lupus, lup\u00ee, m. \u2014 wolf  [lupus: nom. sg.]")
 
         # "et", selected with keys: in no record, so the box is emptied.
         self.x11.key("ctrl+Home", "Down", "Down", "Home", "shift+End", "Return")

@@ -1,4 +1,5 @@
 #include "data_check.h"
+#include "inflection_check.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,9 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   book.lexicon += "canis, canis, m. \x97 dog\r\n";
   TestFolder spoiled;
   book.WriteTo(spoiled);
+  // The declensions disagree with these links too; that part is told to let them pass.
+  spoiled.Write(kInflectionAllowFile,
+                "ovis agnus kept for this test\nagnus canis kept for this test\nagnus agnus kept for this test\n");
   report = CheckData(spoiled.path(), true);
   // Listed under the wrong headword, and so missing from its own.
   ASSERT_EQ(report.faults.size(), 2u);
@@ -185,14 +189,19 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   TestFolder missing;
   book("/canit/").WriteTo(missing);
   CheckReport report = CheckData(missing.path(), true);
-  ASSERT_EQ(report.faults.size(), 1u) << report.faults.front().message;
+  // The declensions find it as well as the parser, each by its own rule.
+  ASSERT_EQ(report.faults.size(), 2u) << report.faults.front().message;
   EXPECT_EQ(report.faults[0].file, "quohdwds.dat");
   EXPECT_EQ(report.faults[0].line, 9u);
   EXPECT_EQ(report.faults[0].message,
             "\"canis\" is also a form of can~o, canere, cecin~i, cantum, v., which the index does not list");
+  EXPECT_NE(report.faults[1].message.find("\"canis\" (quorvix.txt line 3) is a form of \"can~o"), std::string::npos)
+      << report.faults[1].message;
   EXPECT_NE(report.dictionaryNote.find("1 forms lack"), std::string::npos) << report.dictionaryNote;
 
   // Left out for that headword alone, the form is still checked against the others.
+  // (The grammar's rule is told to let it pass; it has its own allow-list.)
+  missing.Write(kInflectionAllowFile, "canis cano left out for this test\n");
   missing.Write(kAllowListFile, "canis/cano\tleft out for this test\n");
   EXPECT_TRUE(CheckData(missing.path(), true).faults.empty());
   missing.Write(kAllowListFile, "canis/lupus\tnot the headword it lacks\n");

@@ -71,5 +71,48 @@ TEST(QuorvixTool, CheckPrintsFaultsAsFileLineMessage) {
   EXPECT_NE(faulty.out.find("quorvix.txt:125: "), std::string::npos) << faulty.out;
 }
 
+// A book whose lexicon has a verb, a noun with a heading the forms are not known for,
+// and two homographs of one spelling.
+void WriteFormsBook(const TestFolder& folder) {
+  SmallBook book;
+  book.index += "capi~o, capere, c~ep~i, captum, v.\r\n/ceperat/\r\ngr~us, gruis, m. or f.\r\n/gruem/\r\n";
+  book.lexicon += "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\ngr~us, gruis, m. or f. \x97 crane\r\n";
+  book.WriteTo(folder);
+}
+
+TEST(QuorvixTool, LookupParseAddsTheAnalysesAndPlainLookupStaysAsItWas) {
+  TestFolder folder;
+  WriteFormsBook(folder);
+  ToolRun plain = Tool(folder, "lookup ceperat lupi");
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.out, "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take\n");
+  ToolRun parsed = Tool(folder, "lookup --parse ceperat gruem lupus");
+  EXPECT_EQ(parsed.status, 0);
+  EXPECT_EQ(parsed.out,
+            "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take  [c\u00EAperat: plpf. ind. act. 3 sg.]\n"
+            "gr\u00FBs, gruis, m. or f. \u2014 crane\n"
+            "lupus, lup\u00EE, m. \u2014 wolf  [lupus: nom. sg.]\n");
+  EXPECT_EQ(Tool(folder, "lookup --parse ovis").status, 1);
+  EXPECT_EQ(Tool(folder, "lookup --parse").status, 2);
+}
+
+TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {
+  TestFolder folder;
+  WriteFormsBook(folder);
+  for (const char* headword : {"capio", "capi~o", "capi\u00F4"}) {
+    ToolRun run = Tool(folder, std::string("forms '") + headword + "'");
+    EXPECT_EQ(run.status, 0) << headword;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take");
+    EXPECT_NE(run.out.find("  plpf. ind. act. 3 sg.          c\u00EAperat\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  fut. ind. pass. 2 sg.          capi\u00EAris, capi\u00EAre\n"), std::string::npos) << run.out;
+  }
+  ToolRun missing = Tool(folder, "forms ovis");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  ToolRun unread = Tool(folder, "forms grus");
+  EXPECT_EQ(unread.status, 2);
+  EXPECT_NE(unread.err.find("not one the forms are known for"), std::string::npos) << unread.err;
+}
+
 }  // namespace
 }  // namespace quorvix

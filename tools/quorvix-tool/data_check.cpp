@@ -11,6 +11,7 @@
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
+#include "inflection_check.h"
 #include "whitakers.h"
 
 namespace quorvix {
@@ -438,6 +439,9 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
     return report;
   }
   if (useDictionary) checker.checkDictionary(forms, records);
+  std::vector<IndexRecord> links;
+  for (const auto& r : records) links.push_back({r.line, r.headword, r.forms});
+  CheckInflections(folder, links, forms, report, useDictionary);
   return report;
 }
 

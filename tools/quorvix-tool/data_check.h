@@ -19,6 +19,7 @@ struct CheckReport {
   std::size_t forms = 0, formsFound = 0;  // distinct cleaned words
   std::size_t headwords = 0, lexiconLines = 0, fables = 0;
   std::string dictionaryNote;  // what became of the whitakers-words part
+  std::string inflectionNote;  // what the inflection engine made of the index
 };
 
 // Checks the three data files of `folder` with the reader's own reading and search

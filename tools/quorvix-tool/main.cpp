@@ -7,6 +7,7 @@
 
 #include "data_check.h"
 #include "handout.h"
+#include "forms_command.h"
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
 #include "reading/data_file_error.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
+    "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
+    "       quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n"
     "       quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"
     "       quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"
     "       quorvix-tool vocab N [--new] [--tsv]\n"
@@ -37,7 +40,8 @@ constexpr const char* kUsage =
     "                                     output; long vowels as \u00E2 or, with --macrons, as \u0101\n"
     "       quorvix-tool --help\n"
     "The data files are read from the current directory, as the reader reads them.\n"
-    "Exit status: 0 success; 1 a word found no entry, or the check found faults; 2 usage or a data fault.\n";
+    "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
+    "2 usage or a data fault, or a heading whose forms are not known.\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "quorvix-tool: " << problem << "\n" << kUsage;
@@ -103,6 +107,7 @@ int Check(const std::string& folder) {
             << percent(report.wordsFound, report.words) << "), " << report.formsFound << " of " << report.forms
             << " distinct forms (" << percent(report.formsFound, report.forms) << ")\n";
   if (!report.dictionaryNote.empty()) std::cout << report.dictionaryNote << '\n';
+  if (!report.inflectionNote.empty()) std::cout << report.inflectionNote << '\n';
   std::cout << (report.faults.empty() ? "no faults\n" : std::to_string(report.faults.size()) + " faults\n");
   return report.faults.empty() ? 0 : 1;
 }
@@ -120,7 +125,15 @@ int main(int argc, char** argv) {
     }
     if (command == "lookup") {
       if (args.size() < 2) return Usage("lookup needs at least one word");
+      if (args[1] == "--parse") {
+        if (args.size() < 3) return Usage("lookup needs at least one word");
+        return quorvix::ParsedLookup({args.begin() + 2, args.end()});
+      }
       return Lookup({args.begin() + 1, args.end()});
+    }
+    if (command == "forms") {
+      if (args.size() != 2) return Usage("forms needs one headword");
+      return quorvix::PrintParadigm(args[1]);
     }
     if (command == "fable") {
       if (args.size() != 2) return Usage("fable needs one number");

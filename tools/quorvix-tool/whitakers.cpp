@@ -84,6 +84,10 @@ std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t 
 }
 
 std::vector<ParsedForm> ParseForms(const std::filesystem::path& program, const std::vector<std::string>& forms) {
+  return ReadParserOutput(RunParser(program, forms), forms.size());
+}
+
+std::string RunParser(const std::filesystem::path& program, const std::vector<std::string>& forms) {
   char folderTemplate[] = "/tmp/quorvix-words-XXXXXX";
   if (::mkdtemp(folderTemplate) == nullptr) throw std::runtime_error("cannot make a folder for whitakers-words");
   std::filesystem::path folder = folderTemplate;
@@ -115,7 +119,7 @@ std::vector<ParsedForm> ParseForms(const std::filesystem::path& program, const s
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + program.string());
-  return ReadParserOutput(output, forms.size());
+  return output;
 }
 
 }  // namespace quorvix

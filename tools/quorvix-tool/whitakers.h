@@ -23,6 +23,10 @@ std::optional<std::filesystem::path> FindWhitakersWords();
 // says of each, in order. Throws std::runtime_error when it cannot be run.
 std::vector<ParsedForm> ParseForms(const std::filesystem::path& program, const std::vector<std::string>& forms);
 
+// The parser's whole output for `forms`, each answer after a "=>" prompt at the start of
+// a line, with answers to spacer lines ("qqqqq") between them.
+std::string RunParser(const std::filesystem::path& program, const std::vector<std::string>& forms);
+
 // Reads the parser's output for `count` forms; exposed for tests.
 std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t count);
 

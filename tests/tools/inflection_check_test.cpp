@@ -1,0 +1,152 @@
+// The data check's proof of the index by the declensions and conjugations.
+#include "inflection_check.h"
+
+#include <gtest/gtest.h>
+
+#include "small_book.h"
+#include "whitakers.h"
+
+namespace quorvix {
+namespace {
+
+using testing::SmallBook;
+using testing::TestFolder;
+
+std::vector<CheckFault> InflectionFaults(const SmallBook& book, const std::string& allow = "") {
+  TestFolder folder;
+  book.WriteTo(folder);
+  if (!allow.empty()) folder.Write(kInflectionAllowFile, allow);
+  CheckReport report = CheckData(folder.path(), false);
+  std::vector<CheckFault> faults;
+  for (const CheckFault& f : report.faults)
+    if (f.file == kHeadwordIndexFile || f.file == kInflectionAllowFile) faults.push_back(f);
+  return faults;
+}
+
+TEST(InflectionCheck, TheCleanBookPassesAndItsFiguresAreGiven) {
+  TestFolder folder;
+  SmallBook().WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), false);
+  EXPECT_TRUE(report.faults.empty());
+  EXPECT_NE(report.inflectionNote.find("3 of 3 headings read; 3 of 3 index links"), std::string::npos)
+      << report.inflectionNote;
+}
+
+TEST(InflectionCheck, FlagsALinkTheHeadingDoesNotMakeAndAWordItsHeadingMakesUnlisted) {
+  SmallBook book;
+  // lupo is listed under agnus; the fables' lupus is a form of lupus no longer listed there.
+  book.index = "lupus, lup~i, m.\r\n/lupum/\r\net, conj.\r\n/et/\r\nagnus, agn~i, m.\r\n/agnus/lupus/\r\n";
+  auto faults = InflectionFaults(book);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0].line, 6u);
+  EXPECT_NE(faults[0].message.find("\"lupus\" is listed under \"agnus, agn~i, m.\", which does not make it"),
+            std::string::npos) << faults[0].message;
+  EXPECT_EQ(faults[1].line, 2u);
+  EXPECT_NE(faults[1].message.find("\"lupus\" (quorvix.txt line 3) is a form of \"lupus, lup~i, m.\""),
+            std::string::npos) << faults[1].message;
+  // Both pass when allowed, each with its reason; an entry without one is a fault.
+  EXPECT_TRUE(InflectionFaults(book, "lupus agnus kept for this test\nlupus lupus kept for this test\n").empty());
+  auto unexplained = InflectionFaults(book, "lupus agnus\nlupus lupus kept for this test\n");
+  ASSERT_EQ(unexplained.size(), 1u);
+  EXPECT_EQ(unexplained[0].file, kInflectionAllowFile);
+  EXPECT_NE(unexplained[0].message.find("without a reason"), std::string::npos);
+}
+
+TEST(InflectionCheck, EncliticsAndUnreadHeadingsAreNoFaults) {
+  SmallBook book;
+  book.index += "-que, enclitic conj.\r\n/lupusque/\r\ngr~us, gruis, m. or f.\r\n/gruem/\r\nlupus, lup~i, m.\r\n/lupumque/\r\n";
+  book.lexicon += "-que, enclitic conj. \x97 and\r\ngr~us, gruis, m. or f. \x97 crane\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), false);
+  for (const CheckFault& f : report.faults) EXPECT_NE(f.file, kHeadwordIndexFile) << f.message;
+  EXPECT_NE(report.inflectionNote.find("heading not read: gr~us, gruis, m. or f."), std::string::npos)
+      << report.inflectionNote;
+}
+
+TEST(InflectionCheck, EachDifferenceFromWhitakersWordsIsAFaultUnlessExplained) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  SmallBook book;
+  book.index += "capi~o, capere, c~ep~i, captum, v.\r\n/ceperat/capere/\r\nmanus, man~us, f.\r\n/manu/\r\n";
+  book.lexicon += "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\nmanus, man~us, f. \x97 hand\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), true);
+  // manû as a dative is ours only.
+  ASSERT_EQ(report.faults.size(), 1u) << (report.faults.empty() ? "" : report.faults.front().message);
+  EXPECT_EQ(report.faults[0].line, 10u);
+  EXPECT_NE(report.faults[0].message.find("\"manu\" as dat. sg."), std::string::npos) << report.faults[0].message;
+  folder.Write(kInflectionAllowFile, "*ours u dat. sg. | the dative in -u beside -ui\n");
+  report = CheckData(folder.path(), true);
+  for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+  EXPECT_NE(report.inflectionNote.find("1 of the 1 differences explained"), std::string::npos) << report.inflectionNote;
+}
+
+TEST(InflectionCheck, ANounIsComparedWithTheParsersNounOfTheSameGenitive) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  // It has vesper, vesperī beside vesper, vesperis: vesperī as a genitive is the other noun's.
+  SmallBook book;
+  book.index += "vesper, vesperis, m.\r\n/vesperi/\r\n";
+  book.lexicon += "vesper, vesperis, m. \x97 evening\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), true);
+  for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+}
+
+TEST(ParserReadings, ReadsEachReadingUnderItsEntryInOurAbbreviations) {
+  std::string output =
+      "banner\n=>\n"
+      "cep.erat             V      3 1 PLUP ACTIVE  IND 3 S\n"
+      "capio, capere, cepi, captus  V (3rd) TRANS   [XXXAO]\n"
+      "take\n"
+      "capt.a               VPAR   3 1 NOM S F PERF PASSIVE PPL\n"
+      "\n=>qqqqq   ========   UNKNOWN\n\n"
+      "=>\n"
+      "ros.a                N      1 1 NOM S F\n"
+      "ros.a                N      1 1 LOC S F\n"
+      "rosa, rosae  N (1st) F   [XXXBO]\n"
+      "rose\n"
+      "bon.a                ADJ    1 1 ABL S F COMP\n"
+      "av.is                N      3 3 ACC P F                   Early\n"
+      "bonus, bona -um, melior -or -us  ADJ   [XXXAO]\n";
+  auto answers = ReadParserReadings(output, 2);
+  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers[0].size(), 2u);
+  EXPECT_EQ(answers[0][0].analysis, "plpf. ind. act. 3 sg.");
+  EXPECT_EQ(answers[0][0].lemma.front(), "capio");
+  // A participle printed after its verb's entry belongs to it.
+  EXPECT_EQ(answers[0][1].analysis, "perf. ptcp. pass. nom. sg. f.");
+  EXPECT_EQ(answers[0][1].lemma.front(), "capio");
+  // The locative is left out; the dated reading is kept and marked; a noun's reading
+  // among an adjective's belongs to the last noun entry.
+  std::vector<std::string> second;
+  for (const auto& r : answers[1]) second.push_back(r.analysis + (r.dated ? " (dated)" : "") + " " + r.lemma.front());
+  EXPECT_EQ(second, (std::vector<std::string>{"nom. sg. rosa", "comp. abl. sg. f. bonus", "acc. pl. (dated) rosa"}));
+}
+
+TEST(ParserReadings, AnAdverbBelongsToItsOwnEntryOrToTheAdjectiveItIsMadeFrom) {
+  // An entry of one word looks like a reading line; an adverb made by a suffix is
+  // printed before the adjective it comes from.
+  std::string output =
+      "=>\n"
+      "maxime               ADV    SUPER\n"
+      "maxime  ADV   [XXXAO]\n"
+      "especially\n"
+      "=>\n"
+      "tard.e               ADJ    1 1 VOC S M POS\n"
+      "tardus, tarda -um, tardior -or -us, tardissimus -a -um  ADJ   [XXXAX]\n"
+      "slow\n"
+      "e                    SUFFIX\n"
+      "-ly; -ily;  Converting ADJ to ADV\n"
+      "tard.e               ADV    POS\n"
+      "tardus, tarda -um, tardior -or -us, tardissimus -a -um  ADJ   [XXXAX]\n";
+  auto answers = ReadParserReadings(output, 2);
+  std::vector<std::string> read;
+  for (const auto& answer : answers)
+    for (const auto& r : answer) read.push_back(r.analysis + " " + r.lemma.front() + " " + r.pos);
+  EXPECT_EQ(read, (std::vector<std::string>{"superl. adv. maxime ADV", "voc. sg. m. tardus ADJ", "adv. tardus ADV"}));
+}
+
+}  // namespace
+}  // namespace quorvix
