@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "                                     fifth line, notes and new words; written to FILE or standard\n"
     "                                     output; long vowels as \u00E2 or, with --macrons, as \u0101\n"
     "       quorvix-tool --help\n"
-    "The data files are read from the current directory, as the reader reads them.\n"
+    "The data files are read as the reader reads them: from the current directory, and a file\n"
+    "missing there from the installed book.\n"
     "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
     "2 usage or a data fault, or a heading whose forms are not known.\n";
 
