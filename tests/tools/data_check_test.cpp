@@ -134,9 +134,12 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   TestFolder spoiled;
   book.WriteTo(spoiled);
   report = CheckData(spoiled.path(), true);
-  ASSERT_EQ(report.faults.size(), 1u);
+  // Listed under the wrong headword, and so missing from its own.
+  ASSERT_EQ(report.faults.size(), 2u);
   EXPECT_NE(report.faults[0].message.find("\"agnus\" is listed under canis"), std::string::npos)
       << report.faults[0].message;
+  EXPECT_NE(report.faults[1].message.find("\"agnus\" is also a form of agnus"), std::string::npos)
+      << report.faults[1].message;
 
   spoiled.Write(kAllowListFile, "# deliberate\nagnus\tkept under canis for this test\n");
   EXPECT_TRUE(CheckData(spoiled.path(), true).faults.empty());
@@ -144,6 +147,53 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   report = CheckData(spoiled.path(), true);
   ASSERT_EQ(report.faults.size(), 1u);
   EXPECT_NE(report.faults[0].message.find("without a reason"), std::string::npos);
+}
+
+TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  // "canis" is the dog's and also "you sing" of cano; "agnusne" ends in the enclitic,
+  // which must not make it a form of the adverb ne as well.
+  auto book = [](const std::string& canoForms) {
+    SmallBook b;
+    b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et canis agnusne.");
+    b.index += "canis, canis, m.\r\n/canis/\r\ncan~o, canere, cecin~i, cantum, v.\r\n" + canoForms +
+               "\r\n-ne, enclitic\r\n/agnusne/\r\nn~e, adv.\r\n/ne/\r\n";
+    b.index = Replace(b.index, "/agnus/", "/agnus/agnusne/");
+    b.lexicon = "-ne, enclitic \x97 asks a question\r\n" + b.lexicon +
+                "canis, canis, m. \x97 dog\r\ncan~o, canere, cecin~i, cantum, v. \x97 to sing\r\n"
+                "n~e, adv. \x97 not\r\n";
+    return b;
+  };
+  TestFolder missing;
+  book("/canit/").WriteTo(missing);
+  CheckReport report = CheckData(missing.path(), true);
+  ASSERT_EQ(report.faults.size(), 1u) << report.faults.front().message;
+  EXPECT_EQ(report.faults[0].file, "quohdwds.dat");
+  EXPECT_EQ(report.faults[0].line, 9u);
+  EXPECT_EQ(report.faults[0].message,
+            "\"canis\" is also a form of can~o, canere, cecin~i, cantum, v., which the index does not list");
+  EXPECT_NE(report.dictionaryNote.find("1 forms lack"), std::string::npos) << report.dictionaryNote;
+
+  // Left out for that headword alone, the form is still checked against the others.
+  missing.Write(kAllowListFile, "canis/cano\tleft out for this test\n");
+  EXPECT_TRUE(CheckData(missing.path(), true).faults.empty());
+  missing.Write(kAllowListFile, "canis/lupus\tnot the headword it lacks\n");
+  EXPECT_EQ(CheckData(missing.path(), true).faults.size(), 1u);
+
+  TestFolder listed;
+  book("/canis/canit/").WriteTo(listed);
+  report = CheckData(listed.path(), true);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+
+  // Same first word, another word: "libros" (books) is no form of the adjective liber.
+  SmallBook books;
+  books.fables = Replace(books.fables, "Lupus et agnus.", "Lupus et agnus libros.");
+  books.index += "liber, libr~i, m.\r\n/libros/\r\nl~iber, l~ibera, l~iberum, adj.\r\n/libera/\r\n";
+  books.lexicon += "liber, libr~i, m. \x97 book\r\nl~iber, l~ibera, l~iberum, adj. \x97 free\r\n";
+  TestFolder noun;
+  books.WriteTo(noun);
+  report = CheckData(noun.path(), true);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 
 }  // namespace

@@ -299,9 +299,71 @@ class Checker {
             "\"" + form + "\" is listed under " + (under.empty() ? "no headword" : under) +
                 ", but whitakers-words reads it as " + given);
     }
+    std::size_t missing = checkOtherHeadwords(list, parsed, records, recordsOf, allowed);
+    auto readings = std::count_if(allowed.begin(), allowed.end(),
+                                  [](const auto& entry) { return entry.first.find('/') != std::string::npos; });
     report_.dictionaryNote = "whitakers-words agrees on " + std::to_string(agreed) + " of " +
-                             std::to_string(list.size()) + " forms; " + std::to_string(allowed.size()) +
-                             " allowed by " + kAllowListFile;
+                             std::to_string(list.size()) + " forms; " + std::to_string(allowed.size() - readings) +
+                             " forms and " + std::to_string(readings) + " readings allowed by " + kAllowListFile +
+                             "; " + std::to_string(missing) + " forms lack a headword the parser reads them as";
+  }
+
+  // A lemma of the parser names one of our headwords when their first words agree and,
+  // where both give a second word, one's second word is among the other's later words:
+  // that keeps the noun liber, libri apart from the adjective liber, libera, liberum, and
+  // lets "omnis, omnis, omne" name omnis, omne.
+  static bool namesHeadword(const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
+    if (theirs.empty() || ours.empty() || theirs.front() != ours.front()) return false;
+    auto plain = [](const std::string& w) {
+      return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    if (theirs.size() < 2 || ours.size() < 2 || !plain(theirs[1]) || !plain(ours[1])) return true;
+    return std::find(theirs.begin() + 1, theirs.end(), ours[1]) != theirs.end() ||
+           std::find(ours.begin() + 1, ours.end(), theirs[1]) != ours.end();
+  }
+
+  // Every headword of ours that the parser reads a form as must list that form, so that
+  // a lookup shows each word it can be. An allow-list line "form/word" leaves out the
+  // headwords whose first word is `word` for that form alone; a plain "form" all of them.
+  std::size_t checkOtherHeadwords(const std::vector<std::string>& list, const std::vector<ParsedForm>& parsed,
+                                  const std::vector<Record>& records,
+                                  const std::unordered_map<std::string_view, std::vector<const Record*>>& recordsOf,
+                                  const std::map<std::string, std::string>& allowed) {
+    std::unordered_map<std::string, std::vector<std::pair<const Record*, std::vector<std::string>>>> byFirstWord;
+    for (const Record& r : records) {
+      std::vector<std::string> words = headingWords(r.headword);
+      if (!words.empty()) byFirstWord[words.front()].emplace_back(&r, std::move(words));
+    }
+    std::set<std::string> leftOut;  // "form/word", the word folded as the parser's are
+    for (const auto& [entry, reason] : allowed)
+      if (std::size_t slash = entry.find('/'); slash != std::string::npos)
+        leftOut.insert(entry.substr(0, slash + 1) + FoldLatin(entry.substr(slash + 1)));
+    std::size_t missing = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string& form = list[i];
+      if (allowed.count(form) || !parsed[i].known) continue;
+      const std::vector<const Record*>& listing = recordsOf.at(form);
+      std::vector<const Record*> reported;
+      for (const auto& theirs : parsed[i].dictionaryForms) {
+        if (theirs.empty()) continue;
+        auto candidates = byFirstWord.find(theirs.front());
+        if (candidates == byFirstWord.end() || leftOut.count(form + "/" + theirs.front())) continue;
+        // An enclitic is read only at the end of a longer form, and such an ending names
+        // nothing but the enclitic: "etiamne" is no form of the adverb ne.
+        const std::string& word = theirs.front();
+        bool ending = theirs.size() == 1 && form.size() > word.size() && form.ends_with(word);
+        for (const auto& [record, ours] : candidates->second) {
+          if (ending != record->headword.starts_with('-') || !namesHeadword(theirs, ours)) continue;
+          if (std::find(listing.begin(), listing.end(), record) != listing.end()) continue;
+          if (std::find(reported.begin(), reported.end(), record) != reported.end()) continue;
+          reported.push_back(record);
+          fault(kHeadwordIndexFile, record->line,
+                "\"" + form + "\" is also a form of " + record->headword + ", which the index does not list");
+        }
+      }
+      if (!reported.empty()) ++missing;
+    }
+    return missing;
   }
 
  private:
