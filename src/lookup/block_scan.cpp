@@ -223,13 +223,8 @@ const char* LastLineEnd(const char* from, const char* to) {
 }  // namespace scan
 
 BlockReader::BlockReader(const DataFile& file) : file_(file) {
-  // The channel opens the file first, so that a missing or unreadable file fails here
-  // exactly as it fails there.
-  { LineReader check(file_); }
-  fd_ = ::open(file_.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) Fail(std::string("cannot be opened: ") + std::strerror(errno));
   struct stat info;
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) Fail("is not a regular file");
+  fd_ = OpenDataFile(file_, info);
 #ifdef POSIX_FADV_SEQUENTIAL
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif

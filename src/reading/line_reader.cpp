@@ -48,20 +48,25 @@ std::size_t CountLineEnds(std::string_view bytes, char& before) {
 
 }  // namespace
 
-LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kReadBufferSize]) {
+int OpenDataFile(const DataFile& file, struct stat& opened) {
+  auto fail = [&file](const std::string& fault) { throw DataFileError(file.name, file.folderText, fault); };
   // The kind of file is known before it is opened: opening a pipe would wait for a
   // writer, and a device can give bytes without end.
   struct stat st;
-  if (::stat(file_.path().c_str(), &st) != 0) fail(openFault(errno));
+  if (::stat(file.path().c_str(), &st) != 0) fail(openFault(errno));
   if (!S_ISREG(st.st_mode)) fail(kNotRegular);
   // Should it be swapped for a pipe in between, the open still returns at once.
-  fd_ = ::open(file_.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd_ < 0) fail(openFault(errno));
-  if (::fstat(fd_, &opened_) != 0 || !S_ISREG(opened_.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
+  int fd = ::open(file.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fail(openFault(errno));
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
     fail(kNotRegular);
   }
+  return fd;
+}
+
+LineReader::LineReader(DataFile file) : file_(std::move(file)), buffer_(new char[kReadBufferSize]) {
+  fd_ = OpenDataFile(file_, opened_);
 }
 
 LineReader::~LineReader() {

@@ -26,6 +26,11 @@ inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
 // data files words it so.
 std::string LongLineFault(std::size_t lineNumber);
 
+// Opens a data file for reading and returns its descriptor, `opened` its status: only a
+// regular file is opened (a link to one is followed), and the open never waits. Faults
+// throw DataFileError naming the file, as every reader of the data files words them.
+int OpenDataFile(const DataFile& file, struct stat& opened);
+
 // A text file opened for sequential input, read whole lines at a time: a channel.
 // Lines end in CR LF, LF or a lone CR; each line is decoded to UTF-8 as it is read
 // (code page 1252 or UTF-8 line by line, a UTF-8 byte-order mark at the start dropped;
