@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "lookup/block_scan.h"
@@ -292,6 +293,12 @@ void FirstEntriesByLine(const DataFile& file, bool utf16, const std::vector<std:
 LexiconSearch::LexiconSearch(DataFolders folders) : folders_(std::move(folders)) {}
 
 std::string LexiconSearch::FindWord(std::string& lookupWord) const {
+  std::size_t more = 0;
+  return FindWord(lookupWord, std::numeric_limits<std::size_t>::max(), more);
+}
+
+std::string LexiconSearch::FindWord(std::string& lookupWord, std::size_t maxEntries, std::size_t& more) const {
+  more = 0;
   lookupWord = "/" + lookupWord + "/";
   DataFile indexFile = folders_.locate(kHeadwordIndexFile);
   Hits hits;
@@ -314,11 +321,21 @@ std::string LexiconSearch::FindWord(std::string& lookupWord) const {
     for (std::optional<Entry>& entry : entries)
       if (entry) MarkLongVowels(entry->line);  // after the comparison, on the line as stored
     std::size_t length = 0;
-    for (std::uint32_t h : hits.records)
-      if (entries[h]) length += entries[h]->line.size() + 2;
-    lexText.reserve(length);
+    std::size_t gathered = 0;
     for (std::uint32_t h : hits.records) {
       if (!entries[h]) continue;
+      if (gathered == maxEntries) {
+        ++more;
+        continue;
+      }
+      ++gathered;
+      length += entries[h]->line.size() + 2;
+    }
+    lexText.reserve(length);
+    gathered = 0;
+    for (std::uint32_t h : hits.records) {
+      if (!entries[h]) continue;
+      if (gathered++ == maxEntries) break;
       lexText += entries[h]->line;
       lexText += "\r\n";
     }

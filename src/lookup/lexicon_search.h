@@ -18,6 +18,9 @@ class LexiconSearch {
   // in "/". Returns the lexicon box text: one entry per matching record, each followed
   // by CR LF, in index order.
   std::string FindWord(std::string& lookupWord) const;
+  // The same, gathering at most `maxEntries` entries; `more` counts the rest, so that a
+  // box that lists only the first few never holds them all.
+  std::string FindWord(std::string& lookupWord, std::size_t maxEntries, std::size_t& more) const;
   // FindWord of many words at once (each a non-empty string of a-z, not wrapped), from
   // one reading of each file: the box text of each word, in their order.
   std::vector<std::string> FindWords(const std::vector<std::string>& words) const;

@@ -39,8 +39,8 @@ std::string SectionLeftOutStatement(std::size_t lines) {
          std::to_string(kMaxShownText / 1024) + " KiB of text]";
 }
 
-std::string ListedEntries(std::string entries) {
-  if (entries.size() <= kMaxShownText) {
+std::string ListedEntries(std::string entries, std::size_t moreEntries) {
+  if (moreEntries == 0 && entries.size() <= kMaxShownText) {
     std::size_t lines = 0;
     for (std::size_t at = entries.find("\r\n"); at != std::string::npos && lines <= kMaxListedEntries;
          at = entries.find("\r\n", at + 2))
@@ -55,6 +55,7 @@ std::string ListedEntries(std::string entries) {
     shown.addLine(rest.substr(0, end));
     rest.remove_prefix(std::min(rest.size(), end + 2));
   }
+  shown.leaveOut(moreEntries);
   std::size_t more = shown.leftOut();
   return shown.take("[... and " + Count(more, "more entry", "more entries") + ", not listed]");
 }

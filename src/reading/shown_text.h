@@ -26,6 +26,8 @@ class ShownText {
   void addLine(std::string_view line);
   // Lines given but not kept whole.
   std::size_t leftOut() const { return leftOut_; }
+  // Counts lines that were never given, as left out.
+  void leaveOut(std::size_t lines) { leftOut_ += lines; }
   // The text kept, and the caller's statement line when anything was left out.
   std::string take(const std::string& statement);
 
@@ -42,7 +44,8 @@ std::string SectionLeftOutStatement(std::size_t lines);
 
 // The lexicon box text of a lookup: at most kMaxListedEntries entries and kMaxShownText
 // bytes of `entries` (lines each followed by CR LF), then a line saying how many more
-// there were. Text within both limits is returned as it stands.
-std::string ListedEntries(std::string entries);
+// there were, counting `moreEntries` that the search did not gather. Text within both
+// limits is returned as it stands.
+std::string ListedEntries(std::string entries, std::size_t moreEntries = 0);
 
 }  // namespace quorvix

@@ -1,5 +1,7 @@
 #include "windows/word_lookup.h"
 
+#include <utility>
+
 #include "inflection/annotated_lookup.h"
 #include "lookup/clean_word.h"
 #include "reading/shown_text.h"
@@ -20,7 +22,9 @@ void WordLookup::LookUpSelection() {
   // A lookup lists no more than a box can lay out at once, with a line saying what is left out.
   // Only the entries the box lists are analysed: one lookup may match far more records.
   const std::string word = vars_.LookupWord;
-  window_.LexBox->SetText(AnnotateBoxText(ListedEntries(search_.FindWord(vars_.LookupWord)), word));
+  std::size_t more = 0;
+  std::string first = search_.FindWord(vars_.LookupWord, kMaxListedEntries, more);
+  window_.LexBox->SetText(AnnotateBoxText(ListedEntries(std::move(first), more), word));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

@@ -67,6 +67,31 @@ INSTANTIATE_TEST_SUITE_P(
         // the marks of the headword are compared as stored, then converted
         SearchCase{"gaudium", "gaudi\u00FBm, gaudi\u00EE, n.: joy\r\n"}));
 
+// A box that lists only the first entries gathers only those and counts the rest; a
+// record whose headword has no entry counts for neither.
+TEST(FindWord, GathersAtMostTheEntriesABoxListsAndCountsTheRest) {
+  TestFolder folder;
+  folder.Write("quohdwds.dat", std::string(kIndex) + "\r\nhomo\r\n/lupi/\r\ncanis\r\n/lupi/");
+  folder.Write("quorvlex.txt", kLexicon);
+  LexiconSearch search(folder.folders());
+  struct Limit {
+    std::size_t maxEntries;
+    const char* lexText;
+    std::size_t more;
+  };
+  for (const Limit& limit : {Limit{0, "", 3}, Limit{1, "lupus, lup\u00EE, m.: wolf\r\n", 2},
+                             Limit{2, "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n", 1},
+                             Limit{3, nullptr, 0}, Limit{100, nullptr, 0}}) {
+    std::string word = "lupi";
+    std::size_t more = 99;
+    std::string text = search.FindWord(word, limit.maxEntries, more);
+    std::string all = "lupi";
+    EXPECT_EQ(text, limit.lexText ? std::string(limit.lexText) : search.FindWord(all)) << limit.maxEntries;
+    EXPECT_EQ(more, limit.more) << limit.maxEntries;
+    EXPECT_EQ(word, "/lupi/");
+  }
+}
+
 TEST(FindWords, FindsForEachWordWhatFindWordFinds) {
   TestFolder folder;
   folder.Write("quohdwds.dat", std::string(kIndex) + "\r\nlupus\r\n/lupi/lupus/lupi/");

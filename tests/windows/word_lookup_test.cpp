@@ -52,6 +52,20 @@ class WordLookupTest : public testing::ProgramTest {
   std::string Lex() { return W().LexBox->Text(); }
 };
 
+TEST_F(WordLookupTest, ALookupListsAHundredEntriesAndSaysHowManyMoreThereWere) {
+  std::string index;
+  for (int i = 0; i < 150; ++i) index += "et, conj.\r\n/et/\r\n";
+  folder.Write("quohdwds.dat", index);
+  QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(14));  // in "et"
+  std::string lex = Lex();
+  std::string line = lex.substr(0, lex.find("\r\n") + 2);
+  EXPECT_EQ(line.rfind("et, conj. - and", 0), 0u) << line;
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += line;
+  EXPECT_EQ(lex, expected + "[... and 50 more entries, not listed]\r\n");
+  EXPECT_TRUE(fatal.empty());
+}
+
 TEST_F(WordLookupTest, DoubleClickLooksUpTheWordUnderThePointer) {
   QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(9));  // in "agnus"
   EXPECT_EQ(Clipboard(), "agnus");
