@@ -28,17 +28,17 @@ struct TwipsBox {
 };
 
 // A font asked for by its layout name; no family keeps the control's own font.
-struct FontSpec {
+struct FontSetting {
   const char* family;
   double points;
   bool bold;
 };
 
-inline constexpr FontSpec OwnFont{nullptr, 0, false};
-inline constexpr FontSpec SansBold18{"MS Sans Serif", 18, true};
-inline constexpr FontSpec SansBold975{"MS Sans Serif", 9.75, true};
-inline constexpr FontSpec Sans825{"MS Sans Serif", 8.25, false};
-inline constexpr FontSpec SerifBold18{"Times New Roman", 18, true};
+inline constexpr FontSetting OwnFont{nullptr, 0, false};
+inline constexpr FontSetting SansBold18{"MS Sans Serif", 18, true};
+inline constexpr FontSetting SansBold975{"MS Sans Serif", 9.75, true};
+inline constexpr FontSetting Sans825{"MS Sans Serif", 8.25, false};
+inline constexpr FontSetting SerifBold18{"Times New Roman", 18, true};
 
 inline constexpr int NoTabStop = -1;
 
@@ -51,7 +51,7 @@ struct ControlRow {
   TwipsBox box;
   std::optional<Rgb> background;
   std::optional<Rgb> text;
-  FontSpec font;
+  FontSetting font;
   int tabIndex;  // place in the window's tab order; NoTabStop for a control without focus
 };
 

@@ -28,10 +28,10 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text) {
   widget->setAutoFillBackground(true);
 }
 
-QFont LayoutFont(const FontSpec& spec) {
-  QFont font(QString::fromLatin1(spec.family));
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
+QFont LayoutFont(const FontSetting& setting) {
+  QFont font(QString::fromLatin1(setting.family));
+  font.setPointSizeF(setting.points);
+  font.setBold(setting.bold);
   return font;
 }
 

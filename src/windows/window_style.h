@@ -15,7 +15,7 @@ QColor ToColour(const Rgb& rgb);
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetColours(QWidget* widget, const QColor& background, const QColor& text);
 // A font asked for by its layout name; fontconfig (or the substitutes below) finds it.
-QFont LayoutFont(const FontSpec& spec);
+QFont LayoutFont(const FontSetting& setting);
 // Fonts of the tables that Linux desktops lack, mapped to metric-compatible ones.
 void InstallFontSubstitutes();
 
