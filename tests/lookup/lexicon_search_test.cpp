@@ -79,14 +79,14 @@ TEST(FindWord, GathersAtMostTheEntriesABoxListsAndCountsTheRest) {
     const char* lexText;
     std::size_t more;
   };
+  const char* all = "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\ncanis, canis, m.: dog\r\n";
   for (const Limit& limit : {Limit{0, "", 3}, Limit{1, "lupus, lup\u00EE, m.: wolf\r\n", 2},
                              Limit{2, "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n", 1},
-                             Limit{3, nullptr, 0}, Limit{100, nullptr, 0}}) {
+                             Limit{3, all, 0}, Limit{100, all, 0}}) {
     std::string word = "lupi";
     std::size_t more = 99;
     std::string text = search.FindWord(word, limit.maxEntries, more);
-    std::string all = "lupi";
-    EXPECT_EQ(text, limit.lexText ? std::string(limit.lexText) : search.FindWord(all)) << limit.maxEntries;
+    EXPECT_EQ(text, limit.lexText) << limit.maxEntries;
     EXPECT_EQ(more, limit.more) << limit.maxEntries;
     EXPECT_EQ(word, "/lupi/");
   }

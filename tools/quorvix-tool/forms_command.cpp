@@ -6,23 +6,12 @@
 
 #include "inflection/annotated_lookup.h"
 #include "inflection/word_forms.h"
-#include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
 #include "reading/line_reader.h"
 #include "reading/long_vowels.h"
 
 namespace quorvix {
 namespace {
-
-void PrintBoxLines(const std::string& boxText) {
-  std::size_t from = 0;
-  while (from < boxText.size()) {
-    std::size_t end = boxText.find("\r\n", from);
-    if (end == std::string::npos) end = boxText.size();
-    std::cout << std::string_view(boxText).substr(from, end - from) << '\n';
-    from = end + 2;
-  }
-}
 
 std::string Shown(std::string marked) {
   MarkLongVowels(marked);
@@ -53,18 +42,6 @@ void PrintForms(const std::vector<WordForm>& forms) {
 }
 
 }  // namespace
-
-int ParsedLookup(const std::vector<std::string>& words) {
-  LexiconSearch search(DataFolders::standard());
-  bool allFound = true;
-  for (std::string word : words) {
-    CleanWord(word);
-    std::string text = word.empty() ? std::string() : FindWordWithAnalyses(search, word);
-    if (text.empty()) allFound = false;
-    PrintBoxLines(text);
-  }
-  return allFound ? 0 : 1;
-}
 
 int PrintParadigm(const std::string& headword) {
   std::string wanted = PlainSpelling(MarksFromCircumflexes(headword));

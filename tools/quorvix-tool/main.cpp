@@ -8,6 +8,7 @@
 #include "data_check.h"
 #include "handout.h"
 #include "forms_command.h"
+#include "inflection/annotated_lookup.h"
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
 #include "reading/data_file_error.h"
@@ -60,12 +61,15 @@ void PrintLines(const std::string& boxText) {
   }
 }
 
-int Lookup(const std::vector<std::string>& words) {
+// With `analyses`, each line names what the word is under its entry, as the reader shows it.
+int Lookup(const std::vector<std::string>& words, bool analyses) {
   quorvix::LexiconSearch search(quorvix::DataFolders::standard());
   bool allFound = true;
   for (std::string word : words) {
     quorvix::CleanWord(word);
-    std::string text = word.empty() ? std::string() : search.FindWord(word);
+    std::string text = word.empty()  ? std::string()
+                       : analyses    ? quorvix::FindWordWithAnalyses(search, word)
+                                     : search.FindWord(word);
     if (text.empty()) allFound = false;
     PrintLines(text);
   }
@@ -128,9 +132,9 @@ int main(int argc, char** argv) {
       if (args.size() < 2) return Usage("lookup needs at least one word");
       if (args[1] == "--parse") {
         if (args.size() < 3) return Usage("lookup needs at least one word");
-        return quorvix::ParsedLookup({args.begin() + 2, args.end()});
+        return Lookup({args.begin() + 2, args.end()}, true);
       }
-      return Lookup({args.begin() + 1, args.end()});
+      return Lookup({args.begin() + 1, args.end()}, false);
     }
     if (command == "forms") {
       if (args.size() != 2) return Usage("forms needs one headword");
