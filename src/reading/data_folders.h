@@ -40,7 +40,7 @@ inline constexpr const char* kLexiconFile = "quorvlex.txt";
 
 // Every file a book folder may hold: the three data files and the check's allow-lists.
 // Nothing the tool writes may take the place of one of them.
-inline constexpr const char* kBookFiles[] = {kFableTextFile, kHeadwordIndexFile, kLexiconFile,
-                                             "whitakers-allow.txt", "inflection-allow.txt"};
+inline constexpr const char* kBookFiles[] = {kFableTextFile, kHeadwordIndexFile, kLexiconFile, "whitakers-allow.txt",
+                                             "inflection-allow.txt"};
 
 }  // namespace quorvix

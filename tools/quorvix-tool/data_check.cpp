@@ -44,18 +44,12 @@ std::string EncodingNote(LineReader::ByteOrderMark bom, std::size_t utf8Lines, s
     case LineReader::ByteOrderMark::None:
       if (utf8Lines == 0) return "";
       name = cp1252Lines == 0 ? "UTF-8"
-                              : "UTF-8 in " + std::to_string(utf8Lines) + " lines and code page 1252 in " +
-                                    std::to_string(cp1252Lines);
+                              : "UTF-8 in " + std::to_string(utf8Lines) + (utf8Lines == 1 ? " line" : " lines") +
+                                    " and code page 1252 in " + std::to_string(cp1252Lines);
       break;
-    case LineReader::ByteOrderMark::Utf8:
-      name = "UTF-8 with a byte-order mark";
-      break;
-    case LineReader::ByteOrderMark::Utf16Le:
-      name = "UTF-16 LE with a byte-order mark";
-      break;
-    case LineReader::ByteOrderMark::Utf16Be:
-      name = "UTF-16 BE with a byte-order mark";
-      break;
+    case LineReader::ByteOrderMark::Utf8: name = "UTF-8 with a byte-order mark"; break;
+    case LineReader::ByteOrderMark::Utf16Le: name = "UTF-16 LE with a byte-order mark"; break;
+    case LineReader::ByteOrderMark::Utf16Be: name = "UTF-16 BE with a byte-order mark"; break;
   }
   return name + "; the reader reads it, though the format is code page 1252";
 }

@@ -46,8 +46,10 @@ void PrintForms(const std::vector<WordForm>& forms) {
 std::string MatchKey(std::string_view word) {
   std::string key;
   for (char c : MarksFromCircumflexes(word)) {
-    if (c >= 'A' && c <= 'Z') key += static_cast<char>(c + 32);
-    else if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80) key += c;
+    if (c >= 'A' && c <= 'Z')
+      key += static_cast<char>(c + 32);
+    else if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80)
+      key += c;
   }
   return key;
 }

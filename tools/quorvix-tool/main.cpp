@@ -46,9 +46,9 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
   bool allFound = true;
   for (std::string word : words) {
     quorvix::CleanWord(word);
-    std::string text = word.empty()  ? std::string()
-                       : analyses    ? quorvix::FindWordWithAnalyses(search, word)
-                                     : search.FindWord(word);
+    std::string text = word.empty() ? std::string()
+                       : analyses   ? quorvix::FindWordWithAnalyses(search, word)
+                                    : search.FindWord(word);
     if (text.empty()) allFound = false;
     PrintLines(text);
   }

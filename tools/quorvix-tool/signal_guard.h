@@ -24,8 +24,8 @@ class SignalGuard {
 
  private:
   static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction old_[3] {};
-  bool installed_[3] {};
+  struct sigaction old_[3]{};
+  bool installed_[3]{};
   bool active_ = false;
 };
 
