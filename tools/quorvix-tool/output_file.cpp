@@ -94,7 +94,7 @@ std::optional<std::string> WriteOutputFile(const fs::path& file, const std::stri
   return std::nullopt;
 }
 
-StandardOutput::StandardOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
+StandardOutput::StandardOutput() : byLine_(::isatty(STDOUT_FILENO) == 1) { setp(buffer_, buffer_ + sizeof buffer_); }
 
 bool StandardOutput::drain() {
   std::size_t size = static_cast<std::size_t>(pptr() - pbase());
@@ -114,6 +114,7 @@ StandardOutput::int_type StandardOutput::overflow(int_type c) {
 }
 
 std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n) {
+  const char* from = s;
   for (std::streamsize left = n; left > 0;) {
     std::streamsize room = epptr() - pptr();
     if (room == 0) {
@@ -126,6 +127,7 @@ std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n) {
     s += take;
     left -= take;
   }
+  if (byLine_ && std::memchr(from, '\n', static_cast<std::size_t>(n))) drain();
   return n;
 }
 

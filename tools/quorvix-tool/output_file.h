@@ -22,7 +22,8 @@ std::optional<std::string> RefusedOutputFile(const std::filesystem::path& file, 
 std::optional<std::string> WriteOutputFile(const std::filesystem::path& file, const std::string& bytes);
 
 // Standard output written with write(2), so that every failure is seen and its errno kept:
-// after one failure nothing more is written. Install it on std::cout for the whole run.
+// after one failure nothing more is written. Line by line to a terminal, as stdio would.
+// Install it on std::cout for the whole run.
 class StandardOutput : public std::streambuf {
  public:
   StandardOutput();
@@ -38,6 +39,7 @@ class StandardOutput : public std::streambuf {
   bool drain();
   char buffer_[1 << 16];
   int error_ = 0;
+  bool byLine_;
 };
 
 }  // namespace quorvix
