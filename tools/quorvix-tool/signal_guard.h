@@ -8,7 +8,8 @@ namespace quorvix {
 // While one lives, SIGINT, SIGTERM and SIGHUP do not end the program at once: the first
 // one is noted, and a child named by watchChild() is killed. The owner cleans up what it
 // made, then calls finish(), which ends the program by the noted signal, as it would have
-// ended without the guard. A signal ignored when the guard was made stays ignored.
+// ended without the guard. A signal ignored when the guard was made stays ignored. One
+// guard at a time: the noted signal is kept for the whole program.
 class SignalGuard {
  public:
   SignalGuard();
