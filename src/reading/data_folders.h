@@ -27,6 +27,8 @@ class DataFolders {
   DataFile locate(const std::string& name) const;
   // The folders as one text, for messages ("/home/x" or "/home/x (or /usr/share/quorvix)").
   std::string describe() const;
+  // The folders searched, in order.
+  const std::vector<std::filesystem::path>& folders() const { return folders_; }
 
  private:
   std::vector<std::filesystem::path> folders_;
@@ -35,5 +37,10 @@ class DataFolders {
 inline constexpr const char* kFableTextFile = "quorvix.txt";
 inline constexpr const char* kHeadwordIndexFile = "quohdwds.dat";
 inline constexpr const char* kLexiconFile = "quorvlex.txt";
+
+// Every file a book folder may hold: the three data files and the check's allow-lists.
+// Nothing the tool writes may take the place of one of them.
+inline constexpr const char* kBookFiles[] = {kFableTextFile, kHeadwordIndexFile, kLexiconFile, "whitakers-allow.txt",
+                                             "inflection-allow.txt"};
 
 }  // namespace quorvix

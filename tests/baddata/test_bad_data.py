@@ -166,11 +166,12 @@ CASES = [
     Case("huge_latin_line",
          changed(**{"quorvix.txt": fable_file(latin1=b"Lupus et agnus. " * (HUGE // 16))}), big=True),
     Case("long_notes_section", changed(**{"quorvix.txt": long_notes() + fable_file()}), big=True),
-    # UTF-16 with a byte-order mark reads as the book does; the check names the encoding.
+    # UTF-16 with a byte-order mark reads as the book does; the check names the encoding
+    # and finds no fault in it.
     Case("utf16", changed(**{"quorvix.txt": utf16(clean_book()["quorvix.txt"], "utf-16-le"),
                              "quohdwds.dat": utf16(clean_book()["quohdwds.dat"], "utf-16-be"),
                              "quorvlex.txt": utf16(clean_book()["quorvlex.txt"], "utf-16-le")}),
-         tool=(0, 0, 0, 1)),
+         tool=(0, 0, 0, 0)),
     Case("nul_bytes",
          changed(**{"quorvix.txt": fable_file(latin1=b"Lupus\0et\0agnus."),
                     "quohdwds.dat": clean_book()["quohdwds.dat"].replace(b"/lupi/", b"/lupi/\0"),

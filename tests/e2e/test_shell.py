@@ -102,6 +102,7 @@ class CompletionTest(unittest.TestCase):
         for command in ("vocab", "where", "handout", "forms"):
             self.assertIn(command, offered)
         self.assertEqual(complete("fo"), ["forms"])
+        self.assertEqual(complete("--v"), ["--version"])
         self.assertEqual(sorted(complete("f")), ["fable", "forms"])
 
     def test_after_the_command(self):
@@ -121,6 +122,8 @@ class CompletionTest(unittest.TestCase):
             (("handout", "-o", "page.html", "1"), ["1"] + [str(n) for n in range(10, 20)]),
             (("handout", "5", "--macrons", "-"), ["-o"]),
             (("lookup", "-"), ["--parse"]),
+            (("vocab", "--", ""), FABLES),
+            (("vocab", "--", "-"), []),
             (("lookup", "lup"), []),
             (("where", ""), []),
             (("forms", ""), []),

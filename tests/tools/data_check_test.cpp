@@ -72,9 +72,10 @@ TEST_P(DataCheckFaultTest, ReportsTheOneFaultAtItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataCheckFaultTest,
     ::testing::Values(
-        FaultCase{"thirty_blocks", [](SmallBook& b) { b.fables.resize(b.fables.find("L~upus, the wolf of fable 31")); }, "quorvix.txt", 120,
-                  "30 complete fables"},
-        FaultCase{"star_in_notes", [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus, the wolf of fable 2", "*L~upus"); },
+        FaultCase{"thirty_blocks", [](SmallBook& b) { b.fables.resize(b.fables.find("L~upus, the wolf of fable 31")); },
+                  "quorvix.txt", 120, "30 complete fables"},
+        FaultCase{"star_in_notes",
+                  [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus, the wolf of fable 2", "*L~upus"); },
                   "quorvix.txt", 5, "beginning with \"*\" in the notes"},
         FaultCase{"mark_in_latin", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et", "L~upus et"); },
                   "quorvix.txt", 3, "in the Latin text"},
@@ -84,28 +85,57 @@ INSTANTIATE_TEST_SUITE_P(
                   "quorvlex.txt", 3, "not before a small vowel"},
         FaultCase{"lf_line_ends", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "lamb\r\n", "lamb\n"); },
                   "quorvlex.txt", 1, "LF alone"},
-        FaultCase{"utf8_text", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "\x97 and", "\u2014 and"); },
-                  "quorvlex.txt", 2, "UTF-8"},
-        FaultCase{"forms_line_with_a_blank", [](SmallBook& b) { b.index = Replace(b.index, "/lupus/", "/lupus/ lupi/"); },
-                  "quohdwds.dat", 2, "not a line of forms"},
-        FaultCase{"odd_index", [](SmallBook& b) { b.index += "vulpes\r\n"; }, "quohdwds.dat", 7, "without its line of forms"},
+        FaultCase{"forms_line_with_a_blank",
+                  [](SmallBook& b) { b.index = Replace(b.index, "/lupus/", "/lupus/ lupi/"); }, "quohdwds.dat", 2,
+                  "not a line of forms"},
+        FaultCase{"odd_index", [](SmallBook& b) { b.index += "vulpes\r\n"; }, "quohdwds.dat", 7,
+                  "without its line of forms"},
         FaultCase{"headword_of_a_longer_word",
-                  [](SmallBook& b) { b.index = Replace(b.index, "agnus, agn~i, m.\r\n", "agn\r\n"); }, "quohdwds.dat", 5,
-                  "longer word"},
-        FaultCase{"entry_never_reached",
-                  [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "et, conj.", "ego, me~i, pron. \x97 I\r\net, conj."); },
-                  "quorvlex.txt", 2, "no headword reaches"},
-        FaultCase{"word_not_found", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et ovis."); },
+                  [](SmallBook& b) { b.index = Replace(b.index, "agnus, agn~i, m.\r\n", "agn\r\n"); }, "quohdwds.dat",
+                  5, "longer word"},
+        FaultCase{
+            "entry_never_reached",
+            [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "et, conj.", "ego, me~i, pron. \x97 I\r\net, conj."); },
+            "quorvlex.txt", 2, "no headword reaches"},
+        FaultCase{"word_not_found",
+                  [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et ovis."); },
                   "quorvix.txt", 3, "\"ovis\" finds no lexicon entry"},
-        // The reader reads these encodings, so the one fault is the name of the encoding.
-        FaultCase{"utf16_le_lexicon", [](SmallBook& b) { b.lexicon = Utf16(b.lexicon, false); }, "quorvlex.txt", 0,
-                  "UTF-16 LE with a byte-order mark; the reader reads it, but the format is code page 1252"},
-        FaultCase{"utf16_be_index", [](SmallBook& b) { b.index = Utf16(b.index, true); }, "quohdwds.dat", 0,
-                  "UTF-16 BE with a byte-order mark; the reader reads it"},
-        FaultCase{"utf8_bom_fables", [](SmallBook& b) { b.fables = "\xEF\xBB\xBF" + b.fables; }, "quorvix.txt", 0,
-                  "UTF-8 with a byte-order mark; the reader reads it"},
         FaultCase{"last_line_not_a_star", [](SmallBook& b) { b.fables += "lost\r\n"; }, "quorvix.txt", 125,
                   "does not end with a \"*\" line"}),
+    [](const auto& info) { return info.param.name; });
+
+// The reader reads these encodings: the check names each file's once, and finds no fault.
+class DataCheckEncodingTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DataCheckEncodingTest, NamesTheEncodingWithoutAFault) {
+  SmallBook book;
+  GetParam().spoil(book);
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), false);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].file, GetParam().file);
+  EXPECT_EQ(report.notes[0].message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DataCheckEncodingTest,
+    ::testing::Values(
+        FaultCase{"utf8_in_one_line", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "\x97 and", "\u2014 and"); },
+                  "quorvlex.txt", 0,
+                  "UTF-8 in 1 line and code page 1252 in 2; the reader reads it, though the format is code page 1252"},
+        FaultCase{"utf8_throughout",
+                  [](SmallBook& b) {
+                    for (int i = 0; i < 3; ++i) b.lexicon = Replace(b.lexicon, "\x97", "\u2014");
+                  },
+                  "quorvlex.txt", 0, "UTF-8; the reader reads it, though the format is code page 1252"},
+        FaultCase{"utf16_le_lexicon", [](SmallBook& b) { b.lexicon = Utf16(b.lexicon, false); }, "quorvlex.txt", 0,
+                  "UTF-16 LE with a byte-order mark; the reader reads it, though the format is code page 1252"},
+        FaultCase{"utf16_be_index", [](SmallBook& b) { b.index = Utf16(b.index, true); }, "quohdwds.dat", 0,
+                  "UTF-16 BE with a byte-order mark; the reader reads it, though the format is code page 1252"},
+        FaultCase{"utf8_bom_fables", [](SmallBook& b) { b.fables = "\xEF\xBB\xBF" + b.fables; }, "quorvix.txt", 0,
+                  "UTF-8 with a byte-order mark; the reader reads it, though the format is code page 1252"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DataCheck, AMissingFileIsAFaultOfItsOwn) {

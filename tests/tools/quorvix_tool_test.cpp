@@ -50,7 +50,7 @@ TEST(QuorvixTool, FaultsAndUsageErrorsExitWithTwo) {
   for (const char* args : {"", "frobnicate", "lookup", "fable", "fable 0", "fable 32", "fable x", "check a b"}) {
     ToolRun usage = Tool(folder, args);
     EXPECT_EQ(usage.status, 2) << args;
-    EXPECT_NE(usage.err.find("usage:"), std::string::npos) << args;
+    EXPECT_NE(usage.err.find("\nTry 'quorvix-tool --help'.\n"), std::string::npos) << args;
   }
   ToolRun help = Tool(folder, "--help");
   EXPECT_EQ(help.status, 0);

@@ -244,7 +244,7 @@ TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
                            "handout 1 -o a -o b"}) {
     ToolRun usage = Tool(args);
     EXPECT_EQ(usage.status, 2) << args;
-    EXPECT_NE(usage.err.find("usage:"), std::string::npos) << args;
+    EXPECT_NE(usage.err.find("\nTry 'quorvix-tool --help'.\n"), std::string::npos) << args;
   }
   ToolRun help = Tool("--help");
   for (const char* text : {"vocab N [--new] [--tsv]", "where WORD", "handout N [-o FILE] [--macrons]",

@@ -8,7 +8,7 @@ _quorvix_tool()
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "lookup fable vocab where handout forms check --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "lookup fable vocab where handout forms check --help --version" -- "$cur"))
         return
     fi
 
@@ -26,7 +26,7 @@ _quorvix_tool()
             ;;
         lookup) options="--parse" ;;
         check)
-            if ((COMP_CWORD == 2)); then
+            if ((COMP_CWORD == 2)) || [[ $prev == -- && COMP_CWORD -eq 3 ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -d -- "$cur"))
             fi
@@ -35,18 +35,21 @@ _quorvix_tool()
         *) return ;;
     esac
 
-    # What the command line holds already: its fable number and the options given.
-    local i word have_fable=0 given=" "
+    # What the command line holds already: its fable number and the options given; after
+    # "--" every word is an operand.
+    local i word have_fable=0 given=" " operands=0
     for ((i = 2; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
-        if [[ $word == -* ]]; then
+        if ((!operands)) && [[ $word == -- ]]; then
+            operands=1
+        elif ((!operands)) && [[ $word == -* ]]; then
             given+="$word "
         elif [[ ${COMP_WORDS[i-1]} != -o ]]; then
             have_fable=1
         fi
     done
 
-    if [[ $cur == -* ]]; then
+    if ((!operands)) && [[ $cur == -* ]]; then
         local option left=()
         for option in $options; do
             [[ $given == *" $option "* ]] || left+=("$option")

@@ -36,24 +36,22 @@ bool IsFormsLine(std::string_view s) {
   return true;
 }
 
-// The encoding of a file that is not code page 1252, named once for the whole file when
-// its byte-order mark tells it; "" for a file without one.
-std::string EncodingNote(LineReader::ByteOrderMark bom) {
-  const char* name = "";
+// How a file that is not all code page 1252 is named: once for the whole file, whether
+// its byte-order mark or its lines tell the encoding; "" for code page 1252 or ASCII.
+std::string EncodingNote(LineReader::ByteOrderMark bom, std::size_t utf8Lines, std::size_t cp1252Lines) {
+  std::string name;
   switch (bom) {
     case LineReader::ByteOrderMark::None:
-      return "";
-    case LineReader::ByteOrderMark::Utf8:
-      name = "UTF-8";
+      if (utf8Lines == 0) return "";
+      name = cp1252Lines == 0 ? "UTF-8"
+                              : "UTF-8 in " + std::to_string(utf8Lines) + (utf8Lines == 1 ? " line" : " lines") +
+                                    " and code page 1252 in " + std::to_string(cp1252Lines);
       break;
-    case LineReader::ByteOrderMark::Utf16Le:
-      name = "UTF-16 LE";
-      break;
-    case LineReader::ByteOrderMark::Utf16Be:
-      name = "UTF-16 BE";
-      break;
+    case LineReader::ByteOrderMark::Utf8: name = "UTF-8 with a byte-order mark"; break;
+    case LineReader::ByteOrderMark::Utf16Le: name = "UTF-16 LE with a byte-order mark"; break;
+    case LineReader::ByteOrderMark::Utf16Be: name = "UTF-16 BE with a byte-order mark"; break;
   }
-  return std::string(name) + " with a byte-order mark; the reader reads it, but the format is code page 1252";
+  return name + "; the reader reads it, though the format is code page 1252";
 }
 
 class Checker {
@@ -70,6 +68,7 @@ class Checker {
     try {
       LineReader in(DataFile{name, folder_, folder_.string()});
       std::map<std::string, std::pair<std::size_t, std::size_t>> odd;  // message -> first line, count
+      std::size_t utf8Lines = 0, cp1252Lines = 0;
       auto note = [&](const std::string& what) {
         auto [it, fresh] = odd.try_emplace(what, in.lineNumber(), 0);
         ++it->second.second;
@@ -80,16 +79,15 @@ class Checker {
         if (in.lastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
         if (in.lastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
         if (in.lastLineEnd() == LineEnd::None && !last) note("line has no line end");
-        // UTF-16 reaches the lines as UTF-8; the file as a whole is named below.
-        bool utf16 = in.byteOrderMark() == LineReader::ByteOrderMark::Utf16Le ||
-                     in.byteOrderMark() == LineReader::ByteOrderMark::Utf16Be;
-        if (in.lastEncoding() == Encoding::Utf8 && !utf16) note("text is UTF-8, not code page 1252");
+        // The encoding is named once for the file, below.
+        if (in.lastEncoding() == Encoding::Utf8) ++utf8Lines;
+        if (in.lastEncoding() == Encoding::Cp1252) ++cp1252Lines;
         if (text.find("\uFFFD") != std::string::npos) note("byte that code page 1252 does not define");
         if (text.find('\0') != std::string::npos) note("NUL byte");
         lines.push_back({in.lineNumber(), std::move(text)});
       }
-      std::string encoding = EncodingNote(in.byteOrderMark());
-      if (dataFile && !encoding.empty()) fault(name, 0, encoding);
+      std::string encoding = EncodingNote(in.byteOrderMark(), utf8Lines, cp1252Lines);
+      if (dataFile && !encoding.empty()) report_.notes.push_back({name, 0, encoding});
       if (!dataFile) odd.clear();
       for (const auto& [what, where] : odd) {
         std::string more = where.second > 1 ? " (and " + std::to_string(where.second - 1) + " more lines)" : "";

@@ -15,6 +15,9 @@ struct CheckFault {
 
 struct CheckReport {
   std::vector<CheckFault> faults;
+  // What the check names without calling it a fault: a data file's encoding that the
+  // reader reads although the format is code page 1252.
+  std::vector<CheckFault> notes;
   std::size_t words = 0, wordsFound = 0;  // Latin words as a selection cleans them
   std::size_t forms = 0, formsFound = 0;  // distinct cleaned words
   std::size_t headwords = 0, lexiconLines = 0, fables = 0;

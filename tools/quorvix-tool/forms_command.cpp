@@ -41,17 +41,30 @@ void PrintForms(const std::vector<WordForm>& forms) {
   }
 }
 
+// A headword as it is matched: marks and case dropped, and letters beyond a-z kept as they
+// are, so that a heading the engine cannot read is still found (and said to be unread).
+std::string MatchKey(std::string_view word) {
+  std::string key;
+  for (char c : MarksFromCircumflexes(word)) {
+    if (c >= 'A' && c <= 'Z')
+      key += static_cast<char>(c + 32);
+    else if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80)
+      key += c;
+  }
+  return key;
+}
+
 }  // namespace
 
 int PrintParadigm(const std::string& headword) {
-  std::string wanted = PlainSpelling(MarksFromCircumflexes(headword));
+  std::string wanted = MatchKey(headword);
   LineReader lexicon(DataFolders::standard().locate(kLexiconFile));
   bool found = false, read = false;
   while (!lexicon.atEnd()) {
     std::string line(lexicon.readLine());
     std::string_view heading = HeadingOfEntry(line);
     std::string firstWord(heading.substr(0, heading.find(", ")));
-    if (PlainSpelling(MarksFromCircumflexes(firstWord)) != wanted || wanted.empty()) continue;
+    if (MatchKey(firstWord) != wanted || wanted.empty()) continue;
     if (found) std::cout << '\n';
     found = true;
     std::cout << Shown(line) << '\n';

@@ -1,10 +1,8 @@
 #include "handout.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 
+#include "output_file.h"
 #include "reading/long_vowels.h"
 
 namespace quorvix {
@@ -117,18 +115,20 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
 
 int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
   std::optional<int> number;
-  std::string file;
-  bool toFile = false;
+  std::optional<std::string> file;
+  bool operandsOnly = false;
   VowelMarks marks = VowelMarks::Circumflex;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--macrons") {
+    if (!operandsOnly && arg == "--") {
+      operandsOnly = true;
+    } else if (!operandsOnly && arg == "--macrons") {
       marks = VowelMarks::Macron;
-    } else if (arg == "-o") {
-      if (toFile || i + 1 == args.size() || args[i + 1].empty()) return usage("handout: -o needs a file name");
+    } else if (!operandsOnly && arg == "-o") {
+      if (file) return usage("handout: -o given twice; one page goes to one file");
+      if (i + 1 == args.size() || args[i + 1].empty()) return usage("handout: -o needs a file name");
       file = args[++i];
-      toFile = true;
-    } else if (!arg.starts_with("-") && !number) {
+    } else if ((operandsOnly || !arg.starts_with("-")) && !number) {
       number = ParseFableNumber(arg);
       if (!number) return usage("there are fables 1 to 31, not " + arg);
     } else {
@@ -136,19 +136,22 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
     }
   }
   if (!number) return usage("handout needs a fable number");
-  StudyBook book(DataFolders::standard());
+  if (file == "-") file.reset();
+  DataFolders folders = DataFolders::standard();
+  if (file) {
+    if (std::optional<std::string> refused = RefusedOutputFile(*file, folders)) {
+      std::cerr << "quorvix-tool: handout: " << *refused << '\n';
+      return 2;
+    }
+  }
+  StudyBook book(folders);
   std::string html = RenderHandout(book, *number, marks);
-  if (!toFile) {
+  if (!file) {
     out << html;
     return 0;
   }
-  errno = 0;
-  std::ofstream page(file, std::ios::binary | std::ios::trunc);
-  if (page) page << html;
-  if (page) page.close();
-  if (!page) {
-    std::cerr << "quorvix-tool: could not write " << file << (errno ? std::string(": ") + std::strerror(errno) : "")
-              << '\n';
+  if (std::optional<std::string> failed = WriteOutputFile(*file, html)) {
+    std::cerr << "quorvix-tool: " << *failed << '\n';
     return 2;
   }
   return 0;

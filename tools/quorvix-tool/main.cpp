@@ -1,52 +1,31 @@
 // quorvix-tool: the reader's lookup, fable reading and a data check, on the command line.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "data_check.h"
-#include "handout.h"
 #include "forms_command.h"
+#include "handout.h"
 #include "inflection/annotated_lookup.h"
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
+#include "output_file.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "study_aids.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
-    "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
-    "       quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n"
-    "       quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"
-    "       quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"
-    "       quorvix-tool vocab N [--new] [--tsv]\n"
-    "                                     the headwords of fable N in the order its text first uses\n"
-    "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
-    "                                     the book; met in fable F), F the first fable that uses it.\n"
-    "                                     --new lists only the words no earlier fable uses; --tsv\n"
-    "                                     writes heading TAB meaning TAB F, one word a line, no header.\n"
-    "                                     Each word of the text counts for every headword it is a\n"
-    "                                     listed form of, so an ambiguous form counts for each.\n"
-    "       quorvix-tool where WORD       every line of the Latin text holding a form of a headword of\n"
-    "                                     WORD, as \"fable 7, line 3: ...\", each form in [brackets];\n"
-    "                                     the first line of a fable is its title, the lines after it\n"
-    "                                     are numbered from 1; exit status 1 when no line holds one\n"
-    "       quorvix-tool handout N [-o FILE] [--macrons]\n"
-    "                                     a printable HTML page of fable N: title, text numbered every\n"
-    "                                     fifth line, notes and new words; written to FILE or standard\n"
-    "                                     output; long vowels as \u00E2 or, with --macrons, as \u0101\n"
-    "       quorvix-tool --help\n"
-    "The data files are read as the reader reads them: from the current directory, and a file\n"
-    "missing there from the installed book.\n"
-    "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
-    "2 usage or a data fault, or a heading whose forms are not known.\n";
-
 int Usage(const std::string& problem) {
-  std::cerr << "quorvix-tool: " << problem << "\n" << kUsage;
+  std::cerr << "quorvix-tool: " << problem << "\nTry 'quorvix-tool --help'.\n";
   return 2;
 }
 
@@ -67,9 +46,9 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
   bool allFound = true;
   for (std::string word : words) {
     quorvix::CleanWord(word);
-    std::string text = word.empty()  ? std::string()
-                       : analyses    ? quorvix::FindWordWithAnalyses(search, word)
-                                     : search.FindWord(word);
+    std::string text = word.empty() ? std::string()
+                       : analyses   ? quorvix::FindWordWithAnalyses(search, word)
+                                    : search.FindWord(word);
     if (text.empty()) allFound = false;
     PrintLines(text);
   }
@@ -95,12 +74,19 @@ int Fable(const std::string& number) {
 }
 
 int Check(const std::string& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::cerr << "quorvix-tool: check: " << folder
+              << (std::filesystem::exists(folder, ec) ? " is not a folder\n" : ": no such folder\n");
+    return 2;
+  }
   quorvix::CheckReport report = quorvix::CheckData(folder);
   for (const auto& f : report.faults) {
     std::cout << f.file;
     if (f.line > 0) std::cout << ':' << f.line;
     std::cout << ": " << f.message << '\n';
   }
+  for (const auto& n : report.notes) std::cout << n.file << ": " << n.message << '\n';
   auto percent = [](std::size_t part, std::size_t whole) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 100.0 : 100.0 * part / whole);
@@ -117,46 +103,82 @@ int Check(const std::string& folder) {
   return report.faults.empty() ? 0 : 1;
 }
 
-}  // namespace
+// The commands that take no option besides -h: a usage fault for any other, or nullopt.
+std::optional<int> OptionFault(const std::string& command, const quorvix::CommandWords& words,
+                               std::initializer_list<std::string_view> known = {}) {
+  for (const std::string& option : words.options)
+    if (std::find(known.begin(), known.end(), option) == known.end())
+      return Usage(command + ": unknown option " + option + " (a word that begins with - goes after --)");
+  return std::nullopt;
+}
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage("no command given");
   const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << quorvix::FullUsage();
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "quorvix-tool " QUORVIX_VERSION "\n";
+    return 0;
+  }
+  std::string usage = quorvix::CommandUsage(command);
+  if (usage.empty()) return Usage("unknown command: " + command);
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  quorvix::CommandWords words = quorvix::SplitCommandWords(rest);
+  if (words.help) {
+    std::cout << usage;
+    return 0;
+  }
+  const std::vector<std::string>& operands = words.operands;
   try {
-    if (command == "--help" || command == "-h" || command == "help") {
-      std::cout << kUsage;
-      return 0;
-    }
     if (command == "lookup") {
-      if (args.size() < 2) return Usage("lookup needs at least one word");
-      if (args[1] == "--parse") {
-        if (args.size() < 3) return Usage("lookup needs at least one word");
-        return Lookup({args.begin() + 2, args.end()}, true);
-      }
-      return Lookup({args.begin() + 1, args.end()}, false);
+      if (auto fault = OptionFault(command, words, {"--parse"})) return *fault;
+      if (operands.empty()) return Usage("lookup needs at least one word");
+      return Lookup(operands, !words.options.empty());
     }
     if (command == "forms") {
-      if (args.size() != 2) return Usage("forms needs one headword");
-      return quorvix::PrintParadigm(args[1]);
+      if (auto fault = OptionFault(command, words)) return *fault;
+      if (operands.size() != 1) return Usage("forms needs one headword");
+      return quorvix::PrintParadigm(operands[0]);
     }
     if (command == "fable") {
-      if (args.size() != 2) return Usage("fable needs one number");
-      return Fable(args[1]);
+      if (auto fault = OptionFault(command, words)) return *fault;
+      if (operands.size() != 1) return Usage("fable needs one number");
+      return Fable(operands[0]);
     }
-    if (command == "vocab") return quorvix::VocabCommand({args.begin() + 1, args.end()}, std::cout, Usage);
-    if (command == "where") return quorvix::WhereCommand({args.begin() + 1, args.end()}, std::cout, Usage);
-    if (command == "handout") return quorvix::HandoutCommand({args.begin() + 1, args.end()}, std::cout, Usage);
+    if (command == "where") {
+      if (auto fault = OptionFault(command, words)) return *fault;
+      return quorvix::WhereCommand(operands, std::cout, Usage);
+    }
     if (command == "check") {
-      if (args.size() > 2) return Usage("check takes at most one folder");
-      return Check(args.size() == 2 ? args[1] : ".");
+      if (auto fault = OptionFault(command, words)) return *fault;
+      if (operands.size() > 1) return Usage("check takes at most one folder");
+      return Check(operands.empty() ? "." : operands[0]);
     }
-  } catch (const quorvix::DataFileError& e) {
-    std::cerr << "quorvix-tool: " << e.what() << '\n';
-    return 2;
+    if (command == "vocab") return quorvix::VocabCommand(rest, std::cout, Usage);
+    if (command == "handout") return quorvix::HandoutCommand(rest, std::cout, Usage);
   } catch (const std::exception& e) {
     std::cerr << "quorvix-tool: " << e.what() << '\n';
     return 2;
   }
   return Usage("unknown command: " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every write to standard output is checked, the last one at exit too: output lost to a
+  // full disk or a closed pipe is a failure, never a success.
+  quorvix::StandardOutput out;
+  std::streambuf* stdio = std::cout.rdbuf(&out);
+  int status = Run({argv + 1, argv + argc});
+  std::cout.flush();
+  if (int error = out.finish()) {
+    std::cerr << "quorvix-tool: could not write standard output: " << std::strerror(error) << '\n';
+    status = 2;
+  }
+  std::cout.rdbuf(stdio);
+  return status;
 }

@@ -204,13 +204,15 @@ std::string Field(std::string text) {
 
 int VocabCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
   std::optional<int> number;
-  bool newOnly = false, tsv = false;
+  bool newOnly = false, tsv = false, operandsOnly = false;
   for (const std::string& arg : args) {
-    if (arg == "--new")
+    if (!operandsOnly && arg == "--")
+      operandsOnly = true;
+    else if (!operandsOnly && arg == "--new")
       newOnly = true;
-    else if (arg == "--tsv")
+    else if (!operandsOnly && arg == "--tsv")
       tsv = true;
-    else if (!arg.starts_with("-") && !number) {
+    else if ((operandsOnly || !arg.starts_with("-")) && !number) {
       number = ParseFableNumber(arg);
       if (!number) return usage("there are fables 1 to 31, not " + arg);
     } else

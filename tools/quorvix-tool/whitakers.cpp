@@ -1,14 +1,18 @@
 #include "whitakers.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "signal_guard.h"
 
 namespace quorvix {
 namespace {
@@ -88,19 +92,37 @@ std::vector<ParsedForm> ParseForms(const std::filesystem::path& program, const s
 }
 
 std::string RunParser(const std::filesystem::path& program, const std::vector<std::string>& forms) {
-  char folderTemplate[] = "/tmp/quorvix-words-XXXXXX";
-  if (::mkdtemp(folderTemplate) == nullptr) throw std::runtime_error("cannot make a folder for whitakers-words");
+  // A signal while the parser runs ends it too and removes the scratch folder before
+  // the program ends by that signal: nothing outlives the check.
+  SignalGuard guard;
+  std::string folderTemplate = (std::filesystem::temp_directory_path() / "quorvix-words-XXXXXX").string();
+  if (::mkdtemp(folderTemplate.data()) == nullptr)
+    throw std::runtime_error("cannot make a folder for whitakers-words in " +
+                             std::filesystem::temp_directory_path().string() + ": " + std::strerror(errno));
   std::filesystem::path folder = folderTemplate;
+  auto removeFolder = [&] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  };
   {
     std::ofstream input(folder / "input");
     // A long answer pauses for a key, which takes the next input line: spacer lines
-    // give it something to take, and their own answers are skipped.
+    // give it something to take, and their own answers are skipped. All forms go in
+    // one run: the parser's start-up costs more than many answers.
     for (const auto& form : forms) input << form << "\n" << kSpacer << "\n" << kSpacer << "\n" << kSpacer << "\n";
     input << "\n\n";
+    if (!input.flush()) {
+      removeFolder();
+      guard.finish();
+      throw std::runtime_error("cannot write the input of whitakers-words in " + folder.parent_path().string());
+    }
   }
-  pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("cannot start whitakers-words");
+  pid_t parent = ::getpid();
+  pid_t pid = guard.interrupted() ? -1 : ::fork();
   if (pid == 0) {
+    // Killed with us even where we could not kill it ourselves.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
     // The parser writes beside itself in its working folder: give it our own.
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
     int in = ::open("input", O_RDONLY);
@@ -113,11 +135,20 @@ std::string RunParser(const std::filesystem::path& program, const std::vector<st
     ::_exit(127);
   }
   int status = 0;
-  ::waitpid(pid, &status, 0);
-  std::ifstream outputFile(folder / "output");
-  std::string output((std::istreambuf_iterator<char>(outputFile)), std::istreambuf_iterator<char>());
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  if (pid > 0) {
+    guard.watchChild(pid);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    guard.watchChild(0);
+  }
+  std::string output;
+  if (pid > 0 && !guard.interrupted()) {
+    std::ifstream outputFile(folder / "output");
+    output.assign((std::istreambuf_iterator<char>(outputFile)), std::istreambuf_iterator<char>());
+  }
+  removeFolder();
+  guard.finish();
+  if (pid < 0) throw std::runtime_error("cannot start whitakers-words");
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + program.string());
   return output;
 }

@@ -1,0 +1,84 @@
+#include "command_line.h"
+
+#include <string_view>
+
+namespace quorvix {
+namespace {
+
+struct Usage {
+  std::string_view command;
+  std::string_view text;  // the lines after "usage: " or its indent
+};
+
+constexpr Usage kUsages[] = {
+    {"lookup",
+     "quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
+     "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"},
+    {"forms", "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n"},
+    {"fable", "quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"},
+    {"check", "quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"},
+    {"vocab",
+     "quorvix-tool vocab N [--new] [--tsv]\n"
+     "                                     the headwords of fable N in the order its text first uses\n"
+     "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
+     "                                     the book; met in fable F), F the first fable that uses it.\n"
+     "                                     --new lists only the words no earlier fable uses; --tsv\n"
+     "                                     writes heading TAB meaning TAB F, one word a line, no header.\n"
+     "                                     Each word of the text counts for every headword it is a\n"
+     "                                     listed form of, so an ambiguous form counts for each.\n"},
+    {"where",
+     "quorvix-tool where WORD       every line of the Latin text holding a form of a headword of\n"
+     "                                     WORD, as \"fable 7, line 3: ...\", each form in [brackets];\n"
+     "                                     the first line of a fable is its title, the lines after it\n"
+     "                                     are numbered from 1; exit status 1 when no line holds one\n"},
+    {"handout",
+     "quorvix-tool handout N [-o FILE] [--macrons]\n"
+     "                                     a printable HTML page of fable N: title, text numbered every\n"
+     "                                     fifth line, notes and new words; written to FILE (- for\n"
+     "                                     standard output, the default) through a new file renamed\n"
+     "                                     into place, never over a file of the book; long vowels as\n"
+     "                                     \u00E2 or, with --macrons, as \u0101\n"},
+};
+
+constexpr std::string_view kTrailer =
+    "       quorvix-tool --help | --version\n"
+    "Every command takes -h or --help for its own usage, and -- before words that begin with -.\n"
+    "The data files are read as the reader reads them: from the current directory, and a file\n"
+    "missing there from the installed book.\n"
+    "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
+    "2 usage or a data fault, a failed write, or a heading whose forms are not known.\n";
+
+}  // namespace
+
+CommandWords SplitCommandWords(const std::vector<std::string>& args) {
+  CommandWords words;
+  bool optionsEnded = false;
+  for (const std::string& arg : args) {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+      if (arg == "-h" || arg == "--help") words.help = true;
+      words.options.push_back(arg);
+    } else {
+      words.operands.push_back(arg);
+    }
+  }
+  return words;
+}
+
+std::string FullUsage() {
+  std::string text = "usage: ";
+  for (const Usage& u : kUsages) {
+    if (text.size() > 7) text += "       ";
+    text += u.text;
+  }
+  return text += kTrailer;
+}
+
+std::string CommandUsage(const std::string& command) {
+  for (const Usage& u : kUsages)
+    if (u.command == command) return "usage: " + std::string(u.text);
+  return "";
+}
+
+}  // namespace quorvix

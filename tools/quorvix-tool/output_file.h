@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <streambuf>
+#include <string>
+
+#include "reading/data_folders.h"
+
+namespace quorvix {
+
+// Why `file` may not be written as the output of a command that reads the book from
+// `folders`: it is a folder, a device, a FIFO or a socket, or it is (or links to, or
+// would take the place of) one of the book's files. nullopt when it may.
+std::optional<std::string> RefusedOutputFile(const std::filesystem::path& file, const DataFolders& folders);
+
+// Writes `bytes` to `file` whole or not at all: to a new file beside it, renamed into
+// place once every byte is written and synced. Writing through a link writes the file it
+// links to. A file replaced keeps its permissions; a new one gets those the umask leaves
+// of rw-rw-rw-. On failure the old file is as it was, nothing is left behind, and the
+// text says what went wrong.
+std::optional<std::string> WriteOutputFile(const std::filesystem::path& file, const std::string& bytes);
+
+// Standard output written with write(2), so that every failure is seen and its errno kept:
+// after one failure nothing more is written. Line by line to a terminal, as stdio would.
+// Install it on std::cout for the whole run.
+class StandardOutput : public std::streambuf {
+ public:
+  StandardOutput();
+  // Flushes what is buffered; 0, or the errno of the first write that failed.
+  int finish();
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  bool drain();
+  char buffer_[1 << 16];
+  int error_ = 0;
+  bool byLine_;
+};
+
+}  // namespace quorvix
