@@ -32,6 +32,13 @@ bool PlainIs(std::string_view marked, std::initializer_list<std::string_view> wo
 
 bool PlainEndsWith(std::string_view marked, std::string_view tail) { return PlainSpelling(marked).ends_with(tail); }
 
+constexpr Analysis kAdverb{.adverb = true};
+constexpr Analysis kComparativeAdverb{.degree = Degree::kComparative, .adverb = true};
+constexpr Analysis kSuperlativeAdverb{.degree = Degree::kSuperlative, .adverb = true};
+constexpr Analysis kAblativeWithCum{.grammaticalCase = Case::kAblative, .withCum = true};
+constexpr Analysis kSingularWithCum{.grammaticalCase = Case::kAblative, .number = Number::kSingular, .withCum = true};
+constexpr Analysis kPluralWithCum{.grammaticalCase = Case::kAblative, .number = Number::kPlural, .withCum = true};
+
 // --- Nouns -------------------------------------------------------------------------
 
 constexpr CaseRow kFirstSg = {{"*", "ae", "ae", "am", "~a", "*"}};
@@ -48,8 +55,8 @@ constexpr CaseRow kFourthNeuterPl = {{"ua", "uum", "ibus", "ua", "ibus", "ua"}};
 constexpr CaseRow kFifthPl = {{"~es", "~erum", "~ebus", "~es", "~ebus", "~es"}};
 
 void Noun(Forms& out, std::string_view stem, const CaseRow* sg, const CaseRow* pl, std::string_view nom) {
-  if (sg) AddCases(out, stem, *sg, "", "sg.", "", nom);
-  if (pl) AddCases(out, stem, *pl, "", "pl.", "", nom);
+  if (sg) AddCases(out, stem, *sg, {}, Number::kSingular, nom);
+  if (pl) AddCases(out, stem, *pl, {}, Number::kPlural, nom);
 }
 
 bool ThirdDeclension(const Parts& p, char gender, Forms& out) {
@@ -61,7 +68,8 @@ bool ThirdDeclension(const Parts& p, char gender, Forms& out) {
     // Neuters in -e, and in -al or -ar with a long a before the ending, are i-stems.
     bool iStem = plainNom.ends_with("e") || EndsWith(p[1], "~alis") || EndsWith(p[1], "~aris");
     CaseRow sg = {{"*", "is", "~i", "*", iStem ? "~i" : "e", "*"}};
-    CaseRow pl = iStem ? CaseRow{{"ia", "ium", "ibus", "ia", "ibus", "ia"}} : CaseRow{{"a", "um", "ibus", "a", "ibus", "a"}};
+    CaseRow pl =
+        iStem ? CaseRow{{"ia", "ium", "ibus", "ia", "ibus", "ia"}} : CaseRow{{"a", "um", "ibus", "a", "ibus", "a"}};
     Noun(out, stem, &sg, &pl, nom);
     return true;
   }
@@ -90,36 +98,36 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
     static constexpr CaseRow sg = {{"*", "~us/~i", "u~i/~o", "um", "~o/~u", "*"}};
     static constexpr CaseRow pl = {{"~us", "uum/~orum", "ibus", "~os/~us", "ibus", "~us"}};
     Noun(out, "dom", &sg, &pl, nom);
-    out.push_back({"dom~i", "loc. sg."});
+    out.push_back({"dom~i", Nominal(Case::kLocative, Number::kSingular)});
     return true;
   }
   if (plainNom == "vis" && plainGen == "vis") {
     static constexpr CaseRow sg = {{"v~is", "v~is", "v~i", "vim", "v~i", "v~is"}};
     static constexpr CaseRow pl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
-    AddCases(out, "", sg, "", "sg.", "");
-    AddCases(out, "v~ir", pl, "", "pl.", "");
+    AddCases(out, "", sg, {}, Number::kSingular);
+    AddCases(out, "v~ir", pl, {}, Number::kPlural);
     return true;
   }
   if (plainNom == "iuppiter" && plainGen == "iovis") {
     static constexpr CaseRow sg = {{"*", "is", "~i", "em", "e", "*"}};
-    AddCases(out, Cut(gen, 2), sg, "", "sg.", "", nom);
+    AddCases(out, Cut(gen, 2), sg, {}, Number::kSingular, nom);
     return true;
   }
   if (plainNom == "deus" && plainGen == "dei") {
     static constexpr CaseRow sg = {{"deus", "de~i", "de~o", "deum", "de~o", "deus"}};
-    static constexpr CaseRow pl = {{"d~i/de~i/di~i", "de~orum/deum", "d~is/de~is/di~is", "de~os", "d~is/de~is/di~is",
-                                    "d~i/de~i/di~i"}};
-    AddCases(out, "", sg, "", "sg.", "");
-    AddCases(out, "", pl, "", "pl.", "");
+    static constexpr CaseRow pl = {
+        {"d~i/de~i/di~i", "de~orum/deum", "d~is/de~is/di~is", "de~os", "d~is/de~is/di~is", "d~i/de~i/di~i"}};
+    AddCases(out, "", sg, {}, Number::kSingular);
+    AddCases(out, "", pl, {}, Number::kPlural);
     return true;
   }
   // plūs: a noun in the singular, with an adjective's plural (plūrēs, plūra, plūrium).
   if (plainNom == "plus" && plainGen == "pluris" && gender == 'n') {
     static constexpr CaseRow sg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", "pl~us"}};
-    static constexpr CaseRow pl = {{"pl~ur~es/pl~ura", "pl~urium", "pl~uribus", "pl~ur~es/pl~ur~is/pl~ura", "pl~uribus",
-                                    "pl~ur~es/pl~ura"}};
-    AddCases(out, "", sg, "", "sg.", "");
-    AddCases(out, "", pl, "", "pl.", "");
+    static constexpr CaseRow pl = {
+        {"pl~ur~es/pl~ura", "pl~urium", "pl~uribus", "pl~ur~es/pl~ur~is/pl~ura", "pl~uribus", "pl~ur~es/pl~ura"}};
+    AddCases(out, "", sg, {}, Number::kSingular);
+    AddCases(out, "", pl, {}, Number::kPlural);
     return true;
   }
   // Words used in the plural only.
@@ -131,9 +139,12 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
   }
   if (EndsWith(gen, "~orum")) {
     std::string stem = Cut(gen, 5);
-    if (gender != 'n' && PlainSpelling(stem) + "i" == plainNom) Noun(out, stem, nullptr, &kSecondPl, nom);
-    else if (gender == 'n' && PlainSpelling(stem) + "a" == plainNom) Noun(out, stem, nullptr, &kSecondNeuterPl, nom);
-    else return false;
+    if (gender != 'n' && PlainSpelling(stem) + "i" == plainNom)
+      Noun(out, stem, nullptr, &kSecondPl, nom);
+    else if (gender == 'n' && PlainSpelling(stem) + "a" == plainNom)
+      Noun(out, stem, nullptr, &kSecondNeuterPl, nom);
+    else
+      return false;
     return true;
   }
   // The third declension in the plural only: fauc~es, faucium; moenia, moenium.
@@ -145,10 +156,12 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
     static constexpr CaseRow consonantPl = {{"~es", "um", "ibus", "~es", "ibus", "~es"}};
     static constexpr CaseRow iNeuterPl = {{"ia", "ium", "ibus", "ia", "ibus", "ia"}};
     static constexpr CaseRow consonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
-    if (gender != 'n' && plainStem + "es" == plainNom) Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, nom);
+    if (gender != 'n' && plainStem + "es" == plainNom)
+      Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, nom);
     else if (gender == 'n' && plainStem + (iStem ? "ia" : "a") == plainNom)
       Noun(out, stem, nullptr, iStem ? &iNeuterPl : &consonantNeuterPl, nom);
-    else return false;
+    else
+      return false;
     return true;
   }
   if (plainGen.ends_with("ae")) {
@@ -169,24 +182,28 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
     std::string stem = Cut(gen, EndsWith(gen, "~i") ? 2 : 1);
     std::string plainStem = PlainSpelling(stem);
     if (gender == 'n') {
-      if (plainNom == plainStem + "um") Noun(out, stem, &kSecondNeuterSg, &kSecondNeuterPl, nom);
-      else if (plainNom == plainStem + "us") Noun(out, stem, &kSecondNeuterSg, nullptr, nom);  // vulgus
-      else return false;
+      if (plainNom == plainStem + "um")
+        Noun(out, stem, &kSecondNeuterSg, &kSecondNeuterPl, nom);
+      else if (plainNom == plainStem + "us")
+        Noun(out, stem, &kSecondNeuterSg, nullptr, nom);  // vulgus
+      else
+        return false;
       return true;
     }
     if (plainNom == plainStem + "us") {
       // Proper names in -ius, and filius and genius, call in -~i.
-      bool shortVocative = plainNom.ends_with("ius") && (PlainIs(nom, {"filius", "genius"}) || (nom[0] >= 'A' && nom[0] <= 'Z'));
+      bool shortVocative =
+          plainNom.ends_with("ius") && (PlainIs(nom, {"filius", "genius"}) || (nom[0] >= 'A' && nom[0] <= 'Z'));
       CaseRow sg = kSecondSg;
       std::string vocative = Cut(stem, 1) + "~i";
       if (shortVocative) sg.endings[kVoc] = "";
       Noun(out, stem, &sg, &kSecondPl, nom);
-      if (shortVocative) out.push_back({vocative, "voc. sg."});
+      if (shortVocative) out.push_back({vocative, Nominal(Case::kVocative, Number::kSingular)});
       return true;
     }
     // puer, puer~i; ager, agr~i; vir, vir~i
-    bool er = plainNom.ends_with("r") && (plainNom == plainStem ||
-                                          (plainStem.ends_with("r") && plainNom == Cut(plainStem, 1) + "er"));
+    bool er = plainNom.ends_with("r") &&
+              (plainNom == plainStem || (plainStem.ends_with("r") && plainNom == Cut(plainStem, 1) + "er"));
     if (!er) return false;
     Noun(out, stem, &kSecondErSg, &kSecondPl, nom);
     return true;
@@ -194,9 +211,12 @@ bool NounForms(const Parts& p, char gender, Forms& out) {
   if (plainGen.ends_with("us") && !plainGen.ends_with("ius")) {
     std::string stem = Cut(gen, EndsWith(gen, "~us") ? 3 : 2);
     std::string plainStem = PlainSpelling(stem);
-    if (gender == 'n' && plainNom == plainStem + "u") Noun(out, stem, &kFourthNeuterSg, &kFourthNeuterPl, nom);
-    else if (gender != 'n' && plainNom == plainStem + "us") Noun(out, stem, &kFourthSg, &kFourthPl, nom);
-    else return false;
+    if (gender == 'n' && plainNom == plainStem + "u")
+      Noun(out, stem, &kFourthNeuterSg, &kFourthNeuterPl, nom);
+    else if (gender != 'n' && plainNom == plainStem + "us")
+      Noun(out, stem, &kFourthSg, &kFourthPl, nom);
+    else
+      return false;
     return true;
   }
   if (plainGen.ends_with("is") && plainGen.size() > 2) return ThirdDeclension(p, gender, out);
@@ -233,27 +253,27 @@ constexpr CaseRow kComparativeMfPl = {{"~or~es", "~orum", "~oribus", "~or~es/~or
 constexpr CaseRow kComparativeNPl = {{"~ora", "~orum", "~oribus", "~ora", "~oribus", "~ora"}};
 
 // A comparative on its stem in -i (laeti-, meli-) or mai-, min-.
-void DeclineComparative(Forms& out, const std::string& stem, const std::string& before) {
+void DeclineComparative(Forms& out, const std::string& stem, const Analysis& base) {
   const std::string stems[3] = {stem, stem, stem};
   const CaseRow* const rows[2][3] = {{&kComparativeMfSg, &kComparativeMfSg, &kComparativeNSg},
                                      {&kComparativeMfPl, &kComparativeMfPl, &kComparativeNPl}};
-  AddGendered(out, stems, rows, before, {"", "", ""});
+  AddGendered(out, stems, rows, base, {"", "", ""});
 }
 
 // plūs: a neuter noun in the singular, an adjective in the plural.
 void DeclinePlus(Forms& out) {
   static constexpr CaseRow sg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", ""}};
-  AddCases(out, "", sg, "comp. ", "sg.", "n.");
+  AddCases(out, "", sg, {.degree = Degree::kComparative, .gender = Gender::kNeuter}, Number::kSingular);
   static constexpr CaseRow mfPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", ""}};
   static constexpr CaseRow nPl = {{"a", "ium", "ibus", "a", "ibus", ""}};
   const std::string stems[3] = {"pl~ur", "pl~ur", "pl~ur"};
   const CaseRow* const rows[2][3] = {{nullptr, nullptr, nullptr}, {&mfPl, &mfPl, &nPl}};
-  AddGendered(out, stems, rows, "comp. ", {"", "", ""});
+  AddGendered(out, stems, rows, kComparative, {"", "", ""});
 }
 
 struct Comparison {
-  std::string comparative;   // stem: laeti, meli; "plus" for plūs
-  std::string superlative;   // stem: laetissim, optim
+  std::string comparative;  // stem: laeti, meli; "plus" for plūs
+  std::string superlative;  // stem: laetissim, optim
   std::string adverb, comparativeAdverb, superlativeAdverb;
 };
 
@@ -268,12 +288,14 @@ std::optional<Comparison> IrregularComparison(std::string_view plain) {
 }
 
 void AddComparison(Forms& out, const Comparison& c) {
-  if (c.comparative == "plus") DeclinePlus(out);
-  else if (!c.comparative.empty()) DeclineComparative(out, c.comparative, "comp. ");
-  if (!c.superlative.empty()) DeclineFirstSecond(out, c.superlative, c.superlative + "us", "superl. ");
-  if (!c.adverb.empty()) out.push_back({c.adverb, "adv."});
-  if (!c.comparativeAdverb.empty()) out.push_back({c.comparativeAdverb, "comp. adv."});
-  if (!c.superlativeAdverb.empty()) out.push_back({c.superlativeAdverb, "superl. adv."});
+  if (c.comparative == "plus")
+    DeclinePlus(out);
+  else if (!c.comparative.empty())
+    DeclineComparative(out, c.comparative, kComparative);
+  if (!c.superlative.empty()) DeclineFirstSecond(out, c.superlative, c.superlative + "us", kSuperlative);
+  if (!c.adverb.empty()) out.push_back({c.adverb, kAdverb});
+  if (!c.comparativeAdverb.empty()) out.push_back({c.comparativeAdverb, kComparativeAdverb});
+  if (!c.superlativeAdverb.empty()) out.push_back({c.superlativeAdverb, kSuperlativeAdverb});
 }
 
 // Superlative stem by the rules: -er words add -rim-, six in -lis add -lim-, the rest -issim-.
@@ -290,14 +312,15 @@ bool HasNoDegrees(std::string_view mascNom) {
   if (plain.ends_with("eus") || plain.ends_with("ius") || plain.ends_with("uus") || plain.ends_with("imus") ||
       plain.ends_with("umus"))
     return true;
-  return PlainIs(mascNom, {"meus", "tuus", "suus", "noster", "vester", "ceterus", "summus", "supremus", "extremus",
-                           "postremus", "secundus", "quartus", "quintus",
-                           "sextus", "septimus", "octavus", "nonus", "decimus", "satur", "superstes", "vetus",
-                           "pauper", "par", "dispar", "incolumis", "contentus", "quantus", "tantus", "primus"});
+  return PlainIs(mascNom,
+                 {"meus",      "tuus",      "suus",     "noster",    "vester",  "ceterus", "summus",   "supremus",
+                  "extremus",  "postremus", "secundus", "quartus",   "quintus", "sextus",  "septimus", "octavus",
+                  "nonus",     "decimus",   "satur",    "superstes", "vetus",   "pauper",  "par",      "dispar",
+                  "incolumis", "contentus", "quantus",  "tantus",    "primus"});
 }
 
-constexpr std::array kPronominalAdjectives = {"unus", "solus", "totus", "nullus", "ullus", "alter", "uter",
-                                              "neuter", "nonnullus", "alius", "uterque"};
+constexpr std::array kPronominalAdjectives = {"unus", "solus",  "totus",     "nullus", "ullus",  "alter",
+                                              "uter", "neuter", "nonnullus", "alius",  "uterque"};
 
 // Forms of the pronouns and the words declined like them, by table.
 bool PronounTable(std::string_view plain, Forms& out);
@@ -311,7 +334,7 @@ void AddTable(Forms& out, const GenderedTable& t, std::string_view prefix = {}, 
 
 }  // namespace
 
-void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view mascNom, const std::string& before,
+void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view mascNom, const Analysis& base,
                         bool pronominal, bool pluralOnly) {
   static constexpr CaseRow fSg = {{"a", "ae", "ae", "am", "~a", "a"}};
   static constexpr CaseRow fPl = {{"ae", "~arum", "~is", "~as", "~is", "ae"}};
@@ -320,23 +343,33 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   bool er = !PlainEndsWith(mascNom, "us");
   CaseRow mSg = pronominal ? kPronominalMascSg : er ? kFirstSecondMascErSg : kFirstSecondMascSg;
   if (PlainIs(mascNom, {"meus"})) mSg.endings[kVoc] = "";  // mī, added below
-  const CaseRow* const rows[2][3] = {
-      {pluralOnly ? nullptr : &mSg, pluralOnly ? nullptr : pronominal ? &kPronominalFemSg : &fSg,
-       pluralOnly ? nullptr : pronominal ? &kPronominalNeutSg : &kFirstSecondNeutSg},
-      {&mPl, &fPl, &nPl}};
+  const CaseRow* const rows[2][3] = {{pluralOnly ? nullptr : &mSg,
+                                      pluralOnly   ? nullptr
+                                      : pronominal ? &kPronominalFemSg
+                                                   : &fSg,
+                                      pluralOnly   ? nullptr
+                                      : pronominal ? &kPronominalNeutSg
+                                                   : &kFirstSecondNeutSg},
+                                     {&mPl, &fPl, &nPl}};
   std::string s(stem);
   const std::string stems[3] = {s, s, s};
-  AddGendered(out, stems, rows, before, {std::string(mascNom), "", ""});
-  if (PlainIs(mascNom, {"meus"})) out.push_back({"m~i", before + "voc. sg. m."});
+  AddGendered(out, stems, rows, base, {std::string(mascNom), "", ""});
+  if (PlainIs(mascNom, {"meus"})) {
+    Analysis vocative = base;
+    vocative.grammaticalCase = Case::kVocative;
+    vocative.number = Number::kSingular;
+    vocative.gender = Gender::kMasculine;
+    out.push_back({"m~i", vocative});
+  }
 }
 
-void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const std::string& before) {
+void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const Analysis& base) {
   static constexpr CaseRow mfSg = {{"*", "is", "~i", "em", "e/~i", "*"}};
   static constexpr CaseRow nSg = {{"*", "is", "~i", "*", "e/~i", "*"}};
   const std::string s(stem), n(nom);
   const std::string stems[3] = {s, s, s};
   const CaseRow* const rows[2][3] = {{&mfSg, &mfSg, &nSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
-  AddGendered(out, stems, rows, before, {n, n, n});
+  AddGendered(out, stems, rows, base, {n, n, n});
 }
 
 bool AdjectiveForms(const Parts& p, Forms& out) {
@@ -348,18 +381,25 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
     if (!PlainIs(p[0], {"quattuor", "quinque", "sex", "septem", "octo", "novem", "decem", "undecim", "duodecim",
                         "viginti", "triginta", "centum", "mille"}))
       return false;
-    out.push_back({p[0], ""});
+    out.push_back({p[0], {}});
     return true;
   }
   if (p.size() == 3 && first == "alius") {
     const std::string& pm = first;
     if (pm == "alius") {
       // alius: aliud in the neuter; its genitive is borrowed from alter.
-      static constexpr GenderedTable alius = {
-          {{"alius", "alia", "aliud"}, {"alterius", "alterius", "alterius"},
-           {"ali~i", "ali~i", "ali~i"}, {"alium", "aliam", "aliud"}, {"ali~o", "ali~a", "ali~o"}, {}},
-          {{"ali~i", "aliae", "alia"}, {"ali~orum", "ali~arum", "ali~orum"}, {"ali~is", "ali~is", "ali~is"},
-           {"ali~os", "ali~as", "alia"}, {"ali~is", "ali~is", "ali~is"}, {}}};
+      static constexpr GenderedTable alius = {{{"alius", "alia", "aliud"},
+                                               {"alterius", "alterius", "alterius"},
+                                               {"ali~i", "ali~i", "ali~i"},
+                                               {"alium", "aliam", "aliud"},
+                                               {"ali~o", "ali~a", "ali~o"},
+                                               {}},
+                                              {{"ali~i", "aliae", "alia"},
+                                               {"ali~orum", "ali~arum", "ali~orum"},
+                                               {"ali~is", "ali~is", "ali~is"},
+                                               {"ali~os", "ali~as", "alia"},
+                                               {"ali~is", "ali~is", "ali~is"},
+                                               {}}};
       AddTable(out, alius);
       return true;
     }
@@ -369,29 +409,31 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
     std::string pm = PlainSpelling(m), pf = PlainSpelling(f), pn = PlainSpelling(n);
     if (pf.ends_with("a") && pn.ends_with("um") && PlainSpelling(Cut(f, 1)) == Cut(pn, 2)) {
       std::string stem = Cut(f, 1);
-      bool pronominal = std::find(kPronominalAdjectives.begin(), kPronominalAdjectives.end(), pm) !=
-                        kPronominalAdjectives.end();
+      bool pronominal =
+          std::find(kPronominalAdjectives.begin(), kPronominalAdjectives.end(), pm) != kPronominalAdjectives.end();
       if (!pm.ends_with("us") && !pm.ends_with("r")) return false;
-      DeclineFirstSecond(out, stem, m, "", pronominal);
+      DeclineFirstSecond(out, stem, m, kPositive, pronominal);
       if (pronominal || HasNoDegrees(m)) return true;
       if (auto irregular = IrregularComparison(pm)) {
         AddComparison(out, *irregular);
         return true;
       }
-      AddComparison(out, {stem + "i", SuperlativeStem(m, stem), stem + "~e", stem + "ius", SuperlativeStem(m, stem) + "~e"});
+      AddComparison(out,
+                    {stem + "i", SuperlativeStem(m, stem), stem + "~e", stem + "ius", SuperlativeStem(m, stem) + "~e"});
       return true;
     }
     // Plural-only: pauc~i, paucae, pauca.
     if (pm.ends_with("i") && pf.ends_with("ae") && pn.ends_with("a") && PlainSpelling(Cut(n, 1)) + "ae" == pf) {
-      DeclineFirstSecond(out, Cut(n, 1), "", "", false, true);
+      DeclineFirstSecond(out, Cut(n, 1), "", kPositive, false, true);
       return true;
     }
     // Three endings of the third declension: celer, celeris, celere.
     if (pf.ends_with("is") && pn.ends_with("e") && PlainSpelling(Cut(n, 1)) + "is" == pf) {
       std::string stem = Cut(n, 1);
       const std::string stems[3] = {stem, stem, stem};
-      const CaseRow* const rows[2][3] = {{&kThirdMfSg, &kThirdMfSg, &kThirdNSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
-      AddGendered(out, stems, rows, "", {m, f, n});
+      const CaseRow* const rows[2][3] = {{&kThirdMfSg, &kThirdMfSg, &kThirdNSg},
+                                         {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
+      AddGendered(out, stems, rows, kPositive, {m, f, n});
       std::string superl = SuperlativeStem(m, stem);
       AddComparison(out, {stem + "i", superl, stem + "iter", stem + "ius", superl + "~e"});
       return true;
@@ -403,7 +445,7 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
   std::string pa = PlainSpelling(a), pb = PlainSpelling(b);
   // Comparatives as headwords: prior, prius.
   if (pa.ends_with("ior") && pb.ends_with("ius") && Cut(pa, 2) == Cut(pb, 2)) {
-    DeclineComparative(out, Cut(a, 2), "");
+    DeclineComparative(out, Cut(a, 2), kPositive);
     return true;
   }
   // Two endings: facilis, facile.
@@ -411,7 +453,7 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
     std::string stem = Cut(b, 1);
     const std::string stems[3] = {stem, stem, stem};
     const CaseRow* const rows[2][3] = {{&kThirdMfSg, &kThirdMfSg, &kThirdNSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
-    AddGendered(out, stems, rows, "", {a, a, b});
+    AddGendered(out, stems, rows, kPositive, {a, a, b});
     if (HasNoDegrees(a)) return true;
     std::string superl = SuperlativeStem(a, stem);
     std::string adverb = pa == "facilis" ? "facile" : pa == "difficilis" ? "difficulter" : stem + "iter";
@@ -427,10 +469,11 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
     const CaseRow* mf = consonant ? &kConsonantMfSg : ns ? &kThirdNsMfSg : &kThirdMfSg;
     const CaseRow* nn = consonant ? &kConsonantNSg : ns ? &kThirdNsNSg : &kThirdNSg;
     const std::string stems[3] = {stem, stem, stem};
-    const CaseRow* const rows[2][3] = {{mf, mf, nn},
-                                       {consonant ? &kConsonantMfPl : &kThirdMfPl, consonant ? &kConsonantMfPl : &kThirdMfPl,
-                                        consonant ? &kConsonantNPl : &kThirdNPl}};
-    AddGendered(out, stems, rows, "", {a, a, a});
+    const CaseRow* const rows[2][3] = {
+        {mf, mf, nn},
+        {consonant ? &kConsonantMfPl : &kThirdMfPl, consonant ? &kConsonantMfPl : &kThirdMfPl,
+         consonant ? &kConsonantNPl : &kThirdNPl}};
+    AddGendered(out, stems, rows, kPositive, {a, a, a});
     if (HasNoDegrees(a)) return true;
     std::string adverb = plainStem.ends_with("nt") ? stem + "er" : pa == "audax" ? "aud~acter" : stem + "iter";
     std::string superl = SuperlativeStem(a, stem);
@@ -442,7 +485,7 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
 
 // Adverbs: the word itself, and the degrees of those in -~e and -(i)ter.
 bool AdverbForms(const Parts& p, Forms& out) {
-  for (const std::string& part : p) out.push_back({part, ""});
+  for (const std::string& part : p) out.push_back({part, {}});
   if (p.size() != 1) return true;
   const std::string& a = p[0];
   std::string plain = PlainSpelling(a);
@@ -451,32 +494,45 @@ bool AdverbForms(const Parts& p, Forms& out) {
     const char* comparative;
     const char* superlative;
   };
-  static constexpr Degrees irregular[] = {
-      {"bene", "melius", "optim~e"},         {"male", "peius", "pessim~e"},     {"saepe", "saepius", "saepissim~e"},
-      {"prope", "propius", "proxim~e"},      {"diu", "di~utius", "di~utissim~e"}, {"magnopere", "magis", "maxim~e"},
-      {"multum", "pl~us", "pl~urimum"},      {"parum", "minus", "minim~e"},     {"facile", "facilius", "facillim~e"},
-      {"nuper", "", "nuperrim~e"},           {"s~er~o", "s~erius", ""}};
+  static constexpr Degrees irregular[] = {{"bene", "melius", "optim~e"},
+                                          {"male", "peius", "pessim~e"},
+                                          {"saepe", "saepius", "saepissim~e"},
+                                          {"prope", "propius", "proxim~e"},
+                                          {"diu", "di~utius", "di~utissim~e"},
+                                          {"magnopere", "magis", "maxim~e"},
+                                          {"multum", "pl~us", "pl~urimum"},
+                                          {"parum", "minus", "minim~e"},
+                                          {"facile", "facilius", "facillim~e"},
+                                          {"nuper", "", "nuperrim~e"},
+                                          {"s~er~o", "s~erius", ""}};
   for (const Degrees& d : irregular) {
     if (plain != PlainSpelling(d.adverb)) continue;
-    if (*d.comparative) out.push_back({d.comparative, "comp. adv."});
-    if (*d.superlative) out.push_back({d.superlative, "superl. adv."});
+    if (*d.comparative) out.push_back({d.comparative, kComparativeAdverb});
+    if (*d.superlative) out.push_back({d.superlative, kSuperlativeAdverb});
     return true;
   }
   // Adverbs from adjectives: alt~e, fortiter, ~acriter, celeriter, sapienter, aud~acter.
   std::string stem;
-  if (EndsWith(a, "~e") && !PlainIs(a, {"fere", "hodie", "cotidie", "pridie", "postridie", "ferme"})) stem = Cut(a, 2);
-  else if (plain.ends_with("iter") && !PlainIs(a, {"aliter", "pariter", "circiter", "obiter", "similiter"})) stem = Cut(a, 4);
-  else if (plain.ends_with("nter")) stem = Cut(a, 2);
-  else if (plain.ends_with("cter")) stem = Cut(a, 3);
+  if (EndsWith(a, "~e") && !PlainIs(a, {"fere", "hodie", "cotidie", "pridie", "postridie", "ferme"}))
+    stem = Cut(a, 2);
+  else if (plain.ends_with("iter") && !PlainIs(a, {"aliter", "pariter", "circiter", "obiter", "similiter"}))
+    stem = Cut(a, 4);
+  else if (plain.ends_with("nter"))
+    stem = Cut(a, 2);
+  else if (plain.ends_with("cter"))
+    stem = Cut(a, 3);
   if (PlainSpelling(stem).size() < 2) return true;
   std::string ps = PlainSpelling(stem);
   std::string superlative;
   std::size_t n = ps.size();
-  if (n >= 2 && ps.ends_with("er")) superlative = stem + "rim~e";  // celer-, l~iber-
-  else if (n >= 2 && ps.back() == 'r' && !IsVowel(ps[n - 2])) superlative = Cut(stem, 1) + "errim~e";  // ~acr-, aegr-
-  else superlative = stem + "issim~e";
-  out.push_back({stem + "ius", "comp. adv."});
-  out.push_back({superlative, "superl. adv."});
+  if (n >= 2 && ps.ends_with("er"))
+    superlative = stem + "rim~e";  // celer-, l~iber-
+  else if (n >= 2 && ps.back() == 'r' && !IsVowel(ps[n - 2]))
+    superlative = Cut(stem, 1) + "errim~e";  // ~acr-, aegr-
+  else
+    superlative = stem + "issim~e";
+  out.push_back({stem + "ius", kComparativeAdverb});
+  out.push_back({superlative, kSuperlativeAdverb});
   return true;
 }
 
@@ -490,7 +546,7 @@ void AddTable(Forms& out, const GenderedTable& t, std::string_view prefix, std::
       for (int g = 0; g < 3; ++g) {
         const char* cell = n == 0 ? t.sg[c][g] : t.pl[c][g];
         if (!cell || !*cell) continue;
-        std::string analysis = std::string(kCaseNames[c]) + (n == 0 ? " sg. " : " pl. ") + kGenderNames[g];
+        Analysis analysis = Nominal(kRowCases[c], kNumbers[n], kGenders[g]);
         std::string_view all(cell);
         std::size_t from = 0;
         while (true) {
@@ -504,35 +560,68 @@ void AddTable(Forms& out, const GenderedTable& t, std::string_view prefix, std::
 }
 
 // Personal pronouns have no gender: one row of cases for the number they are.
-void AddPersonal(Forms& out, const CaseRow& row, const char* number) { AddCases(out, "", row, "", number, ""); }
+void AddPersonal(Forms& out, const CaseRow& row, Number number) { AddCases(out, "", row, {}, number); }
 
-constexpr GenderedTable kIs = {
-    {{"is", "ea", "id"}, {"eius", "eius", "eius"}, {"e~i", "e~i", "e~i"}, {"eum", "eam", "id"}, {"e~o", "e~a", "e~o"}, {}},
-    {{"e~i/i~i/~i", "eae", "ea"}, {"e~orum", "e~arum", "e~orum"}, {"e~is/i~is/~is", "e~is/i~is/~is", "e~is/i~is/~is"},
-     {"e~os", "e~as", "ea"}, {"e~is/i~is/~is", "e~is/i~is/~is", "e~is/i~is/~is"}, {}}};
-constexpr GenderedTable kHic = {
-    {{"hic", "haec", "hoc"}, {"huius", "huius", "huius"}, {"huic", "huic", "huic"}, {"hunc", "hanc", "hoc"},
-     {"h~oc", "h~ac", "h~oc"}, {}},
-    {{"h~i", "hae", "haec"}, {"h~orum", "h~arum", "h~orum"}, {"h~is", "h~is", "h~is"}, {"h~os", "h~as", "haec"},
-     {"h~is", "h~is", "h~is"}, {}}};
+constexpr GenderedTable kIs = {{{"is", "ea", "id"},
+                                {"eius", "eius", "eius"},
+                                {"e~i", "e~i", "e~i"},
+                                {"eum", "eam", "id"},
+                                {"e~o", "e~a", "e~o"},
+                                {}},
+                               {{"e~i/i~i/~i", "eae", "ea"},
+                                {"e~orum", "e~arum", "e~orum"},
+                                {"e~is/i~is/~is", "e~is/i~is/~is", "e~is/i~is/~is"},
+                                {"e~os", "e~as", "ea"},
+                                {"e~is/i~is/~is", "e~is/i~is/~is", "e~is/i~is/~is"},
+                                {}}};
+constexpr GenderedTable kHic = {{{"hic", "haec", "hoc"},
+                                 {"huius", "huius", "huius"},
+                                 {"huic", "huic", "huic"},
+                                 {"hunc", "hanc", "hoc"},
+                                 {"h~oc", "h~ac", "h~oc"},
+                                 {}},
+                                {{"h~i", "hae", "haec"},
+                                 {"h~orum", "h~arum", "h~orum"},
+                                 {"h~is", "h~is", "h~is"},
+                                 {"h~os", "h~as", "haec"},
+                                 {"h~is", "h~is", "h~is"},
+                                 {}}};
 // ille, iste, ipse share one pattern on their stems; only the neuter singular differs.
 GenderedTable IlleLike(const char* nomM, const char* nomN) {
   return {{{nomM, "a", nomN}, {"~ius", "~ius", "~ius"}, {"~i", "~i", "~i"}, {"um", "am", nomN}, {"~o", "~a", "~o"}, {}},
-          {{"~i", "ae", "a"}, {"~orum", "~arum", "~orum"}, {"~is", "~is", "~is"}, {"~os", "~as", "a"}, {"~is", "~is", "~is"}, {}}};
+          {{"~i", "ae", "a"},
+           {"~orum", "~arum", "~orum"},
+           {"~is", "~is", "~is"},
+           {"~os", "~as", "a"},
+           {"~is", "~is", "~is"},
+           {}}};
 }
-constexpr GenderedTable kIdem = {
-    {{"~idem", "eadem", "idem"}, {"eiusdem", "eiusdem", "eiusdem"}, {"e~idem", "e~idem", "e~idem"},
-     {"eundem", "eandem", "idem"}, {"e~odem", "e~adem", "e~odem"}, {}},
-    {{"e~idem/~idem/i~idem", "eaedem", "eadem"}, {"e~orundem", "e~arundem", "e~orundem"},
-     {"e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem"}, {"e~osdem", "e~asdem", "eadem"},
-     {"e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem"}, {}}};
-constexpr GenderedTable kQui = {
-    {{"qu~i", "quae", "quod"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"}, {"quem", "quam", "quod"},
-     {"qu~o", "qu~a", "qu~o"}, {}},
-    {{"qu~i", "quae", "quae"}, {"qu~orum", "qu~arum", "qu~orum"}, {"quibus", "quibus", "quibus"},
-     {"qu~os", "qu~as", "quae"}, {"quibus", "quibus", "quibus"}, {}}};
+constexpr GenderedTable kIdem = {{{"~idem", "eadem", "idem"},
+                                  {"eiusdem", "eiusdem", "eiusdem"},
+                                  {"e~idem", "e~idem", "e~idem"},
+                                  {"eundem", "eandem", "idem"},
+                                  {"e~odem", "e~adem", "e~odem"},
+                                  {}},
+                                 {{"e~idem/~idem/i~idem", "eaedem", "eadem"},
+                                  {"e~orundem", "e~arundem", "e~orundem"},
+                                  {"e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem"},
+                                  {"e~osdem", "e~asdem", "eadem"},
+                                  {"e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem", "e~isdem/~isdem/i~isdem"},
+                                  {}}};
+constexpr GenderedTable kQui = {{{"qu~i", "quae", "quod"},
+                                 {"cuius", "cuius", "cuius"},
+                                 {"cui", "cui", "cui"},
+                                 {"quem", "quam", "quod"},
+                                 {"qu~o", "qu~a", "qu~o"},
+                                 {}},
+                                {{"qu~i", "quae", "quae"},
+                                 {"qu~orum", "qu~arum", "qu~orum"},
+                                 {"quibus", "quibus", "quibus"},
+                                 {"qu~os", "qu~as", "quae"},
+                                 {"quibus", "quibus", "quibus"},
+                                 {}}};
 constexpr const char* kQuisSg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"},
-                                       {"quem", "quem", "quid"}, {"qu~o", "qu~o", "qu~o"}, {}};
+                                       {"quem", "quem", "quid"}, {"qu~o", "qu~o", "qu~o"},    {}};
 
 GenderedTable WithSingular(const GenderedTable& pluralFrom, const char* const (&sg)[6][3]) {
   GenderedTable t{};
@@ -551,27 +640,29 @@ bool PronounTable(std::string_view plain, Forms& out) {
   static constexpr CaseRow vos = {{"v~os", "vestrum/vestr~i", "v~ob~is", "v~os", "v~ob~is", "v~os"}};
   if (plain == "ego") {
     static constexpr CaseRow row = {{"ego", "me~i", "mihi/mih~i/m~i", "m~e", "m~e", ""}};
-    AddPersonal(out, row, "sg.");
-    AddPersonal(out, nos, "pl.");
-    out.push_back({"m~ecum", "abl. sg. + cum"});
-    out.push_back({"n~ob~iscum", "abl. pl. + cum"});
+    AddPersonal(out, row, Number::kSingular);
+    AddPersonal(out, nos, Number::kPlural);
+    out.push_back({"m~ecum", kSingularWithCum});
+    out.push_back({"n~ob~iscum", kPluralWithCum});
   } else if (plain == "tu") {
     static constexpr CaseRow row = {{"t~u", "tu~i", "tibi/tib~i", "t~e", "t~e", "t~u"}};
-    AddPersonal(out, row, "sg.");
-    AddPersonal(out, vos, "pl.");
-    out.push_back({"t~ecum", "abl. sg. + cum"});
-    out.push_back({"v~ob~iscum", "abl. pl. + cum"});
+    AddPersonal(out, row, Number::kSingular);
+    AddPersonal(out, vos, Number::kPlural);
+    out.push_back({"t~ecum", kSingularWithCum});
+    out.push_back({"v~ob~iscum", kPluralWithCum});
   } else if (plain == "nos") {
-    AddPersonal(out, nos, "pl.");
-    out.push_back({"n~ob~iscum", "abl. pl. + cum"});
+    AddPersonal(out, nos, Number::kPlural);
+    out.push_back({"n~ob~iscum", kPluralWithCum});
   } else if (plain == "vos") {
-    AddPersonal(out, vos, "pl.");
-    out.push_back({"v~ob~iscum", "abl. pl. + cum"});
+    AddPersonal(out, vos, Number::kPlural);
+    out.push_back({"v~ob~iscum", kPluralWithCum});
   } else if (plain == "sui") {
     // The reflexive has one set of forms for both numbers.
-    for (auto [form, c] : {std::pair{"su~i", "gen."}, {"sibi", "dat."}, {"sib~i", "dat."}, {"s~e", "acc."},
-                           {"s~es~e", "acc."}, {"s~e", "abl."}, {"s~es~e", "abl."}, {"s~ecum", "abl. + cum"}})
-      out.push_back({form, c});
+    static const WordForm kSui[] = {{"su~i", Nominal(Case::kGenitive)},     {"sibi", Nominal(Case::kDative)},
+                                    {"sib~i", Nominal(Case::kDative)},      {"s~e", Nominal(Case::kAccusative)},
+                                    {"s~es~e", Nominal(Case::kAccusative)}, {"s~e", Nominal(Case::kAblative)},
+                                    {"s~es~e", Nominal(Case::kAblative)},   {"s~ecum", kAblativeWithCum}};
+    out.insert(out.end(), std::begin(kSui), std::end(kSui));
   } else if (plain == "is") {
     AddTable(out, kIs);
   } else if (plain == "hic") {
@@ -589,42 +680,62 @@ bool PronounTable(std::string_view plain, Forms& out) {
   } else if (plain == "quis") {
     AddTable(out, WithSingular(kQui, kQuisSg));
   } else if (plain == "aliquis" || plain == "aliqui") {
-    static constexpr const char* pronoun[6][3] = {{"aliquis", "aliquis", "aliquid"}, {"alicuius", "alicuius", "alicuius"},
-                                                  {"alicui", "alicui", "alicui"}, {"aliquem", "aliquem", "aliquid"},
-                                                  {"aliqu~o", "aliqu~o", "aliqu~o"}, {}};
-    static constexpr const char* adjective[6][3] = {{"aliqu~i", "aliqua", "aliquod"}, {"alicuius", "alicuius", "alicuius"},
-                                                    {"alicui", "alicui", "alicui"}, {"aliquem", "aliquam", "aliquod"},
-                                                    {"aliqu~o", "aliqu~a", "aliqu~o"}, {}};
-    static constexpr GenderedTable plural = {
-        {}, {{"aliqu~i", "aliquae", "aliqua"}, {"aliqu~orum", "aliqu~arum", "aliqu~orum"},
-             {"aliquibus", "aliquibus", "aliquibus"}, {"aliqu~os", "aliqu~as", "aliqua"},
-             {"aliquibus", "aliquibus", "aliquibus"}, {}}};
+    static constexpr const char* pronoun[6][3] = {
+        {"aliquis", "aliquis", "aliquid"}, {"alicuius", "alicuius", "alicuius"}, {"alicui", "alicui", "alicui"},
+        {"aliquem", "aliquem", "aliquid"}, {"aliqu~o", "aliqu~o", "aliqu~o"},    {}};
+    static constexpr const char* adjective[6][3] = {
+        {"aliqu~i", "aliqua", "aliquod"},  {"alicuius", "alicuius", "alicuius"}, {"alicui", "alicui", "alicui"},
+        {"aliquem", "aliquam", "aliquod"}, {"aliqu~o", "aliqu~a", "aliqu~o"},    {}};
+    static constexpr GenderedTable plural = {{},
+                                             {{"aliqu~i", "aliquae", "aliqua"},
+                                              {"aliqu~orum", "aliqu~arum", "aliqu~orum"},
+                                              {"aliquibus", "aliquibus", "aliquibus"},
+                                              {"aliqu~os", "aliqu~as", "aliqua"},
+                                              {"aliquibus", "aliquibus", "aliquibus"},
+                                              {}}};
     AddTable(out, WithSingular(plural, plain == "aliquis" ? pronoun : adjective));
   } else if (plain == "quisque") {
-    static constexpr const char* sg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"},
-                                             {"quem", "quam", "quid"}, {"qu~o", "qu~a", "qu~o"}, {}};
+    static constexpr const char* sg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"},
+                                             {"cui", "cui", "cui"},    {"quem", "quam", "quid"},
+                                             {"qu~o", "qu~a", "qu~o"}, {}};
     AddTable(out, WithSingular(kQui, sg), "", "que");
   } else if (plain == "quidam") {
     static constexpr const char* sg[6][3] = {{"qu~i", "quae", "quid/quod"}, {"cuius", "cuius", "cuius"},
-                                             {"cui", "cui", "cui"}, {"quen", "quan", "quid/quod"},
-                                             {"qu~o", "qu~a", "qu~o"}, {}};
-    static constexpr GenderedTable pl = {
-        {}, {{"qu~i", "quae", "quae"}, {"qu~orun", "qu~arun", "qu~orun"}, {"quibus", "quibus", "quibus"},
-             {"qu~os", "qu~as", "quae"}, {"quibus", "quibus", "quibus"}, {}}};
+                                             {"cui", "cui", "cui"},         {"quen", "quan", "quid/quod"},
+                                             {"qu~o", "qu~a", "qu~o"},      {}};
+    static constexpr GenderedTable pl = {{},
+                                         {{"qu~i", "quae", "quae"},
+                                          {"qu~orun", "qu~arun", "qu~orun"},
+                                          {"quibus", "quibus", "quibus"},
+                                          {"qu~os", "qu~as", "quae"},
+                                          {"quibus", "quibus", "quibus"},
+                                          {}}};
     AddTable(out, WithSingular(pl, sg), "", "dam");
   } else if (plain == "nihil") {
-    for (auto [form, analysis] : {std::pair{"nihil", "nom. sg. n."}, {"n~il", "nom. sg. n."}, {"nihil~i", "gen. sg. n."},
-                                  {"nihil", "acc. sg. n."}, {"n~il", "acc. sg. n."}, {"nihil~o", "abl. sg. n."}})
-      out.push_back({form, analysis});
+    constexpr Number sg = Number::kSingular;
+    constexpr Gender n = Gender::kNeuter;
+    static const WordForm kNihil[] = {
+        {"nihil", Nominal(Case::kNominative, sg, n)}, {"n~il", Nominal(Case::kNominative, sg, n)},
+        {"nihil~i", Nominal(Case::kGenitive, sg, n)}, {"nihil", Nominal(Case::kAccusative, sg, n)},
+        {"n~il", Nominal(Case::kAccusative, sg, n)},  {"nihil~o", Nominal(Case::kAblative, sg, n)}};
+    out.insert(out.end(), std::begin(kNihil), std::end(kNihil));
   } else if (plain == "duo") {
-    static constexpr GenderedTable t = {
-        {}, {{"duo", "duae", "duo"}, {"du~orum", "du~arum", "du~orum"}, {"du~obus", "du~abus", "du~obus"},
-             {"duo/du~os", "du~as", "duo"}, {"du~obus", "du~abus", "du~obus"}, {}}};
+    static constexpr GenderedTable t = {{},
+                                        {{"duo", "duae", "duo"},
+                                         {"du~orum", "du~arum", "du~orum"},
+                                         {"du~obus", "du~abus", "du~obus"},
+                                         {"duo/du~os", "du~as", "duo"},
+                                         {"du~obus", "du~abus", "du~obus"},
+                                         {}}};
     AddTable(out, t);
   } else if (plain == "tres") {
-    static constexpr GenderedTable t = {
-        {}, {{"tr~es", "tr~es", "tria"}, {"trium", "trium", "trium"}, {"tribus", "tribus", "tribus"},
-             {"tr~es/tr~is", "tr~es/tr~is", "tria"}, {"tribus", "tribus", "tribus"}, {}}};
+    static constexpr GenderedTable t = {{},
+                                        {{"tr~es", "tr~es", "tria"},
+                                         {"trium", "trium", "trium"},
+                                         {"tribus", "tribus", "tribus"},
+                                         {"tr~es/tr~is", "tr~es/tr~is", "tria"},
+                                         {"tribus", "tribus", "tribus"},
+                                         {}}};
     AddTable(out, t);
   } else {
     return false;
