@@ -1,4 +1,5 @@
 // Nouns, from the tables of a school grammar.
+#include "inflection/annotated_lookup.h"
 #include "paradigm_table.h"
 
 namespace quorvix {
@@ -177,6 +178,22 @@ TEST(Headings, NumberedHomographsAndWordsThatDoNotInflect) {
   ASSERT_EQ(ab->size(), 2u);
   EXPECT_EQ((*ab)[1].marked, "ab");
   EXPECT_TRUE((*ab)[1].analysis.Empty());
+}
+
+TEST(Headings, AHeadingLongerThanAnyLexiconsGetsNoForms) {
+  // lup...us, lup...~i, m.: a sound second-declension heading of exactly the limit.
+  auto heading = [](std::size_t stemLength) {
+    std::string stem(stemLength, 'l');
+    return stem + "us, " + stem + "~i, m.";
+  };
+  std::string longest = heading((kLongestHeading - 10) / 2);
+  ASSERT_EQ(longest.size(), kLongestHeading);
+  EXPECT_TRUE(FormsOfHeading(longest).has_value());
+  EXPECT_FALSE(FormsOfHeading(heading((kLongestHeading - 10) / 2 + 1)).has_value());
+  // A 16 MiB entry line is shown as it stands, with no analysis built for it.
+  std::string line = heading(8 << 20) + " \u2014 wolf";
+  std::string word(8 << 20, 'l');
+  EXPECT_EQ(AnnotateEntry(line, word + "us"), line);
 }
 
 }  // namespace
