@@ -44,6 +44,7 @@ constexpr Analysis kPluralWithCum{.grammaticalCase = Case::kAblative, .number = 
 constexpr CaseRow kFirstSg = {{"*", "ae", "ae", "am", "~a", "*"}};
 constexpr CaseRow kFirstPl = {{"ae", "~arum", "~is", "~as", "~is", "ae"}};
 constexpr CaseRow kSecondSg = {{"*", "~i", "~o", "um", "~o", "e"}};
+constexpr CaseRow kSecondIusSg = {{"*", "~i", "~o", "um", "~o", ""}};  // the vocative in -~i follows
 constexpr CaseRow kSecondErSg = {{"*", "~i", "~o", "um", "~o", "*"}};
 constexpr CaseRow kSecondPl = {{"~i", "~orum", "~is", "~os", "~is", "~i"}};
 constexpr CaseRow kSecondNeuterSg = {{"*", "~i", "~o", "*", "~o", "*"}};
@@ -59,167 +60,224 @@ void Noun(Forms& out, std::string_view stem, const CaseRow* sg, const CaseRow* p
   if (pl) AddCases(out, stem, *pl, {}, Number::kPlural, nom);
 }
 
-bool ThirdDeclension(const Parts& p, char gender, Forms& out) {
-  const std::string& nom = p[0];
-  std::string stem = Cut(p[1], 2);
-  std::string plainNom = PlainSpelling(nom), plainStem = PlainSpelling(stem);
+// The words grammars give as exceptions, by their nominative without marks.
+constexpr std::string_view kPureIStems[] = {"sitis", "turris", "puppis", "securis", "febris", "tussis", "vis"};
+// Parisyllables that are nonetheless consonant stems (canum, iuvenum).
+constexpr std::string_view kParisyllableConsonantStems[] = {"canis", "iuvenis", "vates", "panis", "senex"};
+// Second-declension names in -ius and the two common nouns that call in -~i (f~il~i).
+constexpr std::string_view kVocativeInI[] = {"filius", "genius"};
+
+template <std::size_t N>
+bool PlainIn(std::string_view marked, const std::string_view (&words)[N]) {
+  std::string plain = PlainSpelling(marked);
+  return std::find(std::begin(words), std::end(words), plain) != std::end(words);
+}
+
+// A noun's heading: the nominative and genitive, with their spellings without marks.
+struct NounHeading {
+  const std::string& nom;
+  const std::string& gen;
+  char gender;
+  std::string plainNom, plainGen;
+};
+
+// Each declension reads a heading or declines it: nothing when the genitive is not its
+// own, false when it is but the nominative does not fit.
+using Declension = std::optional<bool> (*)(const NounHeading&, Forms&);
+
+std::optional<bool> ThirdDeclension(const NounHeading& h, Forms& out) {
+  if (!h.plainGen.ends_with("is") || h.plainGen.size() <= 2) return std::nullopt;
+  std::string stem = Cut(h.gen, 2);
+  std::string plainStem = PlainSpelling(stem);
   if (plainStem.empty()) return false;
-  if (gender == 'n') {
+  if (h.gender == 'n') {
     // Neuters in -e, and in -al or -ar with a long a before the ending, are i-stems.
-    bool iStem = plainNom.ends_with("e") || EndsWith(p[1], "~alis") || EndsWith(p[1], "~aris");
+    bool iStem = h.plainNom.ends_with("e") || EndsWith(h.gen, "~alis") || EndsWith(h.gen, "~aris");
     CaseRow sg = {{"*", "is", "~i", "*", iStem ? "~i" : "e", "*"}};
     CaseRow pl =
         iStem ? CaseRow{{"ia", "ium", "ibus", "ia", "ibus", "ia"}} : CaseRow{{"a", "um", "ibus", "a", "ibus", "a"}};
-    Noun(out, stem, &sg, &pl, nom);
+    Noun(out, stem, &sg, &pl, h.nom);
     return true;
   }
-  // Pure i-stems, by list as grammars give them.
-  bool pure = PlainIs(nom, {"sitis", "turris", "puppis", "securis", "febris", "tussis", "vis"});
-  bool parisyllabic = (plainNom.ends_with("is") || plainNom.ends_with("es")) && Syllables(nom) == Syllables(p[1]) &&
-                      !PlainIs(nom, {"canis", "iuvenis", "vates", "panis", "senex"});
+  bool pure = PlainIn(h.nom, kPureIStems);
+  bool parisyllabic = (h.plainNom.ends_with("is") || h.plainNom.ends_with("es")) &&
+                      Syllables(h.nom) == Syllables(h.gen) && !PlainIn(h.nom, kParisyllableConsonantStems);
   std::size_t n = plainStem.size();
-  bool twoConsonants = (plainNom.ends_with("s") || plainNom.ends_with("x")) && n >= 2 && !IsVowel(plainStem[n - 1]) &&
-                       !IsVowel(plainStem[n - 2]);
+  bool twoConsonants = (h.plainNom.ends_with("s") || h.plainNom.ends_with("x")) && n >= 2 &&
+                       !IsVowel(plainStem[n - 1]) && !IsVowel(plainStem[n - 2]);
   bool iStem = pure || parisyllabic || twoConsonants;
   CaseRow sg = {{"*", "is", "~i", pure ? "im" : "em", pure ? "~i" : "e", "*"}};
   CaseRow pl = {{"~es", iStem ? "ium" : "um", "ibus", iStem ? "~es/~is" : "~es", "ibus", "~es"}};
-  Noun(out, stem, &sg, &pl, nom);
+  Noun(out, stem, &sg, &pl, h.nom);
   return true;
+}
+
+std::optional<bool> FirstDeclensionPlural(const NounHeading& h, Forms& out) {
+  if (!EndsWith(h.gen, "~arum") || !h.plainNom.ends_with("ae")) return std::nullopt;
+  std::string stem = Cut(h.gen, 5);
+  if (PlainSpelling(stem) + "ae" != h.plainNom) return false;
+  Noun(out, stem, nullptr, &kFirstPl, h.nom);
+  return true;
+}
+
+std::optional<bool> SecondDeclensionPlural(const NounHeading& h, Forms& out) {
+  if (!EndsWith(h.gen, "~orum")) return std::nullopt;
+  std::string stem = Cut(h.gen, 5);
+  bool neuter = h.gender == 'n';
+  if (PlainSpelling(stem) + (neuter ? "a" : "i") != h.plainNom) return false;
+  Noun(out, stem, nullptr, neuter ? &kSecondNeuterPl : &kSecondPl, h.nom);
+  return true;
+}
+
+// The third declension in the plural only: fauc~es, faucium; moenia, moenium.
+std::optional<bool> ThirdDeclensionPlural(const NounHeading& h, Forms& out) {
+  if (!h.plainGen.ends_with("um")) return std::nullopt;
+  static constexpr CaseRow iPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
+  static constexpr CaseRow consonantPl = {{"~es", "um", "ibus", "~es", "ibus", "~es"}};
+  static constexpr CaseRow iNeuterPl = {{"ia", "ium", "ibus", "ia", "ibus", "ia"}};
+  static constexpr CaseRow consonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
+  bool iStem = h.plainGen.ends_with("ium");
+  std::string stem = Cut(h.gen, iStem ? 3 : 2);
+  std::string plainStem = PlainSpelling(stem);
+  if (h.gender != 'n' && plainStem + "es" == h.plainNom)
+    Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, h.nom);
+  else if (h.gender == 'n' && plainStem + (iStem ? "ia" : "a") == h.plainNom)
+    Noun(out, stem, nullptr, iStem ? &iNeuterPl : &consonantNeuterPl, h.nom);
+  else
+    return false;
+  return true;
+}
+
+std::optional<bool> FirstDeclension(const NounHeading& h, Forms& out) {
+  if (!h.plainGen.ends_with("ae")) return std::nullopt;
+  std::string stem = Cut(h.gen, 2);
+  if (PlainSpelling(stem) + "a" != h.plainNom || h.gender == 'n') return false;
+  Noun(out, stem, &kFirstSg, &kFirstPl, h.nom);
+  return true;
+}
+
+std::optional<bool> FifthDeclension(const NounHeading& h, Forms& out) {
+  if (!h.plainGen.ends_with("ei") || !h.plainNom.ends_with("es") || h.gender == 'n') return std::nullopt;
+  std::string stem = Cut(h.nom, EndsWith(h.nom, "~es") ? 3 : 2);
+  if (!h.gen.starts_with(stem)) return false;
+  // di~e~i beside re~i: the genitive's own quantity is the dative's too.
+  std::string genEnding = h.gen.substr(stem.size());
+  CaseRow sg = {{"*", genEnding.c_str(), genEnding.c_str(), "em", "~e", "*"}};
+  Noun(out, stem, &sg, &kFifthPl, h.nom);
+  return true;
+}
+
+std::optional<bool> SecondDeclension(const NounHeading& h, Forms& out) {
+  if (!h.plainGen.ends_with("i")) return std::nullopt;
+  std::string stem = Cut(h.gen, EndsWith(h.gen, "~i") ? 2 : 1);
+  std::string plainStem = PlainSpelling(stem);
+  if (h.gender == 'n') {
+    if (h.plainNom == plainStem + "um")
+      Noun(out, stem, &kSecondNeuterSg, &kSecondNeuterPl, h.nom);
+    else if (h.plainNom == plainStem + "us")
+      Noun(out, stem, &kSecondNeuterSg, nullptr, h.nom);  // vulgus
+    else
+      return false;
+    return true;
+  }
+  if (h.plainNom == plainStem + "us") {
+    bool vocativeInI =
+        h.plainNom.ends_with("ius") && (PlainIn(h.nom, kVocativeInI) || (h.nom[0] >= 'A' && h.nom[0] <= 'Z'));
+    Noun(out, stem, vocativeInI ? &kSecondIusSg : &kSecondSg, &kSecondPl, h.nom);
+    if (vocativeInI) out.push_back({Cut(stem, 1) + "~i", Nominal(Case::kVocative, Number::kSingular)});
+    return true;
+  }
+  // puer, puer~i; ager, agr~i; vir, vir~i
+  bool er = h.plainNom.ends_with("r") &&
+            (h.plainNom == plainStem || (plainStem.ends_with("r") && h.plainNom == Cut(plainStem, 1) + "er"));
+  if (!er) return false;
+  Noun(out, stem, &kSecondErSg, &kSecondPl, h.nom);
+  return true;
+}
+
+std::optional<bool> FourthDeclension(const NounHeading& h, Forms& out) {
+  if (!h.plainGen.ends_with("us") || h.plainGen.ends_with("ius")) return std::nullopt;
+  std::string stem = Cut(h.gen, EndsWith(h.gen, "~us") ? 3 : 2);
+  std::string plainStem = PlainSpelling(stem);
+  if (h.gender == 'n' && h.plainNom == plainStem + "u")
+    Noun(out, stem, &kFourthNeuterSg, &kFourthNeuterPl, h.nom);
+  else if (h.gender != 'n' && h.plainNom == plainStem + "us")
+    Noun(out, stem, &kFourthSg, &kFourthPl, h.nom);
+  else
+    return false;
+  return true;
+}
+
+// In the order they are tried: a genitive plural names a word used in the plural only.
+constexpr Declension kDeclensions[] = {FirstDeclensionPlural, SecondDeclensionPlural, ThirdDeclensionPlural,
+                                       FirstDeclension,       FifthDeclension,        SecondDeclension,
+                                       FourthDeclension,      ThirdDeclension};
+
+// Nouns a grammar declines by table, with the heading that names each.
+struct IrregularNoun {
+  std::string_view nom, gen;
+  char gender;  // 0: any
+  std::string_view stem;
+  int genitiveCut;  // >= 0: the stem is the genitive less so many letters
+  CaseRow sg, pl;   // an empty row: no such number
+  std::string_view locative;
+};
+constexpr IrregularNoun kIrregularNouns[] = {
+    {"domus",
+     "domus",
+     0,
+     "dom",
+     -1,
+     {{"*", "~us/~i", "u~i/~o", "um", "~o/~u", "*"}},
+     {{"~us", "uum/~orum", "ibus", "~os/~us", "ibus", "~us"}},
+     "dom~i"},
+    {"vis",
+     "vis",
+     0,
+     "",
+     -1,
+     {{"v~is", "v~is", "v~i", "vim", "v~i", "v~is"}},
+     {{"v~ir~es", "v~irium", "v~iribus", "v~ir~es/v~ir~is", "v~iribus", "v~ir~es"}},
+     ""},
+    {"iuppiter", "iovis", 0, "", 2, {{"*", "is", "~i", "em", "e", "*"}}, {}, ""},
+    {"deus",
+     "dei",
+     0,
+     "",
+     -1,
+     {{"deus", "de~i", "de~o", "deum", "de~o", "deus"}},
+     {{"d~i/de~i/di~i", "de~orum/deum", "d~is/de~is/di~is", "de~os", "d~is/de~is/di~is", "d~i/de~i/di~i"}},
+     ""},
+    // plūs: a noun in the singular, with an adjective's plural (plūrēs, plūra, plūrium).
+    {"plus",
+     "pluris",
+     'n',
+     "",
+     -1,
+     {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", "pl~us"}},
+     {{"pl~ur~es/pl~ura", "pl~urium", "pl~uribus", "pl~ur~es/pl~ur~is/pl~ura", "pl~uribus", "pl~ur~es/pl~ura"}},
+     ""},
+};
+
+bool IrregularNounForms(const NounHeading& h, Forms& out) {
+  for (const IrregularNoun& n : kIrregularNouns) {
+    if (n.nom != h.plainNom || n.gen != h.plainGen || (n.gender && n.gender != h.gender)) continue;
+    std::string stem = n.genitiveCut >= 0 ? Cut(h.gen, static_cast<std::size_t>(n.genitiveCut)) : std::string(n.stem);
+    Noun(out, stem, &n.sg, n.pl.endings[0] ? &n.pl : nullptr, h.nom);
+    if (!n.locative.empty()) out.push_back({std::string(n.locative), Nominal(Case::kLocative, Number::kSingular)});
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 bool NounForms(const Parts& p, char gender, Forms& out) {
   if (p.size() != 2) return false;
-  const std::string& nom = p[0];
-  const std::string& gen = p[1];
-  std::string plainNom = PlainSpelling(nom), plainGen = PlainSpelling(gen);
-  if (plainNom == "domus" && plainGen == "domus") {
-    static constexpr CaseRow sg = {{"*", "~us/~i", "u~i/~o", "um", "~o/~u", "*"}};
-    static constexpr CaseRow pl = {{"~us", "uum/~orum", "ibus", "~os/~us", "ibus", "~us"}};
-    Noun(out, "dom", &sg, &pl, nom);
-    out.push_back({"dom~i", Nominal(Case::kLocative, Number::kSingular)});
-    return true;
-  }
-  if (plainNom == "vis" && plainGen == "vis") {
-    static constexpr CaseRow sg = {{"v~is", "v~is", "v~i", "vim", "v~i", "v~is"}};
-    static constexpr CaseRow pl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
-    AddCases(out, "", sg, {}, Number::kSingular);
-    AddCases(out, "v~ir", pl, {}, Number::kPlural);
-    return true;
-  }
-  if (plainNom == "iuppiter" && plainGen == "iovis") {
-    static constexpr CaseRow sg = {{"*", "is", "~i", "em", "e", "*"}};
-    AddCases(out, Cut(gen, 2), sg, {}, Number::kSingular, nom);
-    return true;
-  }
-  if (plainNom == "deus" && plainGen == "dei") {
-    static constexpr CaseRow sg = {{"deus", "de~i", "de~o", "deum", "de~o", "deus"}};
-    static constexpr CaseRow pl = {
-        {"d~i/de~i/di~i", "de~orum/deum", "d~is/de~is/di~is", "de~os", "d~is/de~is/di~is", "d~i/de~i/di~i"}};
-    AddCases(out, "", sg, {}, Number::kSingular);
-    AddCases(out, "", pl, {}, Number::kPlural);
-    return true;
-  }
-  // plūs: a noun in the singular, with an adjective's plural (plūrēs, plūra, plūrium).
-  if (plainNom == "plus" && plainGen == "pluris" && gender == 'n') {
-    static constexpr CaseRow sg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", "pl~us"}};
-    static constexpr CaseRow pl = {
-        {"pl~ur~es/pl~ura", "pl~urium", "pl~uribus", "pl~ur~es/pl~ur~is/pl~ura", "pl~uribus", "pl~ur~es/pl~ura"}};
-    AddCases(out, "", sg, {}, Number::kSingular);
-    AddCases(out, "", pl, {}, Number::kPlural);
-    return true;
-  }
-  // Words used in the plural only.
-  if (EndsWith(gen, "~arum") && plainNom.ends_with("ae")) {
-    std::string stem = Cut(gen, 5);
-    if (PlainSpelling(stem) + "ae" != plainNom) return false;
-    Noun(out, stem, nullptr, &kFirstPl, nom);
-    return true;
-  }
-  if (EndsWith(gen, "~orum")) {
-    std::string stem = Cut(gen, 5);
-    if (gender != 'n' && PlainSpelling(stem) + "i" == plainNom)
-      Noun(out, stem, nullptr, &kSecondPl, nom);
-    else if (gender == 'n' && PlainSpelling(stem) + "a" == plainNom)
-      Noun(out, stem, nullptr, &kSecondNeuterPl, nom);
-    else
-      return false;
-    return true;
-  }
-  // The third declension in the plural only: fauc~es, faucium; moenia, moenium.
-  if (plainGen.ends_with("um")) {
-    bool iStem = plainGen.ends_with("ium");
-    std::string stem = Cut(gen, iStem ? 3 : 2);
-    std::string plainStem = PlainSpelling(stem);
-    static constexpr CaseRow iPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
-    static constexpr CaseRow consonantPl = {{"~es", "um", "ibus", "~es", "ibus", "~es"}};
-    static constexpr CaseRow iNeuterPl = {{"ia", "ium", "ibus", "ia", "ibus", "ia"}};
-    static constexpr CaseRow consonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
-    if (gender != 'n' && plainStem + "es" == plainNom)
-      Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, nom);
-    else if (gender == 'n' && plainStem + (iStem ? "ia" : "a") == plainNom)
-      Noun(out, stem, nullptr, iStem ? &iNeuterPl : &consonantNeuterPl, nom);
-    else
-      return false;
-    return true;
-  }
-  if (plainGen.ends_with("ae")) {
-    std::string stem = Cut(gen, 2);
-    if (PlainSpelling(stem) + "a" != plainNom || gender == 'n') return false;
-    Noun(out, stem, &kFirstSg, &kFirstPl, nom);
-    return true;
-  }
-  if (plainGen.ends_with("ei") && plainNom.ends_with("es") && gender != 'n') {
-    std::string stem = Cut(nom, EndsWith(nom, "~es") ? 3 : 2);
-    if (!gen.starts_with(stem)) return false;
-    std::string genEnding = gen.substr(stem.size());
-    CaseRow sg = {{"*", genEnding.c_str(), genEnding.c_str(), "em", "~e", "*"}};
-    Noun(out, stem, &sg, &kFifthPl, nom);
-    return true;
-  }
-  if (plainGen.ends_with("i")) {
-    std::string stem = Cut(gen, EndsWith(gen, "~i") ? 2 : 1);
-    std::string plainStem = PlainSpelling(stem);
-    if (gender == 'n') {
-      if (plainNom == plainStem + "um")
-        Noun(out, stem, &kSecondNeuterSg, &kSecondNeuterPl, nom);
-      else if (plainNom == plainStem + "us")
-        Noun(out, stem, &kSecondNeuterSg, nullptr, nom);  // vulgus
-      else
-        return false;
-      return true;
-    }
-    if (plainNom == plainStem + "us") {
-      // Proper names in -ius, and filius and genius, call in -~i.
-      bool shortVocative =
-          plainNom.ends_with("ius") && (PlainIs(nom, {"filius", "genius"}) || (nom[0] >= 'A' && nom[0] <= 'Z'));
-      CaseRow sg = kSecondSg;
-      std::string vocative = Cut(stem, 1) + "~i";
-      if (shortVocative) sg.endings[kVoc] = "";
-      Noun(out, stem, &sg, &kSecondPl, nom);
-      if (shortVocative) out.push_back({vocative, Nominal(Case::kVocative, Number::kSingular)});
-      return true;
-    }
-    // puer, puer~i; ager, agr~i; vir, vir~i
-    bool er = plainNom.ends_with("r") &&
-              (plainNom == plainStem || (plainStem.ends_with("r") && plainNom == Cut(plainStem, 1) + "er"));
-    if (!er) return false;
-    Noun(out, stem, &kSecondErSg, &kSecondPl, nom);
-    return true;
-  }
-  if (plainGen.ends_with("us") && !plainGen.ends_with("ius")) {
-    std::string stem = Cut(gen, EndsWith(gen, "~us") ? 3 : 2);
-    std::string plainStem = PlainSpelling(stem);
-    if (gender == 'n' && plainNom == plainStem + "u")
-      Noun(out, stem, &kFourthNeuterSg, &kFourthNeuterPl, nom);
-    else if (gender != 'n' && plainNom == plainStem + "us")
-      Noun(out, stem, &kFourthSg, &kFourthPl, nom);
-    else
-      return false;
-    return true;
-  }
-  if (plainGen.ends_with("is") && plainGen.size() > 2) return ThirdDeclension(p, gender, out);
+  NounHeading h{p[0], p[1], gender, PlainSpelling(p[0]), PlainSpelling(p[1])};
+  if (IrregularNounForms(h, out)) return true;
+  for (Declension declension : kDeclensions)
+    if (std::optional<bool> read = declension(h, out)) return *read;
   return false;
 }
 
@@ -271,6 +329,24 @@ void DeclinePlus(Forms& out) {
   AddGendered(out, stems, rows, kComparative, {"", "", ""});
 }
 
+constexpr std::string_view kIndeclinableCardinals[] = {"quattuor", "quinque", "sex",     "septem",   "octo",
+                                                       "novem",    "decem",   "undecim", "duodecim", "viginti",
+                                                       "triginta", "centum",  "mille"};
+constexpr std::string_view kSuperlativesInLimus[] = {"facilis",    "difficilis", "similis",
+                                                     "dissimilis", "humilis",    "gracilis"};
+// Besides those in -eus, -ius, -uus, -imus and -umus: possessives, ordinals,
+// superlatives by nature, and words whose sense admits no degree.
+constexpr std::string_view kWithoutDegrees[] = {
+    "meus",      "tuus",      "suus",     "noster",    "vester",  "ceterus", "summus",   "supremus",
+    "extremus",  "postremus", "secundus", "quartus",   "quintus", "sextus",  "septimus", "octavus",
+    "nonus",     "decimus",   "satur",    "superstes", "vetus",   "pauper",  "par",      "dispar",
+    "incolumis", "contentus", "quantus",  "tantus",    "primus"};
+constexpr std::string_view kPronominalAdjectives[] = {"unus", "solus",  "totus",     "nullus", "ullus",  "alter",
+                                                      "uter", "neuter", "nonnullus", "alius",  "uterque"};
+// Adjectives of one ending that are consonant stems: veterum, pauperum.
+constexpr std::string_view kConsonantStemAdjectives[] = {"vetus",    "pauper",    "dives",  "superstes",
+                                                         "princeps", "particeps", "compos", "sospes"};
+
 struct Comparison {
   std::string comparative;  // stem: laeti, meli; "plus" for plūs
   std::string superlative;  // stem: laetissim, optim
@@ -278,13 +354,30 @@ struct Comparison {
 };
 
 // The degrees grammars give by name rather than by rule, keyed by the positive.
-std::optional<Comparison> IrregularComparison(std::string_view plain) {
-  if (plain == "bonus") return Comparison{"meli", "optim", "bene", "melius", "optim~e"};
-  if (plain == "malus") return Comparison{"pei", "pessim", "male", "peius", "pessim~e"};
-  if (plain == "magnus") return Comparison{"mai", "maxim", "", "magis", "maxim~e"};
-  if (plain == "parvus") return Comparison{"min", "minim", "", "minus", "minim~e"};
-  if (plain == "multus") return Comparison{"plus", "pl~urim", "multum", "pl~us", "pl~urimum"};
-  return std::nullopt;
+const std::pair<std::string_view, Comparison> kIrregularComparisons[] = {
+    {"bonus", {"meli", "optim", "bene", "melius", "optim~e"}},
+    {"malus", {"pei", "pessim", "male", "peius", "pessim~e"}},
+    {"magnus", {"mai", "maxim", "", "magis", "maxim~e"}},
+    {"parvus", {"min", "minim", "", "minus", "minim~e"}},
+    {"multus", {"plus", "pl~urim", "multum", "pl~us", "pl~urimum"}},
+};
+
+const Comparison* IrregularComparison(std::string_view plain) {
+  for (const auto& [positive, comparison] : kIrregularComparisons)
+    if (positive == plain) return &comparison;
+  return nullptr;
+}
+
+// Adverbs of the third declension that do not end in -iter or -er by the rule.
+constexpr std::pair<std::string_view, std::string_view> kIrregularThirdAdverbs[] = {
+    {"facilis", "facile"}, {"difficilis", "difficulter"}, {"audax", "aud~acter"}};
+
+std::string AdverbOfThird(const std::string& plainPositive, const std::string& stem) {
+  for (auto [positive, adverb] : kIrregularThirdAdverbs)
+    if (positive == plainPositive) return std::string(adverb);
+  // sapi~ens, sapienter: a stem in -nt- takes -er.
+  if (PlainSpelling(stem).ends_with("nt")) return stem + "er";
+  return stem + "iter";
 }
 
 void AddComparison(Forms& out, const Comparison& c) {
@@ -301,7 +394,7 @@ void AddComparison(Forms& out, const Comparison& c) {
 // Superlative stem by the rules: -er words add -rim-, six in -lis add -lim-, the rest -issim-.
 std::string SuperlativeStem(std::string_view mascNom, const std::string& stem) {
   if (PlainEndsWith(mascNom, "er")) return std::string(mascNom) + "rim";
-  if (PlainIs(mascNom, {"facilis", "difficilis", "similis", "dissimilis", "humilis", "gracilis"})) return stem + "lim";
+  if (PlainIn(mascNom, kSuperlativesInLimus)) return stem + "lim";
   return stem + "issim";
 }
 
@@ -312,15 +405,8 @@ bool HasNoDegrees(std::string_view mascNom) {
   if (plain.ends_with("eus") || plain.ends_with("ius") || plain.ends_with("uus") || plain.ends_with("imus") ||
       plain.ends_with("umus"))
     return true;
-  return PlainIs(mascNom,
-                 {"meus",      "tuus",      "suus",     "noster",    "vester",  "ceterus", "summus",   "supremus",
-                  "extremus",  "postremus", "secundus", "quartus",   "quintus", "sextus",  "septimus", "octavus",
-                  "nonus",     "decimus",   "satur",    "superstes", "vetus",   "pauper",  "par",      "dispar",
-                  "incolumis", "contentus", "quantus",  "tantus",    "primus"});
+  return PlainIn(mascNom, kWithoutDegrees);
 }
-
-constexpr std::array kPronominalAdjectives = {"unus", "solus",  "totus",     "nullus", "ullus",  "alter",
-                                              "uter", "neuter", "nonnullus", "alius",  "uterque"};
 
 // Forms of the pronouns and the words declined like them, by table.
 bool PronounTable(std::string_view plain, Forms& out);
@@ -372,114 +458,159 @@ void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view
   AddGendered(out, stems, rows, base, {n, n, n});
 }
 
-bool AdjectiveForms(const Parts& p, Forms& out) {
-  std::string first = PlainSpelling(p[0]);
+namespace {
+
+// alius: aliud in the neuter; its genitive is borrowed from alter.
+constexpr GenderedTable kAlius = {{{"alius", "alia", "aliud"},
+                                   {"alterius", "alterius", "alterius"},
+                                   {"ali~i", "ali~i", "ali~i"},
+                                   {"alium", "aliam", "aliud"},
+                                   {"ali~o", "ali~a", "ali~o"},
+                                   {}},
+                                  {{"ali~i", "aliae", "alia"},
+                                   {"ali~orum", "ali~arum", "ali~orum"},
+                                   {"ali~is", "ali~is", "ali~is"},
+                                   {"ali~os", "ali~as", "alia"},
+                                   {"ali~is", "ali~is", "ali~is"},
+                                   {}}};
+
+// An adjective's heading: its parts and their spellings without marks.
+struct AdjectiveHeading {
+  const Parts& parts;
+  std::vector<std::string> plain;
+};
+
+// Each shape of an adjective's heading reads it or declines it, as a declension does.
+using AdjectiveShape = std::optional<bool> (*)(const AdjectiveHeading&, Forms&);
+
+// Adjectives declined like pronouns (duo, tr~es, ~ullus as a table) take their table.
+std::optional<bool> PronominalShape(const AdjectiveHeading& h, Forms& out) {
   Forms table;
-  if (PronounTable(first, table)) return PronounForms(p, out);
-  if (p.size() == 1) {
-    // Cardinal numbers that do not decline.
-    if (!PlainIs(p[0], {"quattuor", "quinque", "sex", "septem", "octo", "novem", "decem", "undecim", "duodecim",
-                        "viginti", "triginta", "centum", "mille"}))
-      return false;
-    out.push_back({p[0], {}});
+  if (!PronounTable(h.plain[0], table)) return std::nullopt;
+  return PronounForms(h.parts, out);
+}
+
+std::optional<bool> IndeclinableCardinal(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 1) return std::nullopt;
+  if (!PlainIn(h.parts[0], kIndeclinableCardinals)) return false;
+  out.push_back({h.parts[0], {}});
+  return true;
+}
+
+std::optional<bool> Alius(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 3 || h.plain[0] != "alius") return std::nullopt;
+  AddTable(out, kAlius);
+  return true;
+}
+
+// bonus, bona, bonum; pulcher, pulchra, pulchrum; ~unus, ~una, ~unum.
+std::optional<bool> FirstSecondThreeEndings(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 3) return std::nullopt;
+  const std::string &m = h.parts[0], &f = h.parts[1];
+  const std::string &pm = h.plain[0], &pf = h.plain[1], &pn = h.plain[2];
+  if (!pf.ends_with("a") || !pn.ends_with("um") || PlainSpelling(Cut(f, 1)) != Cut(pn, 2)) return std::nullopt;
+  std::string stem = Cut(f, 1);
+  bool pronominal = PlainIn(m, kPronominalAdjectives);
+  if (!pm.ends_with("us") && !pm.ends_with("r")) return false;
+  DeclineFirstSecond(out, stem, m, kPositive, pronominal);
+  if (pronominal || HasNoDegrees(m)) return true;
+  if (const Comparison* irregular = IrregularComparison(pm)) {
+    AddComparison(out, *irregular);
     return true;
   }
-  if (p.size() == 3 && first == "alius") {
-    const std::string& pm = first;
-    if (pm == "alius") {
-      // alius: aliud in the neuter; its genitive is borrowed from alter.
-      static constexpr GenderedTable alius = {{{"alius", "alia", "aliud"},
-                                               {"alterius", "alterius", "alterius"},
-                                               {"ali~i", "ali~i", "ali~i"},
-                                               {"alium", "aliam", "aliud"},
-                                               {"ali~o", "ali~a", "ali~o"},
-                                               {}},
-                                              {{"ali~i", "aliae", "alia"},
-                                               {"ali~orum", "ali~arum", "ali~orum"},
-                                               {"ali~is", "ali~is", "ali~is"},
-                                               {"ali~os", "ali~as", "alia"},
-                                               {"ali~is", "ali~is", "ali~is"},
-                                               {}}};
-      AddTable(out, alius);
-      return true;
-    }
-  }
-  if (p.size() == 3) {
-    const std::string &m = p[0], &f = p[1], &n = p[2];
-    std::string pm = PlainSpelling(m), pf = PlainSpelling(f), pn = PlainSpelling(n);
-    if (pf.ends_with("a") && pn.ends_with("um") && PlainSpelling(Cut(f, 1)) == Cut(pn, 2)) {
-      std::string stem = Cut(f, 1);
-      bool pronominal =
-          std::find(kPronominalAdjectives.begin(), kPronominalAdjectives.end(), pm) != kPronominalAdjectives.end();
-      if (!pm.ends_with("us") && !pm.ends_with("r")) return false;
-      DeclineFirstSecond(out, stem, m, kPositive, pronominal);
-      if (pronominal || HasNoDegrees(m)) return true;
-      if (auto irregular = IrregularComparison(pm)) {
-        AddComparison(out, *irregular);
-        return true;
-      }
-      AddComparison(out,
-                    {stem + "i", SuperlativeStem(m, stem), stem + "~e", stem + "ius", SuperlativeStem(m, stem) + "~e"});
-      return true;
-    }
-    // Plural-only: pauc~i, paucae, pauca.
-    if (pm.ends_with("i") && pf.ends_with("ae") && pn.ends_with("a") && PlainSpelling(Cut(n, 1)) + "ae" == pf) {
-      DeclineFirstSecond(out, Cut(n, 1), "", kPositive, false, true);
-      return true;
-    }
-    // Three endings of the third declension: celer, celeris, celere.
-    if (pf.ends_with("is") && pn.ends_with("e") && PlainSpelling(Cut(n, 1)) + "is" == pf) {
-      std::string stem = Cut(n, 1);
-      const std::string stems[3] = {stem, stem, stem};
-      const CaseRow* const rows[2][3] = {{&kThirdMfSg, &kThirdMfSg, &kThirdNSg},
-                                         {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
-      AddGendered(out, stems, rows, kPositive, {m, f, n});
-      std::string superl = SuperlativeStem(m, stem);
-      AddComparison(out, {stem + "i", superl, stem + "iter", stem + "ius", superl + "~e"});
-      return true;
-    }
-    return false;
-  }
-  if (p.size() != 2) return false;
-  const std::string &a = p[0], &b = p[1];
-  std::string pa = PlainSpelling(a), pb = PlainSpelling(b);
-  // Comparatives as headwords: prior, prius.
-  if (pa.ends_with("ior") && pb.ends_with("ius") && Cut(pa, 2) == Cut(pb, 2)) {
-    DeclineComparative(out, Cut(a, 2), kPositive);
-    return true;
-  }
-  // Two endings: facilis, facile.
-  if (pa.ends_with("is") && pb.ends_with("e") && Cut(pa, 2) == Cut(pb, 1)) {
-    std::string stem = Cut(b, 1);
-    const std::string stems[3] = {stem, stem, stem};
-    const CaseRow* const rows[2][3] = {{&kThirdMfSg, &kThirdMfSg, &kThirdNSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
-    AddGendered(out, stems, rows, kPositive, {a, a, b});
-    if (HasNoDegrees(a)) return true;
-    std::string superl = SuperlativeStem(a, stem);
-    std::string adverb = pa == "facilis" ? "facile" : pa == "difficilis" ? "difficulter" : stem + "iter";
-    AddComparison(out, {stem + "i", superl, adverb, stem + "ius", superl + "~e"});
-    return true;
-  }
-  // One ending, with the genitive: aud~ax, aud~acis.
-  if (pb.ends_with("is") && pb.size() > 2) {
-    std::string stem = Cut(b, 2);
-    std::string plainStem = PlainSpelling(stem);
-    bool consonant = PlainIs(a, {"vetus", "pauper", "dives", "superstes", "princeps", "particeps", "compos", "sospes"});
-    bool ns = pa.ends_with("ns");
-    const CaseRow* mf = consonant ? &kConsonantMfSg : ns ? &kThirdNsMfSg : &kThirdMfSg;
-    const CaseRow* nn = consonant ? &kConsonantNSg : ns ? &kThirdNsNSg : &kThirdNSg;
-    const std::string stems[3] = {stem, stem, stem};
-    const CaseRow* const rows[2][3] = {
-        {mf, mf, nn},
-        {consonant ? &kConsonantMfPl : &kThirdMfPl, consonant ? &kConsonantMfPl : &kThirdMfPl,
-         consonant ? &kConsonantNPl : &kThirdNPl}};
-    AddGendered(out, stems, rows, kPositive, {a, a, a});
-    if (HasNoDegrees(a)) return true;
-    std::string adverb = plainStem.ends_with("nt") ? stem + "er" : pa == "audax" ? "aud~acter" : stem + "iter";
-    std::string superl = SuperlativeStem(a, stem);
-    AddComparison(out, {stem + "i", superl, adverb, stem + "ius", superl + "~e"});
-    return true;
-  }
+  std::string superl = SuperlativeStem(m, stem);
+  AddComparison(out, {stem + "i", superl, stem + "~e", stem + "ius", superl + "~e"});
+  return true;
+}
+
+// Plural-only: pauc~i, paucae, pauca.
+std::optional<bool> FirstSecondPlural(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 3) return std::nullopt;
+  const std::string& n = h.parts[2];
+  const std::string &pm = h.plain[0], &pf = h.plain[1], &pn = h.plain[2];
+  if (!pm.ends_with("i") || !pf.ends_with("ae") || !pn.ends_with("a") || PlainSpelling(Cut(n, 1)) + "ae" != pf)
+    return std::nullopt;
+  DeclineFirstSecond(out, Cut(n, 1), "", kPositive, false, true);
+  return true;
+}
+
+// The i-stems of the third declension on `stem`, with the nominatives given.
+void DeclineThirdIStem(Forms& out, const std::string& stem, const std::string (&nominatives)[3]) {
+  const std::string stems[3] = {stem, stem, stem};
+  const CaseRow* const rows[2][3] = {{&kThirdMfSg, &kThirdMfSg, &kThirdNSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
+  AddGendered(out, stems, rows, kPositive, nominatives);
+}
+
+// Three endings of the third declension: celer, celeris, celere.
+std::optional<bool> ThirdThreeEndings(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 3) return std::nullopt;
+  const std::string &m = h.parts[0], &f = h.parts[1], &n = h.parts[2];
+  if (!h.plain[1].ends_with("is") || !h.plain[2].ends_with("e") || PlainSpelling(Cut(n, 1)) + "is" != h.plain[1])
+    return std::nullopt;
+  std::string stem = Cut(n, 1);
+  DeclineThirdIStem(out, stem, {m, f, n});
+  std::string superl = SuperlativeStem(m, stem);
+  AddComparison(out, {stem + "i", superl, AdverbOfThird(h.plain[0], stem), stem + "ius", superl + "~e"});
+  return true;
+}
+
+// Comparatives as headwords: prior, prius.
+std::optional<bool> ComparativeHeadword(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 2) return std::nullopt;
+  const std::string &pa = h.plain[0], &pb = h.plain[1];
+  if (!pa.ends_with("ior") || !pb.ends_with("ius") || Cut(pa, 2) != Cut(pb, 2)) return std::nullopt;
+  DeclineComparative(out, Cut(h.parts[0], 2), kPositive);
+  return true;
+}
+
+// Two endings: facilis, facile.
+std::optional<bool> ThirdTwoEndings(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 2) return std::nullopt;
+  const std::string &a = h.parts[0], &b = h.parts[1];
+  const std::string &pa = h.plain[0], &pb = h.plain[1];
+  if (!pa.ends_with("is") || !pb.ends_with("e") || Cut(pa, 2) != Cut(pb, 1)) return std::nullopt;
+  std::string stem = Cut(b, 1);
+  DeclineThirdIStem(out, stem, {a, a, b});
+  if (HasNoDegrees(a)) return true;
+  std::string superl = SuperlativeStem(a, stem);
+  AddComparison(out, {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
+  return true;
+}
+
+// One ending, with the genitive: aud~ax, aud~acis.
+std::optional<bool> ThirdOneEnding(const AdjectiveHeading& h, Forms& out) {
+  if (h.parts.size() != 2) return std::nullopt;
+  const std::string &a = h.parts[0], &b = h.parts[1];
+  const std::string &pa = h.plain[0], &pb = h.plain[1];
+  if (!pb.ends_with("is") || pb.size() <= 2) return std::nullopt;
+  std::string stem = Cut(b, 2);
+  bool consonant = PlainIn(a, kConsonantStemAdjectives);
+  bool ns = pa.ends_with("ns");
+  const CaseRow* mf = consonant ? &kConsonantMfSg : ns ? &kThirdNsMfSg : &kThirdMfSg;
+  const CaseRow* nn = consonant ? &kConsonantNSg : ns ? &kThirdNsNSg : &kThirdNSg;
+  const CaseRow* mfPl = consonant ? &kConsonantMfPl : &kThirdMfPl;
+  const CaseRow* nPl = consonant ? &kConsonantNPl : &kThirdNPl;
+  const std::string stems[3] = {stem, stem, stem};
+  const CaseRow* const rows[2][3] = {{mf, mf, nn}, {mfPl, mfPl, nPl}};
+  AddGendered(out, stems, rows, kPositive, {a, a, a});
+  if (HasNoDegrees(a)) return true;
+  std::string superl = SuperlativeStem(a, stem);
+  AddComparison(out, {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
+  return true;
+}
+
+// In the order they are tried.
+constexpr AdjectiveShape kAdjectiveShapes[] = {PronominalShape,         IndeclinableCardinal, Alius,
+                                               FirstSecondThreeEndings, FirstSecondPlural,    ThirdThreeEndings,
+                                               ComparativeHeadword,     ThirdTwoEndings,      ThirdOneEnding};
+
+}  // namespace
+
+bool AdjectiveForms(const Parts& p, Forms& out) {
+  AdjectiveHeading h{p, {}};
+  for (const std::string& part : p) h.plain.push_back(PlainSpelling(part));
+  for (AdjectiveShape shape : kAdjectiveShapes)
+    if (std::optional<bool> read = shape(h, out)) return *read;
   return false;
 }
 
