@@ -32,108 +32,102 @@ constexpr Voice kAct = Voice::kActive;
 // The present system of one conjugation. Endings go on the present stem; a "theme"
 // is the part before a pattern of endings. Irregular verbs give whole forms on an
 // empty stem.
+// A missing member is a form the verb lacks.
 struct Conjugation {
-  const char* presInd[6];
-  const char* presIndPass[6];       // null: no passive
-  const char* imperfectTheme;       // "~a": ~abam, ~ab~as ...
-  const char* futureBTheme;         // "~a": ~ab~o ... ; null: the future in -am, -~es
-  const char* futureFirst;          // "am" (first person of that future)
-  const char* futureTheme;          // "e": ~es, et, ~emus ...
-  const char* subjunctiveTheme;     // "e": em, ~es, et ...
-  const char* imperative[2];        // 2 sg, 2 pl
-  const char* futureImperative[4];  // 2 sg, 3 sg, 2 pl, 3 pl
-  const char* imperativePass[2];
-  const char* futureImperativePass[3];  // 2 sg, 3 sg, 3 pl
-  const char* infinitive;
-  const char* infinitivePass;
-  const char* participleNom;   // "~ans"
-  const char* participleStem;  // "ant"
-  const char* gerundStem;      // "and"
+  const char* presInd[6] = {};
+  const char* presIndPass[6] = {};         // null: no passive
+  const char* imperfectTheme = nullptr;    // "~a": ~abam, ~ab~as ...
+  const char* futureBTheme = nullptr;      // "~a": ~ab~o ... ; null: the future in -am, -~es
+  const char* futureFirst = nullptr;       // "am" (first person of that future)
+  const char* futureTheme = nullptr;       // "e": ~es, et, ~emus ...
+  const char* subjunctiveTheme = nullptr;  // "e": em, ~es, et ...
+  const char* imperative[2] = {};          // 2 sg, 2 pl
+  const char* futureImperative[4] = {};    // 2 sg, 3 sg, 2 pl, 3 pl
+  const char* imperativePass[2] = {};
+  const char* futureImperativePass[3] = {};  // 2 sg, 3 sg, 3 pl
+  const char* infinitive = nullptr;
+  const char* infinitivePass = nullptr;
+  const char* participleNom = nullptr;   // "~ans"
+  const char* participleStem = nullptr;  // "ant"
+  const char* gerundStem = nullptr;      // "and"
 };
 
-constexpr Conjugation kFirst = {{"~o", "~as", "at", "~amus", "~atis", "ant"},
-                                {"or", "~aris/~are", "~atur", "~amur", "~amin~i", "antur"},
-                                "~a",
-                                "~a",
-                                nullptr,
-                                nullptr,
-                                "e",
-                                {"~a", "~ate"},
-                                {"~at~o", "~at~o", "~at~ote", "ant~o"},
-                                {"~are", "~amin~i"},
-                                {"~ator", "~ator", "antor"},
-                                "~are",
-                                "~ar~i",
-                                "~ans",
-                                "ant",
-                                "and"};
-constexpr Conjugation kSecond = {{"e~o", "~es", "et", "~emus", "~etis", "ent"},
-                                 {"eor", "~eris/~ere", "~etur", "~emur", "~emin~i", "entur"},
-                                 "~e",
-                                 "~e",
-                                 nullptr,
-                                 nullptr,
-                                 "ea",
-                                 {"~e", "~ete"},
-                                 {"~et~o", "~et~o", "~et~ote", "ent~o"},
-                                 {"~ere", "~emin~i"},
-                                 {"~etor", "~etor", "entor"},
-                                 "~ere",
-                                 "~er~i",
-                                 "~ens",
-                                 "ent",
-                                 "end"};
+constexpr Conjugation kFirst = {.presInd = {"~o", "~as", "at", "~amus", "~atis", "ant"},
+                                .presIndPass = {"or", "~aris/~are", "~atur", "~amur", "~amin~i", "antur"},
+                                .imperfectTheme = "~a",
+                                .futureBTheme = "~a",
+                                .subjunctiveTheme = "e",
+                                .imperative = {"~a", "~ate"},
+                                .futureImperative = {"~at~o", "~at~o", "~at~ote", "ant~o"},
+                                .imperativePass = {"~are", "~amin~i"},
+                                .futureImperativePass = {"~ator", "~ator", "antor"},
+                                .infinitive = "~are",
+                                .infinitivePass = "~ar~i",
+                                .participleNom = "~ans",
+                                .participleStem = "ant",
+                                .gerundStem = "and"};
+constexpr Conjugation kSecond = {.presInd = {"e~o", "~es", "et", "~emus", "~etis", "ent"},
+                                 .presIndPass = {"eor", "~eris/~ere", "~etur", "~emur", "~emin~i", "entur"},
+                                 .imperfectTheme = "~e",
+                                 .futureBTheme = "~e",
+                                 .subjunctiveTheme = "ea",
+                                 .imperative = {"~e", "~ete"},
+                                 .futureImperative = {"~et~o", "~et~o", "~et~ote", "ent~o"},
+                                 .imperativePass = {"~ere", "~emin~i"},
+                                 .futureImperativePass = {"~etor", "~etor", "entor"},
+                                 .infinitive = "~ere",
+                                 .infinitivePass = "~er~i",
+                                 .participleNom = "~ens",
+                                 .participleStem = "ent",
+                                 .gerundStem = "end"};
 // In the present indicative the third and fourth conjugations give the second person
 // passive in -ris only: -re there would be the infinitive (regere, audīre), and authors
 // avoid it; the other tenses keep -re beside -ris.
-constexpr Conjugation kThird = {{"~o", "is", "it", "imus", "itis", "unt"},
-                                {"or", "eris", "itur", "imur", "imin~i", "untur"},
-                                "~e",
-                                nullptr,
-                                "am",
-                                "e",
-                                "a",
-                                {"e", "ite"},
-                                {"it~o", "it~o", "it~ote", "unt~o"},
-                                {"ere", "imin~i"},
-                                {"itor", "itor", "untor"},
-                                "ere",
-                                "~i",
-                                "~ens",
-                                "ent",
-                                "end"};
-constexpr Conjugation kThirdIo = {{"i~o", "is", "it", "imus", "itis", "iunt"},
-                                  {"ior", "eris", "itur", "imur", "imin~i", "iuntur"},
-                                  "i~e",
-                                  nullptr,
-                                  "iam",
-                                  "ie",
-                                  "ia",
-                                  {"e", "ite"},
-                                  {"it~o", "it~o", "it~ote", "iunt~o"},
-                                  {"ere", "imin~i"},
-                                  {"itor", "itor", "iuntor"},
-                                  "ere",
-                                  "~i",
-                                  "i~ens",
-                                  "ient",
-                                  "iend"};
-constexpr Conjugation kFourth = {{"i~o", "~is", "it", "~imus", "~itis", "iunt"},
-                                 {"ior", "~iris", "~itur", "~imur", "~imin~i", "iuntur"},
-                                 "i~e",
-                                 nullptr,
-                                 "iam",
-                                 "ie",
-                                 "ia",
-                                 {"~i", "~ite"},
-                                 {"~it~o", "~it~o", "~it~ote", "iunt~o"},
-                                 {"~ire", "~imin~i"},
-                                 {"~itor", "~itor", "iuntor"},
-                                 "~ire",
-                                 "~ir~i",
-                                 "i~ens",
-                                 "ient",
-                                 "iend"};
+constexpr Conjugation kThird = {.presInd = {"~o", "is", "it", "imus", "itis", "unt"},
+                                .presIndPass = {"or", "eris", "itur", "imur", "imin~i", "untur"},
+                                .imperfectTheme = "~e",
+                                .futureFirst = "am",
+                                .futureTheme = "e",
+                                .subjunctiveTheme = "a",
+                                .imperative = {"e", "ite"},
+                                .futureImperative = {"it~o", "it~o", "it~ote", "unt~o"},
+                                .imperativePass = {"ere", "imin~i"},
+                                .futureImperativePass = {"itor", "itor", "untor"},
+                                .infinitive = "ere",
+                                .infinitivePass = "~i",
+                                .participleNom = "~ens",
+                                .participleStem = "ent",
+                                .gerundStem = "end"};
+constexpr Conjugation kThirdIo = {.presInd = {"i~o", "is", "it", "imus", "itis", "iunt"},
+                                  .presIndPass = {"ior", "eris", "itur", "imur", "imin~i", "iuntur"},
+                                  .imperfectTheme = "i~e",
+                                  .futureFirst = "iam",
+                                  .futureTheme = "ie",
+                                  .subjunctiveTheme = "ia",
+                                  .imperative = {"e", "ite"},
+                                  .futureImperative = {"it~o", "it~o", "it~ote", "iunt~o"},
+                                  .imperativePass = {"ere", "imin~i"},
+                                  .futureImperativePass = {"itor", "itor", "iuntor"},
+                                  .infinitive = "ere",
+                                  .infinitivePass = "~i",
+                                  .participleNom = "i~ens",
+                                  .participleStem = "ient",
+                                  .gerundStem = "iend"};
+constexpr Conjugation kFourth = {.presInd = {"i~o", "~is", "it", "~imus", "~itis", "iunt"},
+                                 .presIndPass = {"ior", "~iris", "~itur", "~imur", "~imin~i", "iuntur"},
+                                 .imperfectTheme = "i~e",
+                                 .futureFirst = "iam",
+                                 .futureTheme = "ie",
+                                 .subjunctiveTheme = "ia",
+                                 .imperative = {"~i", "~ite"},
+                                 .futureImperative = {"~it~o", "~it~o", "~it~ote", "iunt~o"},
+                                 .imperativePass = {"~ire", "~imin~i"},
+                                 .futureImperativePass = {"~itor", "~itor", "iuntor"},
+                                 .infinitive = "~ire",
+                                 .infinitivePass = "~ir~i",
+                                 .participleNom = "i~ens",
+                                 .participleStem = "ient",
+                                 .gerundStem = "iend"};
 // dō: the first conjugation with a short a, save in dās, dā and before -ns.
 constexpr Conjugation kDo = {.presInd = {"~o", "~as", "at", "amus", "atis", "ant"},
                              .presIndPass = {"or", "aris/are", "atur", "amur", "amin~i", "antur"},
@@ -152,90 +146,63 @@ constexpr Conjugation kDo = {.presInd = {"~o", "~as", "at", "amus", "atis", "ant
                              .participleStem = "ant",
                              .gerundStem = "and"};
 // ferō: a verb of the third conjugation that drops its vowel before -s, -t and -r.
-constexpr Conjugation kFero = {{"~o", "s", "t", "imus", "tis", "unt"},
-                               {"or", "ris", "tur", "imur", "imin~i", "untur"},
-                               "~e",
-                               nullptr,
-                               "am",
-                               "e",
-                               "a",
-                               {"-", "te"},
-                               {"t~o", "t~o", "t~ote", "unt~o"},
-                               {"re", "imin~i"},
-                               {"tor", "tor", "untor"},
-                               "re",
-                               "r~i",
-                               "~ens",
-                               "ent",
-                               "end"};
+constexpr Conjugation kFero = {.presInd = {"~o", "s", "t", "imus", "tis", "unt"},
+                               .presIndPass = {"or", "ris", "tur", "imur", "imin~i", "untur"},
+                               .imperfectTheme = "~e",
+                               .futureFirst = "am",
+                               .futureTheme = "e",
+                               .subjunctiveTheme = "a",
+                               .imperative = {"-", "te"},
+                               .futureImperative = {"t~o", "t~o", "t~ote", "unt~o"},
+                               .imperativePass = {"re", "imin~i"},
+                               .futureImperativePass = {"tor", "tor", "untor"},
+                               .infinitive = "re",
+                               .infinitivePass = "r~i",
+                               .participleNom = "~ens",
+                               .participleStem = "ent",
+                               .gerundStem = "end"};
 // eō on its prefix (abeō, redeō). Only the active is given.
-constexpr Conjugation kEo = {
-    {"e~o", "~is", "it", "~imus", "~itis", "eunt"}, {}, "~i", "~i",   nullptr, nullptr, "ea",   {"~i", "~ite"},
-    {"~it~o", "~it~o", "~it~ote", "eunt~o"},        {}, {},   "~ire", nullptr, "i~ens", "eunt", "eund"};
-constexpr Conjugation kVolo = {{"vol~o", "v~is", "vult/volt", "volumus", "vultis/voltis", "volunt"},
-                               {},
-                               "vol~e",
-                               nullptr,
-                               "volam",
-                               "vole",
-                               "veli",
-                               {},
-                               {},
-                               {},
-                               {},
-                               "velle",
-                               nullptr,
-                               "vol~ens",
-                               "volent",
-                               nullptr};
-constexpr Conjugation kNolo = {{"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
-                               {},
-                               "n~ol~e",
-                               nullptr,
-                               "n~olam",
-                               "n~ole",
-                               "n~oli",
-                               {"n~ol~i", "n~ol~ite"},
-                               {"n~ol~it~o", "n~ol~it~o", "n~ol~it~ote", "n~olunt~o"},
-                               {},
-                               {},
-                               "n~olle",
-                               nullptr,
-                               "n~ol~ens",
-                               "n~olent",
-                               nullptr};
-constexpr Conjugation kMalo = {{"m~al~o", "m~av~is", "m~avult/m~avolt", "m~alumus", "m~avultis", "m~alunt"},
-                               {},
-                               "m~al~e",
-                               nullptr,
-                               "m~alam",
-                               "m~ale",
-                               "m~ali",
-                               {},
-                               {},
-                               {},
-                               {},
-                               "m~alle",
-                               nullptr,
-                               nullptr,
-                               nullptr,
-                               nullptr};
-constexpr Conjugation kFio = {{"f~i~o", "f~is", "fit", "f~imus", "f~itis", "f~iunt"},
-                              {},
-                              "f~i~e",
-                              nullptr,
-                              "f~iam",
-                              "f~ie",
-                              "f~ia",
-                              {"f~i", "f~ite"},
-                              {},
-                              {},
-                              {},
-                              "fier~i",
-                              nullptr,
-                              nullptr,
-                              nullptr,
-                              nullptr};
+constexpr Conjugation kEo = {.presInd = {"e~o", "~is", "it", "~imus", "~itis", "eunt"},
+                             .imperfectTheme = "~i",
+                             .futureBTheme = "~i",
+                             .subjunctiveTheme = "ea",
+                             .imperative = {"~i", "~ite"},
+                             .futureImperative = {"~it~o", "~it~o", "~it~ote", "eunt~o"},
+                             .infinitive = "~ire",
+                             .participleNom = "i~ens",
+                             .participleStem = "eunt",
+                             .gerundStem = "eund"};
+constexpr Conjugation kVolo = {.presInd = {"vol~o", "v~is", "vult/volt", "volumus", "vultis/voltis", "volunt"},
+                               .imperfectTheme = "vol~e",
+                               .futureFirst = "volam",
+                               .futureTheme = "vole",
+                               .subjunctiveTheme = "veli",
+                               .infinitive = "velle",
+                               .participleNom = "vol~ens",
+                               .participleStem = "volent"};
+constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
+                               .imperfectTheme = "n~ol~e",
+                               .futureFirst = "n~olam",
+                               .futureTheme = "n~ole",
+                               .subjunctiveTheme = "n~oli",
+                               .imperative = {"n~ol~i", "n~ol~ite"},
+                               .futureImperative = {"n~ol~it~o", "n~ol~it~o", "n~ol~it~ote", "n~olunt~o"},
+                               .infinitive = "n~olle",
+                               .participleNom = "n~ol~ens",
+                               .participleStem = "n~olent"};
+constexpr Conjugation kMalo = {.presInd = {"m~al~o", "m~av~is", "m~avult/m~avolt", "m~alumus", "m~avultis", "m~alunt"},
+                               .imperfectTheme = "m~al~e",
+                               .futureFirst = "m~alam",
+                               .futureTheme = "m~ale",
+                               .subjunctiveTheme = "m~ali",
+                               .infinitive = "m~alle"};
+constexpr Conjugation kFio = {.presInd = {"f~i~o", "f~is", "fit", "f~imus", "f~itis", "f~iunt"},
+                              .imperfectTheme = "f~i~e",
+                              .futureFirst = "f~iam",
+                              .futureTheme = "f~ie",
+                              .subjunctiveTheme = "f~ia",
+                              .imperative = {"f~i", "f~ite"},
+                              .infinitive = "fier~i"};
 
 // The theme with its last vowel long: "e" -> "~e", "~aba" -> "~ab~a".
 std::string Lengthened(std::string_view theme) {
@@ -536,180 +503,251 @@ std::string DeponentPerfect(std::string_view part) {
   return Cut(part, 6);
 }
 
+// A verb's heading: its principal parts and the first two without marks.
+struct VerbHeading {
+  const Parts& p;
+  const std::string &first, &inf;
+  std::string pf, pi;
+};
+
+// The perfect and supine parts that follow the present ones from `at` on, when they
+// are there and sound.
+bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple) {
+  if (h.p.size() > at) {
+    std::string stem = PerfectStem(h.p[at]);
+    if (stem.empty()) return false;
+    AddPerfectSystem(b, stem, h.inf);
+  }
+  if (h.p.size() > at + 1) {
+    auto supine = ReadSupine(h.p[at + 1]);
+    if (!supine || h.p.size() > at + 2) return false;
+    AddSupineSystem(b, supine->stem, perfectParticiple && supine->supine, supine->supine);
+  }
+  return true;
+}
+
+// Each kind of verb reads a heading as a declension does: nothing when the heading is
+// not of its kind, false when it is but its parts are not sound.
+using VerbKind = std::optional<bool> (*)(const VerbHeading&, Forms&);
+
+std::optional<bool> Possum(const VerbHeading& h, Forms& out) {
+  if (h.pf != "possum" || h.pi != "posse") return std::nullopt;
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddPossum(b);
+  return PerfectAndSupine(b, h, 2, false);
+}
+
+// sum and its compounds (adsum, pr~osum): the prefix before a consonant and before a vowel.
+std::optional<bool> SumAndCompounds(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("sum") || !h.pi.ends_with("esse") || !EndsWith(h.first, "sum") || !EndsWith(h.inf, "esse"))
+    return std::nullopt;
+  std::string beforeConsonant = Cut(h.first, 3), beforeVowel = Cut(h.inf, 4);
+  if (!PlainSpelling(beforeVowel).starts_with(PlainSpelling(beforeConsonant))) return false;
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddSum(b, beforeConsonant, beforeVowel);
+  return PerfectAndSupine(b, h, 2, false);
+}
+
+// inquam: the few forms in use.
+std::optional<bool> Inquam(const VerbHeading& h, Forms& out) {
+  if (h.pf != "inquam" || h.p.size() != 3) return std::nullopt;
+  static const WordForm kInquam[] = {
+      {"inquam", Finite(kPres, kInd, kAct, 0)},        {"inquis", Finite(kPres, kInd, kAct, 1)},
+      {"inquit", Finite(kPres, kInd, kAct, 2)},        {"inquimus", Finite(kPres, kInd, kAct, 3)},
+      {"inquitis", Finite(kPres, kInd, kAct, 4)},      {"inquiunt", Finite(kPres, kInd, kAct, 5)},
+      {"inqui~ebat", Finite(kImpf, kInd, kAct, k3Sg)}, {"inqui~es", Finite(kFut, kInd, kAct, k2Sg)},
+      {"inquiet", Finite(kFut, kInd, kAct, k3Sg)},     {"inqu~ist~i", Finite(kPerf, kInd, kAct, k2Sg)},
+      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)}};
+  out.insert(out.end(), std::begin(kInquam), std::end(kInquam));
+  return true;
+}
+
+// vol~o, n~ol~o, m~al~o: whole forms by table.
+std::optional<bool> VoloNoloMalo(const VerbHeading& h, Forms& out) {
+  static constexpr struct {
+    std::string_view first, inf;
+    const Conjugation* conjugation;
+  } kVerbs[] = {{"volo", "velle", &kVolo}, {"nolo", "nolle", &kNolo}, {"malo", "malle", &kMalo}};
+  for (const auto& v : kVerbs) {
+    if (v.first != h.pf || v.inf != h.pi) continue;
+    VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+    AddPresentSystem(b, "", *v.conjugation, true, false);
+    AddPresentNonFinite(b, "", *v.conjugation, true, false);
+    return PerfectAndSupine(b, h, 2, false);
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> Fio(const VerbHeading& h, Forms& out) {
+  if (h.pf != "fio" || h.pi != "fieri") return std::nullopt;
+  VerbBuilder b(out, Voice::kNone, Voice::kNone);
+  AddPresentSystem(b, "", kFio, true, false, "fiere");
+  AddPresentNonFinite(b, "", kFio, true, false);
+  if (h.p.size() == 3) {
+    std::string stem = DeponentPerfect(h.p[2]);
+    if (stem.empty()) return false;
+    AddSupineSystem(b, stem, true, false);
+  }
+  return h.p.size() <= 3;
+}
+
+// e~o and its compounds: the perfect in -i~i or -~iv~i tells them from the fourth conjugation.
+std::optional<bool> EoAndCompounds(const VerbHeading& h, Forms& out) {
+  if (!EndsWith(h.first, "e~o") || !EndsWith(h.inf, "~ire") ||
+      PlainSpelling(Cut(h.first, 3)) != PlainSpelling(Cut(h.inf, 4)) || h.p.size() < 3 ||
+      !(PlainSpelling(h.p[2]).ends_with("ii") || PlainSpelling(h.p[2]).ends_with("ivi")))
+    return std::nullopt;
+  std::string prefix = Cut(h.inf, 4);
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddPresentSystem(b, prefix, kEo, true, false);
+  AddPresentNonFinite(b, prefix, kEo, true, false);
+  return PerfectAndSupine(b, h, 2, false);
+}
+
+std::optional<bool> FeroAndCompounds(const VerbHeading& h, Forms& out) {
+  if (!h.pi.ends_with("ferre") || h.pf != h.pi.substr(0, h.pi.size() - 5) + "fero") return std::nullopt;
+  std::string stem = Cut(h.inf, 2);
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddPresentSystem(b, stem, kFero, true, true);
+  AddPresentNonFinite(b, stem, kFero, true, true);
+  return PerfectAndSupine(b, h, 2, true);
+}
+
+// Verbs with only the perfect system: coep~i, memin~i (with its imperative).
+std::optional<bool> PerfectOnly(const VerbHeading& h, Forms& out) {
+  if (!EndsWith(h.first, "~i") || !h.pi.ends_with("isse") || h.pf + "sse" != h.pi) return std::nullopt;
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddPerfectSystem(b, PerfectStem(h.first));
+  if (h.pf == "memini") {
+    out.push_back({"mement~o", Finite(kFut, kImp, kAct, k2Sg)});
+    out.push_back({"mement~ote", Finite(kFut, kImp, kAct, k2Pl)});
+  }
+  if (h.p.size() == 3) {
+    auto supine = ReadSupine(h.p[2]);
+    if (!supine) return false;
+    AddSupineSystem(b, supine->stem, supine->supine, false);
+  }
+  return h.p.size() <= 3;
+}
+
+// Deponents: the passive forms with an active sense, and the participles of both voices.
+std::optional<bool> Deponent(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("or")) return std::nullopt;
+  Present present = ReadDeponentPresent(h.first, h.inf);
+  if (!present.conjugation || h.p.size() > 3) return false;
+  const Conjugation& c = *present.conjugation;
+  VerbBuilder b(out, Voice::kNone, Voice::kNone);
+  AddPresentSystem(b, present.stem, c, false, true);
+  // Their present infinitive and imperatives are the passive ones.
+  b.One(present.stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::kInfinitive));
+  if (c.participleNom)
+    DeclinePresentParticiple(out, present.stem + c.participleNom, present.stem + c.participleStem,
+                             NonFinite(kPres, VerbalNoun::kParticiple));
+  AddGerund(out, present.stem + c.gerundStem);
+  if (h.p.size() == 3) {
+    std::string stem = DeponentPerfect(h.p[2]);
+    if (stem.empty()) return false;
+    AddSupineSystem(b, stem, true, true);
+  }
+  return true;
+}
+
+// Impersonal verbs, of which only the third singular is used: decet, dec~ere, decuit.
+std::optional<bool> Impersonal(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("et") || h.p.size() != 3) return std::nullopt;
+  if (!EndsWith(h.inf, "~ere") || !PlainSpelling(h.p[2]).ends_with("uit")) return false;
+  std::string stem = Cut(h.inf, 4);
+  if (PlainSpelling(stem) + "et" != h.pf) return false;
+  std::size_t from = out.size();
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddPresentSystem(b, stem, kSecond, true, false);
+  AddPresentNonFinite(b, stem, kSecond, true, true);
+  // decuit: a perfect named by its third person.
+  AddPerfectSystem(b, Cut(h.p[2], 2));
+  KeepImpersonal(out, from);
+  return true;
+}
+
+// Verbs that keep old short forms or a short imperative beside the regular ones, by
+// the first person without marks; the short imperatives hold for compounds too
+// (~ed~uc), save where the compound changes the vowel (-fici~o keeps -fice).
+struct ExtraForms {
+  std::string_view verb;
+  bool compounds;
+  const WordForm* forms;
+  std::size_t count;
+};
+const WordForm kShortEdo[] = {
+    {"~es", Finite(kPres, kInd, kAct, k2Sg)},     {"~est", Finite(kPres, kInd, kAct, k3Sg)},
+    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::kPassive, k3Sg)},
+    {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
+    {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
+    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::kInfinitive, kAct)}};
+const WordForm kDic[] = {{"d~ic", Finite(kPres, kImp, kAct, k2Sg)}};
+const WordForm kDuc[] = {{"d~uc", Finite(kPres, kImp, kAct, k2Sg)}};
+const WordForm kFac[] = {{"fac", Finite(kPres, kImp, kAct, k2Sg)}};
+const ExtraForms kExtraForms[] = {{"dico", true, kDic, 1}, {"duco", true, kDuc, 1}, {"facio", false, kFac, 1}};
+
+// The part of `first` before the last `letters` letters, marks kept as written.
+std::string PrefixOf(std::string_view first, std::size_t letters) {
+  std::string before;
+  std::size_t plain = PlainSpelling(first).size(), seen = 0;
+  for (char ch : first) {
+    if (seen == plain - letters) break;
+    before += ch;
+    if (ch != '~') ++seen;
+  }
+  return before;
+}
+
+void AddExtraForms(const VerbHeading& h, Forms& out) {
+  for (const ExtraForms& e : kExtraForms) {
+    if (!h.pf.ends_with(e.verb) || (!e.compounds && h.pf != e.verb)) continue;
+    std::string before = PrefixOf(h.first, e.verb.size());
+    for (std::size_t i = 0; i < e.count; ++i) out.push_back({before + e.forms[i].marked, e.forms[i].analysis});
+  }
+}
+
+// The four conjugations and d~o, with the semi-deponents (aude~o, aud~ere, ausus sum).
+std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("o")) return false;
+  Present present = ReadActivePresent(h.first, h.inf);
+  if (!present.conjugation && h.pf == "do" && h.pi == "dare") present = {&kDo, "d"};
+  if (!present.conjugation) return false;
+  const Conjugation& c = *present.conjugation;
+  if (h.p.size() == 3 && !DeponentPerfect(h.p[2]).empty()) {
+    VerbBuilder b(out, Voice::kNone, Voice::kNone);
+    AddPresentSystem(b, present.stem, c, true, false);
+    AddPresentNonFinite(b, present.stem, c, true, false);
+    AddSupineSystem(b, DeponentPerfect(h.p[2]), true, false);
+    return true;
+  }
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  AddPresentSystem(b, present.stem, c, true, true);
+  // ed~o: the old short forms beside the regular ones.
+  if (h.pf == "edo" && h.p.size() >= 3 && PlainSpelling(h.p[2]) == "edi") {
+    out.insert(out.end(), std::begin(kShortEdo), std::begin(kShortEdo) + 4);
+    b.Pattern("", "edi", nullptr, kPres, kSubj, false);
+    b.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
+    out.insert(out.end(), std::begin(kShortEdo) + 4, std::end(kShortEdo));
+  }
+  AddExtraForms(h, out);
+  AddPresentNonFinite(b, present.stem, c, true, true);
+  return PerfectAndSupine(b, h, 2, true);
+}
+
+// In the order they are tried: the irregular verbs before the rules they break.
+constexpr VerbKind kVerbKinds[] = {Possum,           SumAndCompounds, Inquam,   VoloNoloMalo, Fio,    EoAndCompounds,
+                                   FeroAndCompounds, PerfectOnly,     Deponent, Impersonal,   Regular};
+
 }  // namespace
 
 bool VerbForms(const Parts& p, Forms& out) {
   if (p.size() < 2) return false;
-  const std::string &first = p[0], &inf = p[1];
-  std::string pf = PlainSpelling(first), pi = PlainSpelling(inf);
-  VerbBuilder active(out, Voice::kActive, Voice::kPassive);
-  VerbBuilder single(out, Voice::kNone, Voice::kNone);  // one voice only: named by none
-
-  // The perfect and supine parts that follow the present ones, when they are present and sound.
-  auto perfectAndSupine = [&](VerbBuilder& b, std::size_t at, bool perfectParticiple) {
-    if (p.size() > at) {
-      std::string stem = PerfectStem(p[at]);
-      if (stem.empty()) return false;
-      AddPerfectSystem(b, stem, inf);
-    }
-    if (p.size() > at + 1) {
-      auto supine = ReadSupine(p[at + 1]);
-      if (!supine || p.size() > at + 2) return false;
-      AddSupineSystem(b, supine->stem, perfectParticiple && supine->supine, supine->supine);
-    }
-    return true;
-  };
-
-  // sum, possum and the compounds of sum.
-  if (pf == "possum" && pi == "posse") {
-    AddPossum(active);
-    return perfectAndSupine(active, 2, false);
-  }
-  if (pf.ends_with("sum") && pi.ends_with("esse") && EndsWith(first, "sum") && EndsWith(inf, "esse")) {
-    std::string beforeConsonant = Cut(first, 3), beforeVowel = Cut(inf, 4);
-    if (!PlainSpelling(beforeVowel).starts_with(PlainSpelling(beforeConsonant))) return false;
-    AddSum(active, beforeConsonant, beforeVowel);
-    return perfectAndSupine(active, 2, false);
-  }
-  if (pf == "inquam" && p.size() == 3) {
-    const char* present[6] = {"inquam", "inquis", "inquit", "inquimus", "inquitis", "inquiunt"};
-    active.Six("", present, kPres, kInd, false);
-    out.push_back({"inqui~ebat", Finite(kImpf, kInd, kAct, k3Sg)});
-    out.push_back({"inqui~es", Finite(kFut, kInd, kAct, k2Sg)});
-    out.push_back({"inquiet", Finite(kFut, kInd, kAct, k3Sg)});
-    out.push_back({"inqu~ist~i", Finite(kPerf, kInd, kAct, k2Sg)});
-    out.push_back({"inquit", Finite(kPerf, kInd, kAct, k3Sg)});
-    out.push_back({"inque", Finite(kPres, kImp, kAct, k2Sg)});
-    return true;
-  }
-  if ((pf == "volo" && pi == "velle") || (pf == "nolo" && pi == "nolle") || (pf == "malo" && pi == "malle")) {
-    const Conjugation& c = pf == "volo" ? kVolo : pf == "nolo" ? kNolo : kMalo;
-    AddPresentSystem(active, "", c, true, false);
-    AddPresentNonFinite(active, "", c, true, false);
-    return perfectAndSupine(active, 2, false);
-  }
-  if (pf == "fio" && pi == "fieri") {
-    AddPresentSystem(single, "", kFio, true, false, "fiere");
-    AddPresentNonFinite(single, "", kFio, true, false);
-    if (p.size() == 3) {
-      std::string stem = DeponentPerfect(p[2]);
-      if (stem.empty()) return false;
-      AddSupineSystem(single, stem, true, false);
-    }
-    return p.size() <= 3;
-  }
-  // eō and its compounds.
-  if (EndsWith(first, "e~o") && EndsWith(inf, "~ire") && PlainSpelling(Cut(first, 3)) == PlainSpelling(Cut(inf, 4)) &&
-      p.size() >= 3 && (PlainSpelling(p[2]).ends_with("ii") || PlainSpelling(p[2]).ends_with("ivi"))) {
-    std::string prefix = Cut(inf, 4);
-    AddPresentSystem(active, prefix, kEo, true, false);
-    AddPresentNonFinite(active, prefix, kEo, true, false);
-    return perfectAndSupine(active, 2, false);
-  }
-  // ferō and its compounds.
-  if (pi.ends_with("ferre") && pf == pi.substr(0, pi.size() - 5) + "fero") {
-    std::string stem = Cut(inf, 2);
-    AddPresentSystem(active, stem, kFero, true, true);
-    AddPresentNonFinite(active, stem, kFero, true, true);
-    return perfectAndSupine(active, 2, true);
-  }
-  // Verbs with only the perfect system: coepī, meminī.
-  if (EndsWith(first, "~i") && pi.ends_with("isse") && pf + "sse" == pi) {
-    AddPerfectSystem(active, PerfectStem(first));
-    if (pf == "memini") {
-      out.push_back({"mement~o", Finite(kFut, kImp, kAct, k2Sg)});
-      out.push_back({"mement~ote", Finite(kFut, kImp, kAct, k2Pl)});
-    }
-    if (p.size() == 3) {
-      auto supine = ReadSupine(p[2]);
-      if (!supine) return false;
-      AddSupineSystem(active, supine->stem, supine->supine, false);
-    }
-    return p.size() <= 3;
-  }
-  // Deponents: the passive forms with an active sense, and the participles of both voices.
-  if (pf.ends_with("or")) {
-    Present present = ReadDeponentPresent(first, inf);
-    if (!present.conjugation || p.size() > 3) return false;
-    AddPresentSystem(single, present.stem, *present.conjugation, false, true);
-    // Their present infinitive and imperatives are the passive ones.
-    single.One(present.stem, present.conjugation->infinitivePass, NonFinite(kPres, VerbalNoun::kInfinitive));
-    const Conjugation& c = *present.conjugation;
-    if (c.participleNom)
-      DeclinePresentParticiple(out, present.stem + c.participleNom, present.stem + c.participleStem,
-                               NonFinite(kPres, VerbalNoun::kParticiple));
-    AddGerund(out, present.stem + c.gerundStem);
-    if (p.size() == 3) {
-      std::string stem = DeponentPerfect(p[2]);
-      if (stem.empty()) return false;
-      AddSupineSystem(single, stem, true, true);
-    }
-    return true;
-  }
-  if (!pf.ends_with("o") && !(pf.ends_with("et") && p.size() == 3)) return false;
-  // Impersonal verbs: decet, dec~ere, decuit.
-  bool impersonal = pf.ends_with("et") && EndsWith(inf, "~ere") && PlainSpelling(p[2]).ends_with("uit");
-  if (pf.ends_with("et") && !impersonal) return false;
-  Present present = impersonal ? Present{&kSecond, Cut(inf, 4)} : ReadActivePresent(first, inf);
-  if (impersonal && PlainSpelling(present.stem) + "et" != pf) return false;
-  if (!present.conjugation) {
-    // dō, dare: the first conjugation with a short a.
-    if (pf == "do" && pi == "dare") {
-      AddPresentSystem(active, "d", kDo, true, true);
-      AddPresentNonFinite(active, "d", kDo, true, true);
-      return perfectAndSupine(active, 2, true);
-    }
-    return false;
-  }
-  const Conjugation& c = *present.conjugation;
-  // Semi-deponents: audeō, aud~ere, ausus sum.
-  if (p.size() == 3 && !DeponentPerfect(p[2]).empty()) {
-    AddPresentSystem(single, present.stem, c, true, false);
-    AddPresentNonFinite(single, present.stem, c, true, false);
-    AddSupineSystem(single, DeponentPerfect(p[2]), true, false);
-    return true;
-  }
-  std::size_t from = out.size();
-  AddPresentSystem(active, present.stem, c, true, !impersonal);
-  // edō: the old short forms beside the regular ones.
-  if (pf == "edo" && p.size() >= 3 && PlainSpelling(p[2]) == "edi") {
-    static const WordForm kShortEdo[] = {{"~es", Finite(kPres, kInd, kAct, k2Sg)},
-                                         {"~est", Finite(kPres, kInd, kAct, k3Sg)},
-                                         {"~estis", Finite(kPres, kInd, kAct, k2Pl)},
-                                         {"~estur", Finite(kPres, kInd, Voice::kPassive, k3Sg)}};
-    out.insert(out.end(), std::begin(kShortEdo), std::end(kShortEdo));
-    active.Pattern("", "edi", nullptr, kPres, kSubj, false);
-    active.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
-    static const WordForm kShortEdoImperative[] = {
-        {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
-        {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
-        {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::kInfinitive, kAct)}};
-    out.insert(out.end(), std::begin(kShortEdoImperative), std::end(kShortEdoImperative));
-  }
-  // dīc, dūc, fac: the short imperatives of dīcō, dūcō, faciō and their compounds.
-  for (auto [verb, imperative] : {std::pair{"dico", "d~ic"}, {"duco", "d~uc"}, {"facio", "fac"}}) {
-    std::string v = verb;
-    if (pf.ends_with(v)) {
-      // The prefix is the part before the verb, as written.
-      std::string before;
-      std::size_t letters = 0;
-      for (char ch : first) {
-        if (letters == pf.size() - v.size()) break;
-        before += ch;
-        if (ch != '~') ++letters;
-      }
-      if (v == "facio" && !before.empty()) continue;  // compounds in -ficiō keep -fice
-      out.push_back({before + imperative, Finite(kPres, kImp, kAct, k2Sg)});
-    }
-  }
-  AddPresentNonFinite(active, present.stem, c, true, true);
-  if (impersonal) {
-    // decuit: a perfect named by its third person.
-    AddPerfectSystem(active, Cut(p[2], 2));
-    KeepImpersonal(out, from);
-    return true;
-  }
-  return perfectAndSupine(active, 2, true);
+  VerbHeading h{p, p[0], p[1], PlainSpelling(p[0]), PlainSpelling(p[1])};
+  for (VerbKind kind : kVerbKinds)
+    if (std::optional<bool> read = kind(h, out)) return *read;
+  return false;
 }
 
 }  // namespace quorvix::inflection
