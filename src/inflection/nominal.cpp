@@ -25,11 +25,6 @@ int Syllables(std::string_view marked) {
   return count;
 }
 
-bool PlainIs(std::string_view marked, std::initializer_list<std::string_view> words) {
-  std::string plain = PlainSpelling(marked);
-  return std::find(words.begin(), words.end(), plain) != words.end();
-}
-
 bool PlainEndsWith(std::string_view marked, std::string_view tail) { return PlainSpelling(marked).ends_with(tail); }
 
 constexpr Analysis kAdverb{.adverb = true};
@@ -428,7 +423,9 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   static constexpr CaseRow nPl = {{"a", "~orum", "~is", "a", "~is", "a"}};
   bool er = !PlainEndsWith(mascNom, "us");
   CaseRow mSg = pronominal ? kPronominalMascSg : er ? kFirstSecondMascErSg : kFirstSecondMascSg;
-  if (PlainIs(mascNom, {"meus"})) mSg.endings[kVoc] = "";  // mī, added below
+  // meus calls in m~i, added below.
+  bool meus = PlainSpelling(mascNom) == "meus";
+  if (meus) mSg.endings[kVoc] = "";
   const CaseRow* const rows[2][3] = {{pluralOnly ? nullptr : &mSg,
                                       pluralOnly   ? nullptr
                                       : pronominal ? &kPronominalFemSg
@@ -440,7 +437,7 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   std::string s(stem);
   const std::string stems[3] = {s, s, s};
   AddGendered(out, stems, rows, base, {std::string(mascNom), "", ""});
-  if (PlainIs(mascNom, {"meus"})) {
+  if (meus) {
     Analysis vocative = base;
     vocative.grammaticalCase = Case::kVocative;
     vocative.number = Number::kSingular;
@@ -614,56 +611,66 @@ bool AdjectiveForms(const Parts& p, Forms& out) {
   return false;
 }
 
+namespace {
+
+// Adverbs whose degrees a grammar gives by name.
+struct AdverbDegrees {
+  const char* adverb;
+  const char* comparative;  // "": none
+  const char* superlative;
+};
+constexpr AdverbDegrees kIrregularAdverbDegrees[] = {{"bene", "melius", "optim~e"},
+                                                     {"male", "peius", "pessim~e"},
+                                                     {"saepe", "saepius", "saepissim~e"},
+                                                     {"prope", "propius", "proxim~e"},
+                                                     {"diu", "di~utius", "di~utissim~e"},
+                                                     {"magnopere", "magis", "maxim~e"},
+                                                     {"multum", "pl~us", "pl~urimum"},
+                                                     {"parum", "minus", "minim~e"},
+                                                     {"facile", "facilius", "facillim~e"},
+                                                     {"nuper", "", "nuperrim~e"},
+                                                     {"s~er~o", "s~erius", ""}};
+// Words in -~e and -iter that are not formed from an adjective.
+constexpr std::string_view kUnderivedInE[] = {"fere", "hodie", "cotidie", "pridie", "postridie", "ferme"};
+constexpr std::string_view kUnderivedInIter[] = {"aliter", "pariter", "circiter", "obiter", "similiter"};
+
+// The adjective's stem an adverb is formed on: alt~e, fortiter, ~acriter, sapienter, aud~acter.
+std::string AdjectiveStemOfAdverb(const std::string& a) {
+  std::string plain = PlainSpelling(a);
+  if (EndsWith(a, "~e") && !PlainIn(a, kUnderivedInE)) return Cut(a, 2);
+  if (plain.ends_with("iter") && !PlainIn(a, kUnderivedInIter)) return Cut(a, 4);
+  if (plain.ends_with("nter")) return Cut(a, 2);
+  if (plain.ends_with("cter")) return Cut(a, 3);
+  return {};
+}
+
+// The superlative adverb on the adjective's stem: celer-, l~iber- -rim~e; ~acr-, aegr-
+// -errim~e; the rest -issim~e.
+std::string SuperlativeAdverb(const std::string& stem) {
+  std::string ps = PlainSpelling(stem);
+  std::size_t n = ps.size();
+  if (ps.ends_with("er")) return stem + "rim~e";
+  if (ps.back() == 'r' && !IsVowel(ps[n - 2])) return Cut(stem, 1) + "errim~e";
+  return stem + "issim~e";
+}
+
+}  // namespace
+
 // Adverbs: the word itself, and the degrees of those in -~e and -(i)ter.
 bool AdverbForms(const Parts& p, Forms& out) {
   for (const std::string& part : p) out.push_back({part, {}});
   if (p.size() != 1) return true;
-  const std::string& a = p[0];
-  std::string plain = PlainSpelling(a);
-  struct Degrees {
-    const char* adverb;
-    const char* comparative;
-    const char* superlative;
-  };
-  static constexpr Degrees irregular[] = {{"bene", "melius", "optim~e"},
-                                          {"male", "peius", "pessim~e"},
-                                          {"saepe", "saepius", "saepissim~e"},
-                                          {"prope", "propius", "proxim~e"},
-                                          {"diu", "di~utius", "di~utissim~e"},
-                                          {"magnopere", "magis", "maxim~e"},
-                                          {"multum", "pl~us", "pl~urimum"},
-                                          {"parum", "minus", "minim~e"},
-                                          {"facile", "facilius", "facillim~e"},
-                                          {"nuper", "", "nuperrim~e"},
-                                          {"s~er~o", "s~erius", ""}};
-  for (const Degrees& d : irregular) {
+  std::string plain = PlainSpelling(p[0]);
+  for (const AdverbDegrees& d : kIrregularAdverbDegrees) {
     if (plain != PlainSpelling(d.adverb)) continue;
     if (*d.comparative) out.push_back({d.comparative, kComparativeAdverb});
     if (*d.superlative) out.push_back({d.superlative, kSuperlativeAdverb});
     return true;
   }
-  // Adverbs from adjectives: alt~e, fortiter, ~acriter, celeriter, sapienter, aud~acter.
-  std::string stem;
-  if (EndsWith(a, "~e") && !PlainIs(a, {"fere", "hodie", "cotidie", "pridie", "postridie", "ferme"}))
-    stem = Cut(a, 2);
-  else if (plain.ends_with("iter") && !PlainIs(a, {"aliter", "pariter", "circiter", "obiter", "similiter"}))
-    stem = Cut(a, 4);
-  else if (plain.ends_with("nter"))
-    stem = Cut(a, 2);
-  else if (plain.ends_with("cter"))
-    stem = Cut(a, 3);
+  std::string stem = AdjectiveStemOfAdverb(p[0]);
   if (PlainSpelling(stem).size() < 2) return true;
-  std::string ps = PlainSpelling(stem);
-  std::string superlative;
-  std::size_t n = ps.size();
-  if (n >= 2 && ps.ends_with("er"))
-    superlative = stem + "rim~e";  // celer-, l~iber-
-  else if (n >= 2 && ps.back() == 'r' && !IsVowel(ps[n - 2]))
-    superlative = Cut(stem, 1) + "errim~e";  // ~acr-, aegr-
-  else
-    superlative = stem + "issim~e";
   out.push_back({stem + "ius", kComparativeAdverb});
-  out.push_back({superlative, kSuperlativeAdverb});
+  out.push_back({SuperlativeAdverb(stem), kSuperlativeAdverb});
   return true;
 }
 
@@ -764,114 +771,127 @@ GenderedTable WithSingular(const GenderedTable& pluralFrom, const char* const (&
   return t;
 }
 
+// Grammars decline ego and t~u with n~os and v~os as their plurals; cum follows
+// the ablative of these pronouns as one word.
+constexpr CaseRow kEgo = {{"ego", "me~i", "mihi/mih~i/m~i", "m~e", "m~e", ""}};
+constexpr CaseRow kTu = {{"t~u", "tu~i", "tibi/tib~i", "t~e", "t~e", "t~u"}};
+constexpr CaseRow kNos = {{"n~os", "nostrum/nostr~i", "n~ob~is", "n~os", "n~ob~is", ""}};
+constexpr CaseRow kVos = {{"v~os", "vestrum/vestr~i", "v~ob~is", "v~os", "v~ob~is", "v~os"}};
+
+void AddNos(Forms& out) {
+  AddPersonal(out, kNos, Number::kPlural);
+  out.push_back({"n~ob~iscum", kPluralWithCum});
+}
+void AddVos(Forms& out) {
+  AddPersonal(out, kVos, Number::kPlural);
+  out.push_back({"v~ob~iscum", kPluralWithCum});
+}
+void AddEgo(Forms& out) {
+  AddPersonal(out, kEgo, Number::kSingular);
+  AddPersonal(out, kNos, Number::kPlural);
+  out.push_back({"m~ecum", kSingularWithCum});
+  out.push_back({"n~ob~iscum", kPluralWithCum});
+}
+void AddTu(Forms& out) {
+  AddPersonal(out, kTu, Number::kSingular);
+  AddPersonal(out, kVos, Number::kPlural);
+  out.push_back({"t~ecum", kSingularWithCum});
+  out.push_back({"v~ob~iscum", kPluralWithCum});
+}
+// The reflexive has one set of forms for both numbers.
+void AddSui(Forms& out) {
+  static const WordForm kSui[] = {{"su~i", Nominal(Case::kGenitive)},     {"sibi", Nominal(Case::kDative)},
+                                  {"sib~i", Nominal(Case::kDative)},      {"s~e", Nominal(Case::kAccusative)},
+                                  {"s~es~e", Nominal(Case::kAccusative)}, {"s~e", Nominal(Case::kAblative)},
+                                  {"s~es~e", Nominal(Case::kAblative)},   {"s~ecum", kAblativeWithCum}};
+  out.insert(out.end(), std::begin(kSui), std::end(kSui));
+}
+void AddNihil(Forms& out) {
+  constexpr Number sg = Number::kSingular;
+  constexpr Gender n = Gender::kNeuter;
+  static const WordForm kNihil[] = {
+      {"nihil", Nominal(Case::kNominative, sg, n)}, {"n~il", Nominal(Case::kNominative, sg, n)},
+      {"nihil~i", Nominal(Case::kGenitive, sg, n)}, {"nihil", Nominal(Case::kAccusative, sg, n)},
+      {"n~il", Nominal(Case::kAccusative, sg, n)},  {"nihil~o", Nominal(Case::kAblative, sg, n)}};
+  out.insert(out.end(), std::begin(kNihil), std::end(kNihil));
+}
+
+constexpr const char* kAliquisSg[6][3] = {{"aliquis", "aliquis", "aliquid"}, {"alicuius", "alicuius", "alicuius"},
+                                          {"alicui", "alicui", "alicui"},    {"aliquem", "aliquem", "aliquid"},
+                                          {"aliqu~o", "aliqu~o", "aliqu~o"}, {}};
+constexpr const char* kAliquiSg[6][3] = {{"aliqu~i", "aliqua", "aliquod"},  {"alicuius", "alicuius", "alicuius"},
+                                         {"alicui", "alicui", "alicui"},    {"aliquem", "aliquam", "aliquod"},
+                                         {"aliqu~o", "aliqu~a", "aliqu~o"}, {}};
+constexpr GenderedTable kAliquiPl = {{},
+                                     {{"aliqu~i", "aliquae", "aliqua"},
+                                      {"aliqu~orum", "aliqu~arum", "aliqu~orum"},
+                                      {"aliquibus", "aliquibus", "aliquibus"},
+                                      {"aliqu~os", "aliqu~as", "aliqua"},
+                                      {"aliquibus", "aliquibus", "aliquibus"},
+                                      {}}};
+// quisque and qu~idam on the forms of quis and qu~i; quidam's m becomes n before d.
+constexpr const char* kQuisqueSg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"},
+                                          {"quem", "quam", "quid"}, {"qu~o", "qu~a", "qu~o"},    {}};
+constexpr const char* kQuidamSg[6][3] = {{"qu~i", "quae", "quid/quod"}, {"cuius", "cuius", "cuius"},
+                                         {"cui", "cui", "cui"},         {"quen", "quan", "quid/quod"},
+                                         {"qu~o", "qu~a", "qu~o"},      {}};
+constexpr GenderedTable kQuidamPl = {{},
+                                     {{"qu~i", "quae", "quae"},
+                                      {"qu~orun", "qu~arun", "qu~orun"},
+                                      {"quibus", "quibus", "quibus"},
+                                      {"qu~os", "qu~as", "quae"},
+                                      {"quibus", "quibus", "quibus"},
+                                      {}}};
+constexpr GenderedTable kDuo = {{},
+                                {{"duo", "duae", "duo"},
+                                 {"du~orum", "du~arum", "du~orum"},
+                                 {"du~obus", "du~abus", "du~obus"},
+                                 {"duo/du~os", "du~as", "duo"},
+                                 {"du~obus", "du~abus", "du~obus"},
+                                 {}}};
+constexpr GenderedTable kTres = {{},
+                                 {{"tr~es", "tr~es", "tria"},
+                                  {"trium", "trium", "trium"},
+                                  {"tribus", "tribus", "tribus"},
+                                  {"tr~es/tr~is", "tr~es/tr~is", "tria"},
+                                  {"tribus", "tribus", "tribus"},
+                                  {}}};
+
+// The pronouns and the words declined like them, by their first word without marks.
+struct Pronoun {
+  std::string_view name;
+  void (*add)(Forms&);
+};
+const Pronoun kPronouns[] = {
+    {"ego", AddEgo},
+    {"tu", AddTu},
+    {"nos", AddNos},
+    {"vos", AddVos},
+    {"sui", AddSui},
+    {"is", [](Forms& out) { AddTable(out, kIs); }},
+    {"hic", [](Forms& out) { AddTable(out, kHic); }},
+    {"ille", [](Forms& out) { AddTable(out, IlleLike("e", "ud"), "ill"); }},
+    {"iste", [](Forms& out) { AddTable(out, IlleLike("e", "ud"), "ist"); }},
+    {"ipse", [](Forms& out) { AddTable(out, IlleLike("e", "um"), "ips"); }},
+    {"idem", [](Forms& out) { AddTable(out, kIdem); }},
+    {"qui", [](Forms& out) { AddTable(out, kQui); }},
+    {"quis", [](Forms& out) { AddTable(out, WithSingular(kQui, kQuisSg)); }},
+    {"aliquis", [](Forms& out) { AddTable(out, WithSingular(kAliquiPl, kAliquisSg)); }},
+    {"aliqui", [](Forms& out) { AddTable(out, WithSingular(kAliquiPl, kAliquiSg)); }},
+    {"quisque", [](Forms& out) { AddTable(out, WithSingular(kQui, kQuisqueSg), "", "que"); }},
+    {"quidam", [](Forms& out) { AddTable(out, WithSingular(kQuidamPl, kQuidamSg), "", "dam"); }},
+    {"nihil", AddNihil},
+    {"duo", [](Forms& out) { AddTable(out, kDuo); }},
+    {"tres", [](Forms& out) { AddTable(out, kTres); }},
+};
+
 bool PronounTable(std::string_view plain, Forms& out) {
-  // Grammars decline ego and t~u with n~os and v~os as their plurals; cum follows
-  // the ablative of these pronouns as one word.
-  static constexpr CaseRow nos = {{"n~os", "nostrum/nostr~i", "n~ob~is", "n~os", "n~ob~is", ""}};
-  static constexpr CaseRow vos = {{"v~os", "vestrum/vestr~i", "v~ob~is", "v~os", "v~ob~is", "v~os"}};
-  if (plain == "ego") {
-    static constexpr CaseRow row = {{"ego", "me~i", "mihi/mih~i/m~i", "m~e", "m~e", ""}};
-    AddPersonal(out, row, Number::kSingular);
-    AddPersonal(out, nos, Number::kPlural);
-    out.push_back({"m~ecum", kSingularWithCum});
-    out.push_back({"n~ob~iscum", kPluralWithCum});
-  } else if (plain == "tu") {
-    static constexpr CaseRow row = {{"t~u", "tu~i", "tibi/tib~i", "t~e", "t~e", "t~u"}};
-    AddPersonal(out, row, Number::kSingular);
-    AddPersonal(out, vos, Number::kPlural);
-    out.push_back({"t~ecum", kSingularWithCum});
-    out.push_back({"v~ob~iscum", kPluralWithCum});
-  } else if (plain == "nos") {
-    AddPersonal(out, nos, Number::kPlural);
-    out.push_back({"n~ob~iscum", kPluralWithCum});
-  } else if (plain == "vos") {
-    AddPersonal(out, vos, Number::kPlural);
-    out.push_back({"v~ob~iscum", kPluralWithCum});
-  } else if (plain == "sui") {
-    // The reflexive has one set of forms for both numbers.
-    static const WordForm kSui[] = {{"su~i", Nominal(Case::kGenitive)},     {"sibi", Nominal(Case::kDative)},
-                                    {"sib~i", Nominal(Case::kDative)},      {"s~e", Nominal(Case::kAccusative)},
-                                    {"s~es~e", Nominal(Case::kAccusative)}, {"s~e", Nominal(Case::kAblative)},
-                                    {"s~es~e", Nominal(Case::kAblative)},   {"s~ecum", kAblativeWithCum}};
-    out.insert(out.end(), std::begin(kSui), std::end(kSui));
-  } else if (plain == "is") {
-    AddTable(out, kIs);
-  } else if (plain == "hic") {
-    AddTable(out, kHic);
-  } else if (plain == "ille" || plain == "iste" || plain == "ipse") {
-    std::string stem = plain == "ille" ? "ill" : plain == "iste" ? "ist" : "ips";
-    GenderedTable t = IlleLike("e", plain == "ipse" ? "um" : "ud");
-    Forms forms;
-    AddTable(forms, t, stem);
-    out.insert(out.end(), forms.begin(), forms.end());
-  } else if (plain == "idem") {
-    AddTable(out, kIdem);
-  } else if (plain == "qui") {
-    AddTable(out, kQui);
-  } else if (plain == "quis") {
-    AddTable(out, WithSingular(kQui, kQuisSg));
-  } else if (plain == "aliquis" || plain == "aliqui") {
-    static constexpr const char* pronoun[6][3] = {
-        {"aliquis", "aliquis", "aliquid"}, {"alicuius", "alicuius", "alicuius"}, {"alicui", "alicui", "alicui"},
-        {"aliquem", "aliquem", "aliquid"}, {"aliqu~o", "aliqu~o", "aliqu~o"},    {}};
-    static constexpr const char* adjective[6][3] = {
-        {"aliqu~i", "aliqua", "aliquod"},  {"alicuius", "alicuius", "alicuius"}, {"alicui", "alicui", "alicui"},
-        {"aliquem", "aliquam", "aliquod"}, {"aliqu~o", "aliqu~a", "aliqu~o"},    {}};
-    static constexpr GenderedTable plural = {{},
-                                             {{"aliqu~i", "aliquae", "aliqua"},
-                                              {"aliqu~orum", "aliqu~arum", "aliqu~orum"},
-                                              {"aliquibus", "aliquibus", "aliquibus"},
-                                              {"aliqu~os", "aliqu~as", "aliqua"},
-                                              {"aliquibus", "aliquibus", "aliquibus"},
-                                              {}}};
-    AddTable(out, WithSingular(plural, plain == "aliquis" ? pronoun : adjective));
-  } else if (plain == "quisque") {
-    static constexpr const char* sg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"},
-                                             {"cui", "cui", "cui"},    {"quem", "quam", "quid"},
-                                             {"qu~o", "qu~a", "qu~o"}, {}};
-    AddTable(out, WithSingular(kQui, sg), "", "que");
-  } else if (plain == "quidam") {
-    static constexpr const char* sg[6][3] = {{"qu~i", "quae", "quid/quod"}, {"cuius", "cuius", "cuius"},
-                                             {"cui", "cui", "cui"},         {"quen", "quan", "quid/quod"},
-                                             {"qu~o", "qu~a", "qu~o"},      {}};
-    static constexpr GenderedTable pl = {{},
-                                         {{"qu~i", "quae", "quae"},
-                                          {"qu~orun", "qu~arun", "qu~orun"},
-                                          {"quibus", "quibus", "quibus"},
-                                          {"qu~os", "qu~as", "quae"},
-                                          {"quibus", "quibus", "quibus"},
-                                          {}}};
-    AddTable(out, WithSingular(pl, sg), "", "dam");
-  } else if (plain == "nihil") {
-    constexpr Number sg = Number::kSingular;
-    constexpr Gender n = Gender::kNeuter;
-    static const WordForm kNihil[] = {
-        {"nihil", Nominal(Case::kNominative, sg, n)}, {"n~il", Nominal(Case::kNominative, sg, n)},
-        {"nihil~i", Nominal(Case::kGenitive, sg, n)}, {"nihil", Nominal(Case::kAccusative, sg, n)},
-        {"n~il", Nominal(Case::kAccusative, sg, n)},  {"nihil~o", Nominal(Case::kAblative, sg, n)}};
-    out.insert(out.end(), std::begin(kNihil), std::end(kNihil));
-  } else if (plain == "duo") {
-    static constexpr GenderedTable t = {{},
-                                        {{"duo", "duae", "duo"},
-                                         {"du~orum", "du~arum", "du~orum"},
-                                         {"du~obus", "du~abus", "du~obus"},
-                                         {"duo/du~os", "du~as", "duo"},
-                                         {"du~obus", "du~abus", "du~obus"},
-                                         {}}};
-    AddTable(out, t);
-  } else if (plain == "tres") {
-    static constexpr GenderedTable t = {{},
-                                        {{"tr~es", "tr~es", "tria"},
-                                         {"trium", "trium", "trium"},
-                                         {"tribus", "tribus", "tribus"},
-                                         {"tr~es/tr~is", "tr~es/tr~is", "tria"},
-                                         {"tribus", "tribus", "tribus"},
-                                         {}}};
-    AddTable(out, t);
-  } else {
-    return false;
-  }
-  return true;
+  for (const Pronoun& p : kPronouns)
+    if (p.name == plain) {
+      p.add(out);
+      return true;
+    }
+  return false;
 }
 
 }  // namespace
