@@ -157,6 +157,107 @@ TEST(AdjectiveParadigm, FirstAndSecondDeclensions) {
                                                  {"superl. nom. sg. m.", "plûrimus"}});
 }
 
+TEST(AdjectiveParadigm, IrregularComparisonExactly) {
+  // The positive adverb of magnus is a word of its own (magnopere).
+  ExpectExactParadigm("magnus, magna, magnum, adj.", {{"nom. sg. m.", "magnus"},
+                                                      {"voc. sg. m.", "magne"},
+                                                      {"nom./voc. sg. f.", "magna"},
+                                                      {"nom./acc./voc. sg. n.", "magnum"},
+                                                      {"gen. sg. m./n.", "magnî"},
+                                                      {"gen./dat. sg. f.", "magnae"},
+                                                      {"dat./abl. sg. m./n.", "magnô"},
+                                                      {"acc. sg. m.", "magnum"},
+                                                      {"acc. sg. f.", "magnam"},
+                                                      {"abl. sg. f.", "magnâ"},
+                                                      {"nom./voc. pl. m.", "magnî"},
+                                                      {"nom./voc. pl. f.", "magnae"},
+                                                      {"nom./acc./voc. pl. n.", "magna"},
+                                                      {"gen. pl. m./n.", "magnôrum"},
+                                                      {"gen. pl. f.", "magnârum"},
+                                                      {"dat./abl. pl. m./f./n.", "magnîs"},
+                                                      {"acc. pl. m.", "magnôs"},
+                                                      {"acc. pl. f.", "magnâs"},
+                                                      {"comp. nom./voc. sg. m./f.", "maior"},
+                                                      {"comp. nom./acc./voc. sg. n.", "maius"},
+                                                      {"comp. gen. sg. m./f./n.", "maiôris"},
+                                                      {"comp. dat. sg. m./f./n.", "maiôrî"},
+                                                      {"comp. acc. sg. m./f.", "maiôrem"},
+                                                      {"comp. abl. sg. m./f./n.", "maiôre"},
+                                                      {"comp. nom./voc. pl. m./f.", "maiôrês"},
+                                                      {"comp. nom./acc./voc. pl. n.", "maiôra"},
+                                                      {"comp. gen. pl. m./f./n.", "maiôrum"},
+                                                      {"comp. dat./abl. pl. m./f./n.", "maiôribus"},
+                                                      {"comp. acc. pl. m./f.", "maiôrês, maiôrîs"},
+                                                      {"superl. nom. sg. m.", "maximus"},
+                                                      {"superl. voc. sg. m.", "maxime"},
+                                                      {"superl. nom./voc. sg. f.", "maxima"},
+                                                      {"superl. nom./acc./voc. sg. n.", "maximum"},
+                                                      {"superl. gen. sg. m./n.", "maximî"},
+                                                      {"superl. gen./dat. sg. f.", "maximae"},
+                                                      {"superl. dat./abl. sg. m./n.", "maximô"},
+                                                      {"superl. acc. sg. m.", "maximum"},
+                                                      {"superl. acc. sg. f.", "maximam"},
+                                                      {"superl. abl. sg. f.", "maximâ"},
+                                                      {"superl. nom./voc. pl. m.", "maximî"},
+                                                      {"superl. nom./voc. pl. f.", "maximae"},
+                                                      {"superl. nom./acc./voc. pl. n.", "maxima"},
+                                                      {"superl. gen. pl. m./n.", "maximôrum"},
+                                                      {"superl. gen. pl. f.", "maximârum"},
+                                                      {"superl. dat./abl. pl. m./f./n.", "maximîs"},
+                                                      {"superl. acc. pl. m.", "maximôs"},
+                                                      {"superl. acc. pl. f.", "maximâs"},
+                                                      {"comp. adv.", "magis"},
+                                                      {"superl. adv.", "maximê"}});
+  // plûs: a neuter noun in the singular, an adjective in the plural.
+  ExpectExactParadigm("multus, multa, multum, adj.", {{"nom. sg. m.", "multus"},
+                                                      {"voc. sg. m.", "multe"},
+                                                      {"nom./voc. sg. f.", "multa"},
+                                                      {"nom./acc./voc. sg. n.", "multum"},
+                                                      {"gen. sg. m./n.", "multî"},
+                                                      {"gen./dat. sg. f.", "multae"},
+                                                      {"dat./abl. sg. m./n.", "multô"},
+                                                      {"acc. sg. m.", "multum"},
+                                                      {"acc. sg. f.", "multam"},
+                                                      {"abl. sg. f.", "multâ"},
+                                                      {"nom./voc. pl. m.", "multî"},
+                                                      {"nom./voc. pl. f.", "multae"},
+                                                      {"nom./acc./voc. pl. n.", "multa"},
+                                                      {"gen. pl. m./n.", "multôrum"},
+                                                      {"gen. pl. f.", "multârum"},
+                                                      {"dat./abl. pl. m./f./n.", "multîs"},
+                                                      {"acc. pl. m.", "multôs"},
+                                                      {"acc. pl. f.", "multâs"},
+                                                      {"comp. nom./acc. sg. n.", "plûs"},
+                                                      {"comp. gen. sg. n.", "plûris"},
+                                                      {"comp. abl. sg. n.", "plûre"},
+                                                      {"comp. nom. pl. m./f.", "plûrês"},
+                                                      {"comp. nom./acc. pl. n.", "plûra"},
+                                                      {"comp. gen. pl. m./f./n.", "plûrium"},
+                                                      {"comp. dat./abl. pl. m./f./n.", "plûribus"},
+                                                      {"comp. acc. pl. m./f.", "plûrês, plûrîs"},
+                                                      {"superl. nom. sg. m.", "plûrimus"},
+                                                      {"superl. voc. sg. m.", "plûrime"},
+                                                      {"superl. nom./voc. sg. f.", "plûrima"},
+                                                      {"superl. nom./acc./voc. sg. n.", "plûrimum"},
+                                                      {"superl. gen. sg. m./n.", "plûrimî"},
+                                                      {"superl. gen./dat. sg. f.", "plûrimae"},
+                                                      {"superl. dat./abl. sg. m./n.", "plûrimô"},
+                                                      {"superl. acc. sg. m.", "plûrimum"},
+                                                      {"superl. acc. sg. f.", "plûrimam"},
+                                                      {"superl. abl. sg. f.", "plûrimâ"},
+                                                      {"superl. nom./voc. pl. m.", "plûrimî"},
+                                                      {"superl. nom./voc. pl. f.", "plûrimae"},
+                                                      {"superl. nom./acc./voc. pl. n.", "plûrima"},
+                                                      {"superl. gen. pl. m./n.", "plûrimôrum"},
+                                                      {"superl. gen. pl. f.", "plûrimârum"},
+                                                      {"superl. dat./abl. pl. m./f./n.", "plûrimîs"},
+                                                      {"superl. acc. pl. m.", "plûrimôs"},
+                                                      {"superl. acc. pl. f.", "plûrimâs"},
+                                                      {"adv.", "multum"},
+                                                      {"comp. adv.", "plûs"},
+                                                      {"superl. adv.", "plûrimum"}});
+}
+
 TEST(AdjectiveParadigm, ThirdDeclension) {
   ExpectExactParadigm("fortis, forte, adj.", {{"nom./voc. sg. m./f.", "fortis"},
                                               {"nom./acc./voc. sg. n.", "forte"},
@@ -405,11 +506,14 @@ TEST(AdjectiveParadigm, PronominalAdjectivesAndNumbers) {
 }
 
 TEST(AdjectiveParadigm, AdverbsAsHeadwords) {
-  ExpectParadigm("alt~e, adv.", {{"", "altê"}, {"comp. adv.", "altius"}, {"superl. adv.", "altissimê"}});
-  ExpectParadigm("~acriter, adv.", {{"comp. adv.", "âcrius"}, {"superl. adv.", "âcerrimê"}});
-  ExpectParadigm("celeriter, adv.", {{"comp. adv.", "celerius"}, {"superl. adv.", "celerrimê"}});
-  ExpectParadigm("prope, adv.", {{"comp. adv.", "propius"}, {"superl. adv.", "proximê"}});
-  ExpectParadigm("hodi~e, adv.", {{"", "hodiê"}, {"comp. adv.", ""}});
+  ExpectExactParadigm("alt~e, adv.", {{"", "altê"}, {"comp. adv.", "altius"}, {"superl. adv.", "altissimê"}});
+  ExpectExactParadigm("~acriter, adv.", {{"", "âcriter"}, {"comp. adv.", "âcrius"}, {"superl. adv.", "âcerrimê"}});
+  ExpectExactParadigm("celeriter, adv.",
+                      {{"", "celeriter"}, {"comp. adv.", "celerius"}, {"superl. adv.", "celerrimê"}});
+  ExpectExactParadigm("prope, adv.", {{"", "prope"}, {"comp. adv.", "propius"}, {"superl. adv.", "proximê"}});
+  // Not formed from an adjective: no degrees.
+  ExpectExactParadigm("hodi~e, adv.", {{"", "hodiê"}});
+  ExpectExactParadigm("aliter, adv.", {{"", "aliter"}});
 }
 
 }  // namespace
