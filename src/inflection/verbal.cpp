@@ -215,11 +215,19 @@ std::string Lengthened(std::string_view theme) {
 
 class VerbBuilder {
  public:
-  VerbBuilder(Forms& out, Voice voiceAct, Voice voicePass) : out_(out), act_(voiceAct), pass_(voicePass) {}
+  // `thirdSingularOnly`: a verb of one person (decet) makes only its third singular and
+  // its infinitives.
+  VerbBuilder(Forms& out, Voice voiceAct, Voice voicePass, bool thirdSingularOnly = false)
+      : out_(out), act_(voiceAct), pass_(voicePass), thirdSingularOnly_(thirdSingularOnly) {}
+
+  bool Keeps(const Analysis& a) const {
+    return !thirdSingularOnly_ || (a.person == 3 && a.number == Number::kSingular) ||
+           a.verbalNoun == VerbalNoun::kInfinitive;
+  }
 
   void Six(std::string_view stem, const char* const (&endings)[6], Tense tense, Mood mood, bool passive) {
     for (int p = 0; p < 6; ++p)
-      if (endings[p]) Add(out_, stem, endings[p], Finite(tense, mood, passive ? pass_ : act_, p));
+      if (endings[p]) One(stem, endings[p], Finite(tense, mood, passive ? pass_ : act_, p));
   }
   // em, ~es, et, ~emus, ~etis, ent on a theme, or r, ~eris/~ere ... in the passive.
   void Pattern(std::string_view stem, std::string_view theme, const char* first, Tense tense, Mood mood, bool passive) {
@@ -244,7 +252,7 @@ class VerbBuilder {
     }
   }
   void One(std::string_view stem, const char* ending, const Analysis& analysis) {
-    if (ending) Add(out_, stem, ending, analysis);
+    if (ending && Keeps(analysis)) Add(out_, stem, ending, analysis);
   }
   Voice act() const { return act_; }
   Voice pass() const { return pass_; }
@@ -252,10 +260,11 @@ class VerbBuilder {
 
  private:
   void AddSix(std::string_view stem, const std::string (&e)[6], Tense tense, Mood mood, Voice voice) {
-    for (int p = 0; p < 6; ++p) Add(out_, stem, e[p], Finite(tense, mood, voice, p));
+    for (int p = 0; p < 6; ++p) One(stem, e[p].c_str(), Finite(tense, mood, voice, p));
   }
   Forms& out_;
   Voice act_, pass_;
+  bool thirdSingularOnly_;
 };
 
 void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& c, bool active, bool passive,
@@ -354,6 +363,7 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
   for (int t = 0; t < 5; ++t)
     for (int p = 0; p < 6; ++p) {
       Analysis analysis = Finite(tenses[t], moods[t], b.act(), p);
+      if (!b.Keeps(analysis)) continue;
       std::string_view all(tables[t][p]);
       std::size_t from = 0;
       while (true) {
@@ -444,17 +454,6 @@ void AddPossum(VerbBuilder& b) {
   for (const Row& r : rows)
     for (int p = 0; p < 6; ++p) b.out().push_back({r.forms[p], Finite(r.tense, r.mood, b.act(), p)});
   b.out().push_back({"posse", NonFinite(kPres, VerbalNoun::kInfinitive, b.act())});
-}
-
-// A verb of which only one person is used (decet, licet): its third singular forms.
-void KeepImpersonal(Forms& out, std::size_t from) {
-  auto keep = [](const WordForm& f) {
-    const Analysis& a = f.analysis;
-    return (a.person == 3 && a.number == Number::kSingular) || a.verbalNoun == VerbalNoun::kInfinitive;
-  };
-  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                           [&](const WordForm& f) { return !keep(f); }),
-            out.end());
 }
 
 // The conjugation an infinitive and a first person show, and the present stem.
@@ -658,13 +657,12 @@ std::optional<bool> Impersonal(const VerbHeading& h, Forms& out) {
   if (!EndsWith(h.inf, "~ere") || !PlainSpelling(h.p[2]).ends_with("uit")) return false;
   std::string stem = Cut(h.inf, 4);
   if (PlainSpelling(stem) + "et" != h.pf) return false;
-  std::size_t from = out.size();
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::kActive, Voice::kPassive, true);
   AddPresentSystem(b, stem, kSecond, true, false);
-  AddPresentNonFinite(b, stem, kSecond, true, true);
+  b.One(stem, kSecond.infinitive, NonFinite(kPres, VerbalNoun::kInfinitive, kAct));
+  b.One(stem, kSecond.infinitivePass, NonFinite(kPres, VerbalNoun::kInfinitive, Voice::kPassive));
   // decuit: a perfect named by its third person.
   AddPerfectSystem(b, Cut(h.p[2], 2));
-  KeepImpersonal(out, from);
   return true;
 }
 
