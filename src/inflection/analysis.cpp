@@ -61,9 +61,9 @@ struct Group {
 Group Single(const Analysis& a, std::size_t at) {
   Group g;
   g.rest = a;
-  g.rest.grammaticalCase = Case::kNone;
-  g.rest.number = Number::kNone;
-  g.rest.gender = Gender::kNone;
+  g.rest.grammaticalCase = Case::None;
+  g.rest.number = Number::None;
+  g.rest.gender = Gender::None;
   g.rest.person = 0;
   g.cases = 1u << static_cast<unsigned>(a.grammaticalCase);
   g.numbers = 1u << static_cast<unsigned>(a.number);

@@ -11,26 +11,26 @@ namespace quorvix {
 
 // The values of each category in the grammar's order, which is also the order a
 // compact analysis writes them in.
-enum class Degree : std::uint8_t { kPositive, kComparative, kSuperlative };
-enum class Tense : std::uint8_t { kNone, kPresent, kImperfect, kFuture, kPerfect, kPluperfect, kFuturePerfect };
-enum class Mood : std::uint8_t { kNone, kIndicative, kSubjunctive, kImperative };
-enum class VerbalNoun : std::uint8_t { kNone, kInfinitive, kParticiple, kGerund, kGerundive, kSupine };
-enum class Voice : std::uint8_t { kNone, kActive, kPassive };
-enum class Case : std::uint8_t { kNone, kNominative, kGenitive, kDative, kAccusative, kAblative, kVocative, kLocative };
-enum class Number : std::uint8_t { kNone, kSingular, kPlural };
-enum class Gender : std::uint8_t { kNone, kMasculine, kFeminine, kNeuter };
+enum class Degree : std::uint8_t { Positive, Comparative, Superlative };
+enum class Tense : std::uint8_t { None, Present, Imperfect, Future, Perfect, Pluperfect, FuturePerfect };
+enum class Mood : std::uint8_t { None, Indicative, Subjunctive, Imperative };
+enum class VerbalNoun : std::uint8_t { None, Infinitive, Participle, Gerund, Gerundive, Supine };
+enum class Voice : std::uint8_t { None, Active, Passive };
+enum class Case : std::uint8_t { None, Nominative, Genitive, Dative, Accusative, Ablative, Vocative, Locative };
+enum class Number : std::uint8_t { None, Singular, Plural };
+enum class Gender : std::uint8_t { None, Masculine, Feminine, Neuter };
 
 struct Analysis {
-  Degree degree = Degree::kPositive;
+  Degree degree = Degree::Positive;
   bool adverb = false;  // the adverb formed from an adjective ("comp. adv.")
-  Tense tense = Tense::kNone;
-  Mood mood = Mood::kNone;
-  VerbalNoun verbalNoun = VerbalNoun::kNone;
-  Voice voice = Voice::kNone;
-  Case grammaticalCase = Case::kNone;
+  Tense tense = Tense::None;
+  Mood mood = Mood::None;
+  VerbalNoun verbalNoun = VerbalNoun::None;
+  Voice voice = Voice::None;
+  Case grammaticalCase = Case::None;
   std::uint8_t person = 0;  // 1, 2, 3; 0 for none
-  Number number = Number::kNone;
-  Gender gender = Gender::kNone;
+  Number number = Number::None;
+  Gender gender = Gender::None;
   bool withCum = false;  // cum joined to a pronoun (mêcum)
 
   bool operator==(const Analysis&) const = default;

@@ -28,11 +28,11 @@ int Syllables(std::string_view marked) {
 bool PlainEndsWith(std::string_view marked, std::string_view tail) { return PlainSpelling(marked).ends_with(tail); }
 
 constexpr Analysis kAdverb{.adverb = true};
-constexpr Analysis kComparativeAdverb{.degree = Degree::kComparative, .adverb = true};
-constexpr Analysis kSuperlativeAdverb{.degree = Degree::kSuperlative, .adverb = true};
-constexpr Analysis kAblativeWithCum{.grammaticalCase = Case::kAblative, .withCum = true};
-constexpr Analysis kSingularWithCum{.grammaticalCase = Case::kAblative, .number = Number::kSingular, .withCum = true};
-constexpr Analysis kPluralWithCum{.grammaticalCase = Case::kAblative, .number = Number::kPlural, .withCum = true};
+constexpr Analysis kComparativeAdverb{.degree = Degree::Comparative, .adverb = true};
+constexpr Analysis kSuperlativeAdverb{.degree = Degree::Superlative, .adverb = true};
+constexpr Analysis kAblativeWithCum{.grammaticalCase = Case::Ablative, .withCum = true};
+constexpr Analysis kSingularWithCum{.grammaticalCase = Case::Ablative, .number = Number::Singular, .withCum = true};
+constexpr Analysis kPluralWithCum{.grammaticalCase = Case::Ablative, .number = Number::Plural, .withCum = true};
 
 // --- Nouns -------------------------------------------------------------------------
 
@@ -51,8 +51,8 @@ constexpr CaseRow kFourthNeuterPl = {{"ua", "uum", "ibus", "ua", "ibus", "ua"}};
 constexpr CaseRow kFifthPl = {{"~es", "~erum", "~ebus", "~es", "~ebus", "~es"}};
 
 void Noun(Forms& out, std::string_view stem, const CaseRow* sg, const CaseRow* pl, std::string_view nom) {
-  if (sg) AddCases(out, stem, *sg, {}, Number::kSingular, nom);
-  if (pl) AddCases(out, stem, *pl, {}, Number::kPlural, nom);
+  if (sg) AddCases(out, stem, *sg, {}, Number::Singular, nom);
+  if (pl) AddCases(out, stem, *pl, {}, Number::Plural, nom);
 }
 
 // The words grammars give as exceptions, by their nominative without marks.
@@ -179,7 +179,7 @@ std::optional<bool> SecondDeclension(const NounHeading& h, Forms& out) {
     bool vocativeInI =
         h.plainNom.ends_with("ius") && (PlainIn(h.nom, kVocativeInI) || (h.nom[0] >= 'A' && h.nom[0] <= 'Z'));
     Noun(out, stem, vocativeInI ? &kSecondIusSg : &kSecondSg, &kSecondPl, h.nom);
-    if (vocativeInI) out.push_back({Cut(stem, 1) + "~i", Nominal(Case::kVocative, Number::kSingular)});
+    if (vocativeInI) out.push_back({Cut(stem, 1) + "~i", Nominal(Case::Vocative, Number::Singular)});
     return true;
   }
   // puer, puer~i; ager, agr~i; vir, vir~i
@@ -259,7 +259,7 @@ bool IrregularNounForms(const NounHeading& h, Forms& out) {
     if (n.nom != h.plainNom || n.gen != h.plainGen || (n.gender && n.gender != h.gender)) continue;
     std::string stem = n.genitiveCut >= 0 ? Cut(h.gen, static_cast<std::size_t>(n.genitiveCut)) : std::string(n.stem);
     Noun(out, stem, &n.sg, n.pl.endings[0] ? &n.pl : nullptr, h.nom);
-    if (!n.locative.empty()) out.push_back({std::string(n.locative), Nominal(Case::kLocative, Number::kSingular)});
+    if (!n.locative.empty()) out.push_back({std::string(n.locative), Nominal(Case::Locative, Number::Singular)});
     return true;
   }
   return false;
@@ -316,7 +316,7 @@ void DeclineComparative(Forms& out, const std::string& stem, const Analysis& bas
 // plūs: a neuter noun in the singular, an adjective in the plural.
 void DeclinePlus(Forms& out) {
   static constexpr CaseRow sg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", ""}};
-  AddCases(out, "", sg, {.degree = Degree::kComparative, .gender = Gender::kNeuter}, Number::kSingular);
+  AddCases(out, "", sg, {.degree = Degree::Comparative, .gender = Gender::Neuter}, Number::Singular);
   static constexpr CaseRow mfPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", ""}};
   static constexpr CaseRow nPl = {{"a", "ium", "ibus", "a", "ibus", ""}};
   const std::string stems[3] = {"pl~ur", "pl~ur", "pl~ur"};
@@ -425,7 +425,7 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   CaseRow mSg = pronominal ? kPronominalMascSg : er ? kFirstSecondMascErSg : kFirstSecondMascSg;
   // meus calls in m~i, added below.
   bool meus = PlainSpelling(mascNom) == "meus";
-  if (meus) mSg.endings[kVoc] = "";
+  if (meus) mSg.endings[VocRow] = "";
   const CaseRow* const rows[2][3] = {{pluralOnly ? nullptr : &mSg,
                                       pluralOnly   ? nullptr
                                       : pronominal ? &kPronominalFemSg
@@ -439,9 +439,9 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   AddGendered(out, stems, rows, base, {std::string(mascNom), "", ""});
   if (meus) {
     Analysis vocative = base;
-    vocative.grammaticalCase = Case::kVocative;
-    vocative.number = Number::kSingular;
-    vocative.gender = Gender::kMasculine;
+    vocative.grammaticalCase = Case::Vocative;
+    vocative.number = Number::Singular;
+    vocative.gender = Gender::Masculine;
     out.push_back({"m~i", vocative});
   }
 }
@@ -779,40 +779,40 @@ constexpr CaseRow kNos = {{"n~os", "nostrum/nostr~i", "n~ob~is", "n~os", "n~ob~i
 constexpr CaseRow kVos = {{"v~os", "vestrum/vestr~i", "v~ob~is", "v~os", "v~ob~is", "v~os"}};
 
 void AddNos(Forms& out) {
-  AddPersonal(out, kNos, Number::kPlural);
+  AddPersonal(out, kNos, Number::Plural);
   out.push_back({"n~ob~iscum", kPluralWithCum});
 }
 void AddVos(Forms& out) {
-  AddPersonal(out, kVos, Number::kPlural);
+  AddPersonal(out, kVos, Number::Plural);
   out.push_back({"v~ob~iscum", kPluralWithCum});
 }
 void AddEgo(Forms& out) {
-  AddPersonal(out, kEgo, Number::kSingular);
-  AddPersonal(out, kNos, Number::kPlural);
+  AddPersonal(out, kEgo, Number::Singular);
+  AddPersonal(out, kNos, Number::Plural);
   out.push_back({"m~ecum", kSingularWithCum});
   out.push_back({"n~ob~iscum", kPluralWithCum});
 }
 void AddTu(Forms& out) {
-  AddPersonal(out, kTu, Number::kSingular);
-  AddPersonal(out, kVos, Number::kPlural);
+  AddPersonal(out, kTu, Number::Singular);
+  AddPersonal(out, kVos, Number::Plural);
   out.push_back({"t~ecum", kSingularWithCum});
   out.push_back({"v~ob~iscum", kPluralWithCum});
 }
 // The reflexive has one set of forms for both numbers.
 void AddSui(Forms& out) {
-  static const WordForm kSui[] = {{"su~i", Nominal(Case::kGenitive)},     {"sibi", Nominal(Case::kDative)},
-                                  {"sib~i", Nominal(Case::kDative)},      {"s~e", Nominal(Case::kAccusative)},
-                                  {"s~es~e", Nominal(Case::kAccusative)}, {"s~e", Nominal(Case::kAblative)},
-                                  {"s~es~e", Nominal(Case::kAblative)},   {"s~ecum", kAblativeWithCum}};
+  static const WordForm kSui[] = {{"su~i", Nominal(Case::Genitive)},     {"sibi", Nominal(Case::Dative)},
+                                  {"sib~i", Nominal(Case::Dative)},      {"s~e", Nominal(Case::Accusative)},
+                                  {"s~es~e", Nominal(Case::Accusative)}, {"s~e", Nominal(Case::Ablative)},
+                                  {"s~es~e", Nominal(Case::Ablative)},   {"s~ecum", kAblativeWithCum}};
   out.insert(out.end(), std::begin(kSui), std::end(kSui));
 }
 void AddNihil(Forms& out) {
-  constexpr Number sg = Number::kSingular;
-  constexpr Gender n = Gender::kNeuter;
+  constexpr Number sg = Number::Singular;
+  constexpr Gender n = Gender::Neuter;
   static const WordForm kNihil[] = {
-      {"nihil", Nominal(Case::kNominative, sg, n)}, {"n~il", Nominal(Case::kNominative, sg, n)},
-      {"nihil~i", Nominal(Case::kGenitive, sg, n)}, {"nihil", Nominal(Case::kAccusative, sg, n)},
-      {"n~il", Nominal(Case::kAccusative, sg, n)},  {"nihil~o", Nominal(Case::kAblative, sg, n)}};
+      {"nihil", Nominal(Case::Nominative, sg, n)}, {"n~il", Nominal(Case::Nominative, sg, n)},
+      {"nihil~i", Nominal(Case::Genitive, sg, n)}, {"nihil", Nominal(Case::Accusative, sg, n)},
+      {"n~il", Nominal(Case::Accusative, sg, n)},  {"nihil~o", Nominal(Case::Ablative, sg, n)}};
   out.insert(out.end(), std::begin(kNihil), std::end(kNihil));
 }
 

@@ -23,19 +23,19 @@ void Add(Forms& out, std::string_view stem, std::string_view endings, const Anal
          std::string_view whole = {});
 
 // The rows of a declension table, in a grammar's order.
-enum CaseRowIndex { kNom, kGen, kDat, kAcc, kAbl, kVoc };
-inline constexpr Case kRowCases[6] = {Case::kNominative, Case::kGenitive, Case::kDative,
-                                      Case::kAccusative, Case::kAblative, Case::kVocative};
-inline constexpr Number kNumbers[2] = {Number::kSingular, Number::kPlural};
-inline constexpr Gender kGenders[3] = {Gender::kMasculine, Gender::kFeminine, Gender::kNeuter};
+enum CaseRowIndex { NomRow, GenRow, DatRow, AccRow, AblRow, VocRow };
+inline constexpr Case kRowCases[6] = {Case::Nominative, Case::Genitive, Case::Dative,
+                                      Case::Accusative, Case::Ablative, Case::Vocative};
+inline constexpr Number kNumbers[2] = {Number::Singular, Number::Plural};
+inline constexpr Gender kGenders[3] = {Gender::Masculine, Gender::Feminine, Gender::Neuter};
 
 // A noun's or pronoun's analysis, and the analyses that lead a declined word's.
-constexpr Analysis Nominal(Case c, Number n = Number::kNone, Gender g = Gender::kNone) {
+constexpr Analysis Nominal(Case c, Number n = Number::None, Gender g = Gender::None) {
   return {.grammaticalCase = c, .number = n, .gender = g};
 }
 inline constexpr Analysis kPositive{};
-inline constexpr Analysis kComparative{.degree = Degree::kComparative};
-inline constexpr Analysis kSuperlative{.degree = Degree::kSuperlative};
+inline constexpr Analysis kComparative{.degree = Degree::Comparative};
+inline constexpr Analysis kSuperlative{.degree = Degree::Superlative};
 
 // Six cases of one number, each "a/b" for alternatives; "" for a missing form.
 struct CaseRow {

@@ -15,19 +15,19 @@ constexpr Analysis Finite(Tense tense, Mood mood, Voice voice, int person) {
   Analysis a{.tense = tense, .mood = mood, .voice = voice};
   if (person != kNoPerson) {
     a.person = static_cast<std::uint8_t>(person % 3 + 1);
-    a.number = person < 3 ? Number::kSingular : Number::kPlural;
+    a.number = person < 3 ? Number::Singular : Number::Plural;
   }
   return a;
 }
-constexpr Analysis NonFinite(Tense tense, VerbalNoun noun, Voice voice = Voice::kNone) {
+constexpr Analysis NonFinite(Tense tense, VerbalNoun noun, Voice voice = Voice::None) {
   return {.tense = tense, .verbalNoun = noun, .voice = voice};
 }
-constexpr Analysis Gerund(Case c) { return {.verbalNoun = VerbalNoun::kGerund, .grammaticalCase = c}; }
-constexpr Analysis kGerundive{.verbalNoun = VerbalNoun::kGerundive};
-constexpr Tense kPres = Tense::kPresent, kImpf = Tense::kImperfect, kFut = Tense::kFuture, kPerf = Tense::kPerfect,
-                kPlpf = Tense::kPluperfect, kFutp = Tense::kFuturePerfect;
-constexpr Mood kInd = Mood::kIndicative, kSubj = Mood::kSubjunctive, kImp = Mood::kImperative;
-constexpr Voice kAct = Voice::kActive;
+constexpr Analysis Gerund(Case c) { return {.verbalNoun = VerbalNoun::Gerund, .grammaticalCase = c}; }
+constexpr Analysis kGerundive{.verbalNoun = VerbalNoun::Gerundive};
+constexpr Tense kPres = Tense::Present, kImpf = Tense::Imperfect, kFut = Tense::Future, kPerf = Tense::Perfect,
+                kPlpf = Tense::Pluperfect, kFutp = Tense::FuturePerfect;
+constexpr Mood kInd = Mood::Indicative, kSubj = Mood::Subjunctive, kImp = Mood::Imperative;
+constexpr Voice kAct = Voice::Active;
 
 // The present system of one conjugation. Endings go on the present stem; a "theme"
 // is the part before a pattern of endings. Irregular verbs give whole forms on an
@@ -221,8 +221,8 @@ class VerbBuilder {
       : out_(out), act_(voiceAct), pass_(voicePass), thirdSingularOnly_(thirdSingularOnly) {}
 
   bool Keeps(const Analysis& a) const {
-    return !thirdSingularOnly_ || (a.person == 3 && a.number == Number::kSingular) ||
-           a.verbalNoun == VerbalNoun::kInfinitive;
+    return !thirdSingularOnly_ || (a.person == 3 && a.number == Number::Singular) ||
+           a.verbalNoun == VerbalNoun::Infinitive;
   }
 
   void Six(std::string_view stem, const char* const (&endings)[6], Tense tense, Mood mood, bool passive) {
@@ -303,19 +303,19 @@ void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& 
 
 // The gerund and gerundive on their stem (amand-).
 void AddGerund(Forms& out, const std::string& g) {
-  out.push_back({g + "~i", Gerund(Case::kGenitive)});
-  out.push_back({g + "~o", Gerund(Case::kDative)});
-  out.push_back({g + "um", Gerund(Case::kAccusative)});
-  out.push_back({g + "~o", Gerund(Case::kAblative)});
+  out.push_back({g + "~i", Gerund(Case::Genitive)});
+  out.push_back({g + "~o", Gerund(Case::Dative)});
+  out.push_back({g + "um", Gerund(Case::Accusative)});
+  out.push_back({g + "~o", Gerund(Case::Ablative)});
   DeclineFirstSecond(out, g, g + "us", kGerundive);
 }
 
 void AddPresentNonFinite(VerbBuilder& b, std::string_view stem, const Conjugation& c, bool active, bool passive) {
-  if (active) b.One(stem, c.infinitive, NonFinite(kPres, VerbalNoun::kInfinitive, b.act()));
-  if (passive && c.infinitivePass) b.One(stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::kInfinitive, b.pass()));
+  if (active) b.One(stem, c.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, b.act()));
+  if (passive && c.infinitivePass) b.One(stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, b.pass()));
   if (c.participleNom)
     DeclinePresentParticiple(b.out(), std::string(stem) + c.participleNom, std::string(stem) + c.participleStem,
-                             NonFinite(kPres, VerbalNoun::kParticiple, b.act()));
+                             NonFinite(kPres, VerbalNoun::Participle, b.act()));
   if (c.gerundStem) AddGerund(b.out(), std::string(stem) + c.gerundStem);
 }
 
@@ -376,7 +376,7 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
         from = slash + 1;
       }
     }
-  Analysis analysis = NonFinite(kPerf, VerbalNoun::kInfinitive, b.act());
+  Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.act());
   b.out().push_back({std::string(stem) + "isse", analysis});
   AddShortened(b.out(), stem, "isse", analysis, present);
 }
@@ -384,11 +384,11 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
 // The participles and the supine on the stem of the supine (capt-).
 void AddSupineSystem(VerbBuilder& b, std::string_view stem, bool perfectParticiple, bool supine) {
   std::string s(stem);
-  if (perfectParticiple) DeclineFirstSecond(b.out(), s, s + "us", NonFinite(kPerf, VerbalNoun::kParticiple, b.pass()));
-  DeclineFirstSecond(b.out(), s + "~ur", s + "~urus", NonFinite(kFut, VerbalNoun::kParticiple, b.act()));
+  if (perfectParticiple) DeclineFirstSecond(b.out(), s, s + "us", NonFinite(kPerf, VerbalNoun::Participle, b.pass()));
+  DeclineFirstSecond(b.out(), s + "~ur", s + "~urus", NonFinite(kFut, VerbalNoun::Participle, b.act()));
   if (supine) {
-    b.out().push_back({s + "um", {.verbalNoun = VerbalNoun::kSupine, .grammaticalCase = Case::kAccusative}});
-    b.out().push_back({s + "~u", {.verbalNoun = VerbalNoun::kSupine, .grammaticalCase = Case::kAblative}});
+    b.out().push_back({s + "um", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Accusative}});
+    b.out().push_back({s + "~u", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Ablative}});
   }
 }
 
@@ -434,8 +434,8 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
   constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
   const char* future[4] = {"est~o", "est~o", "est~ote", "sunt~o"};
   for (int i = 0; i < 4; ++i) b.out().push_back({on(future[i]), Finite(kFut, kImp, b.act(), persons[i])});
-  b.out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::kInfinitive, b.act())});
-  b.out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::kInfinitive, b.act())});
+  b.out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::Infinitive, b.act())});
+  b.out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::Infinitive, b.act())});
 }
 
 void AddPossum(VerbBuilder& b) {
@@ -453,7 +453,7 @@ void AddPossum(VerbBuilder& b) {
   };
   for (const Row& r : rows)
     for (int p = 0; p < 6; ++p) b.out().push_back({r.forms[p], Finite(r.tense, r.mood, b.act(), p)});
-  b.out().push_back({"posse", NonFinite(kPres, VerbalNoun::kInfinitive, b.act())});
+  b.out().push_back({"posse", NonFinite(kPres, VerbalNoun::Infinitive, b.act())});
 }
 
 // The conjugation an infinitive and a first person show, and the present stem.
@@ -531,7 +531,7 @@ using VerbKind = std::optional<bool> (*)(const VerbHeading&, Forms&);
 
 std::optional<bool> Possum(const VerbHeading& h, Forms& out) {
   if (h.pf != "possum" || h.pi != "posse") return std::nullopt;
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPossum(b);
   return PerfectAndSupine(b, h, 2, false);
 }
@@ -542,7 +542,7 @@ std::optional<bool> SumAndCompounds(const VerbHeading& h, Forms& out) {
     return std::nullopt;
   std::string beforeConsonant = Cut(h.first, 3), beforeVowel = Cut(h.inf, 4);
   if (!PlainSpelling(beforeVowel).starts_with(PlainSpelling(beforeConsonant))) return false;
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddSum(b, beforeConsonant, beforeVowel);
   return PerfectAndSupine(b, h, 2, false);
 }
@@ -569,7 +569,7 @@ std::optional<bool> VoloNoloMalo(const VerbHeading& h, Forms& out) {
   } kVerbs[] = {{"volo", "velle", &kVolo}, {"nolo", "nolle", &kNolo}, {"malo", "malle", &kMalo}};
   for (const auto& v : kVerbs) {
     if (v.first != h.pf || v.inf != h.pi) continue;
-    VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+    VerbBuilder b(out, Voice::Active, Voice::Passive);
     AddPresentSystem(b, "", *v.conjugation, true, false);
     AddPresentNonFinite(b, "", *v.conjugation, true, false);
     return PerfectAndSupine(b, h, 2, false);
@@ -579,7 +579,7 @@ std::optional<bool> VoloNoloMalo(const VerbHeading& h, Forms& out) {
 
 std::optional<bool> Fio(const VerbHeading& h, Forms& out) {
   if (h.pf != "fio" || h.pi != "fieri") return std::nullopt;
-  VerbBuilder b(out, Voice::kNone, Voice::kNone);
+  VerbBuilder b(out, Voice::None, Voice::None);
   AddPresentSystem(b, "", kFio, true, false, "fiere");
   AddPresentNonFinite(b, "", kFio, true, false);
   if (h.p.size() == 3) {
@@ -597,7 +597,7 @@ std::optional<bool> EoAndCompounds(const VerbHeading& h, Forms& out) {
       !(PlainSpelling(h.p[2]).ends_with("ii") || PlainSpelling(h.p[2]).ends_with("ivi")))
     return std::nullopt;
   std::string prefix = Cut(h.inf, 4);
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, prefix, kEo, true, false);
   AddPresentNonFinite(b, prefix, kEo, true, false);
   return PerfectAndSupine(b, h, 2, false);
@@ -606,7 +606,7 @@ std::optional<bool> EoAndCompounds(const VerbHeading& h, Forms& out) {
 std::optional<bool> FeroAndCompounds(const VerbHeading& h, Forms& out) {
   if (!h.pi.ends_with("ferre") || h.pf != h.pi.substr(0, h.pi.size() - 5) + "fero") return std::nullopt;
   std::string stem = Cut(h.inf, 2);
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, stem, kFero, true, true);
   AddPresentNonFinite(b, stem, kFero, true, true);
   return PerfectAndSupine(b, h, 2, true);
@@ -615,7 +615,7 @@ std::optional<bool> FeroAndCompounds(const VerbHeading& h, Forms& out) {
 // Verbs with only the perfect system: coep~i, memin~i (with its imperative).
 std::optional<bool> PerfectOnly(const VerbHeading& h, Forms& out) {
   if (!EndsWith(h.first, "~i") || !h.pi.ends_with("isse") || h.pf + "sse" != h.pi) return std::nullopt;
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPerfectSystem(b, PerfectStem(h.first));
   if (h.pf == "memini") {
     out.push_back({"mement~o", Finite(kFut, kImp, kAct, k2Sg)});
@@ -635,13 +635,13 @@ std::optional<bool> Deponent(const VerbHeading& h, Forms& out) {
   Present present = ReadDeponentPresent(h.first, h.inf);
   if (!present.conjugation || h.p.size() > 3) return false;
   const Conjugation& c = *present.conjugation;
-  VerbBuilder b(out, Voice::kNone, Voice::kNone);
+  VerbBuilder b(out, Voice::None, Voice::None);
   AddPresentSystem(b, present.stem, c, false, true);
   // Their present infinitive and imperatives are the passive ones.
-  b.One(present.stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::kInfinitive));
+  b.One(present.stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive));
   if (c.participleNom)
     DeclinePresentParticiple(out, present.stem + c.participleNom, present.stem + c.participleStem,
-                             NonFinite(kPres, VerbalNoun::kParticiple));
+                             NonFinite(kPres, VerbalNoun::Participle));
   AddGerund(out, present.stem + c.gerundStem);
   if (h.p.size() == 3) {
     std::string stem = DeponentPerfect(h.p[2]);
@@ -657,10 +657,10 @@ std::optional<bool> Impersonal(const VerbHeading& h, Forms& out) {
   if (!EndsWith(h.inf, "~ere") || !PlainSpelling(h.p[2]).ends_with("uit")) return false;
   std::string stem = Cut(h.inf, 4);
   if (PlainSpelling(stem) + "et" != h.pf) return false;
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive, true);
+  VerbBuilder b(out, Voice::Active, Voice::Passive, true);
   AddPresentSystem(b, stem, kSecond, true, false);
-  b.One(stem, kSecond.infinitive, NonFinite(kPres, VerbalNoun::kInfinitive, kAct));
-  b.One(stem, kSecond.infinitivePass, NonFinite(kPres, VerbalNoun::kInfinitive, Voice::kPassive));
+  b.One(stem, kSecond.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, kAct));
+  b.One(stem, kSecond.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, Voice::Passive));
   // decuit: a perfect named by its third person.
   AddPerfectSystem(b, Cut(h.p[2], 2));
   return true;
@@ -677,10 +677,10 @@ struct ExtraForms {
 };
 const WordForm kShortEdo[] = {
     {"~es", Finite(kPres, kInd, kAct, k2Sg)},     {"~est", Finite(kPres, kInd, kAct, k3Sg)},
-    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::kPassive, k3Sg)},
+    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
     {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
     {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
-    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::kInfinitive, kAct)}};
+    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)}};
 const WordForm kDic[] = {{"d~ic", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kDuc[] = {{"d~uc", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kFac[] = {{"fac", Finite(kPres, kImp, kAct, k2Sg)}};
@@ -714,13 +714,13 @@ std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   if (!present.conjugation) return false;
   const Conjugation& c = *present.conjugation;
   if (h.p.size() == 3 && !DeponentPerfect(h.p[2]).empty()) {
-    VerbBuilder b(out, Voice::kNone, Voice::kNone);
+    VerbBuilder b(out, Voice::None, Voice::None);
     AddPresentSystem(b, present.stem, c, true, false);
     AddPresentNonFinite(b, present.stem, c, true, false);
     AddSupineSystem(b, DeponentPerfect(h.p[2]), true, false);
     return true;
   }
-  VerbBuilder b(out, Voice::kActive, Voice::kPassive);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, present.stem, c, true, true);
   // ed~o: the old short forms beside the regular ones.
   if (h.pf == "edo" && h.p.size() >= 3 && PlainSpelling(h.p[2]) == "edi") {

@@ -53,11 +53,11 @@ TEST(CompactAnalyses, MergesFullProductsAndGroupsTheRestCaseFirst) {
 }
 
 TEST(CompactAnalyses, KeepsAMissingCategoryApartAndWritesEachAnalysisOnce) {
-  const Analysis nomSg{.grammaticalCase = Case::kNominative, .number = Number::kSingular};
+  const Analysis nomSg{.grammaticalCase = Case::Nominative, .number = Number::Singular};
   Analysis nomSgM = nomSg;
-  nomSgM.gender = Gender::kMasculine;
+  nomSgM.gender = Gender::Masculine;
   Analysis genSg = nomSg;
-  genSg.grammaticalCase = Case::kGenitive;
+  genSg.grammaticalCase = Case::Genitive;
   // A value is never merged with "none": "nom. sg." and "nom. sg. m." stay two.
   EXPECT_EQ(CompactAnalyses({nomSg, nomSgM}), "nom. sg.; nom. sg. m.");
   // The grammar's order, whatever the order given; repeats written once.

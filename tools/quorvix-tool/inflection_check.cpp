@@ -296,7 +296,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       for (const std::string& f : forms) adverbsListed.insert(f);
     std::string key = FirstWord(heading);
     bool degrees = std::any_of(made->begin(), made->end(), [](const WordForm& w) {
-      return w.analysis.degree != Degree::kPositive;
+      return w.analysis.degree != Degree::Positive;
     });
     std::string label(heading.substr(heading.rfind(", ") == std::string_view::npos ? 0 : heading.rfind(", ") + 2));
     std::string genitive;
