@@ -17,7 +17,7 @@ std::string AnnotateEntry(std::string_view shownLine, std::string_view word) {
     line += shown + ": ";
     for (std::size_t a = 0; a < readings[i].analyses.size(); ++a) {
       if (a > 0) line += "; ";
-      line += readings[i].analyses[a];
+      line += AnalysisText(readings[i].analyses[a], readings[i].enclitic);
     }
     line += "]";
   }

@@ -19,34 +19,46 @@ inline std::string Cut(std::string_view s, std::size_t n) { return std::string(s
 
 // Adds stem + each alternative of `endings` ("~aris/~are") with one analysis. An
 // alternative "-" is the bare stem, and "*" is `whole`, taken as it stands.
-void Add(Forms& out, std::string_view stem, std::string_view endings, const std::string& analysis,
+void Add(Forms& out, std::string_view stem, std::string_view endings, const Analysis& analysis,
          std::string_view whole = {});
 
-enum Case { kNom, kGen, kDat, kAcc, kAbl, kVoc };
-inline constexpr const char* kCaseNames[] = {"nom.", "gen.", "dat.", "acc.", "abl.", "voc."};
-inline constexpr const char* kGenderNames[] = {"m.", "f.", "n."};
+// The rows of a declension table, in a grammar's order.
+enum CaseRowIndex { NomRow, GenRow, DatRow, AccRow, AblRow, VocRow };
+inline constexpr Case kRowCases[6] = {Case::Nominative, Case::Genitive, Case::Dative,
+                                      Case::Accusative, Case::Ablative, Case::Vocative};
+inline constexpr Number kNumbers[2] = {Number::Singular, Number::Plural};
+inline constexpr Gender kGenders[3] = {Gender::Masculine, Gender::Feminine, Gender::Neuter};
+
+// A noun's or pronoun's analysis, and the analyses that lead a declined word's.
+constexpr Analysis Nominal(Case c, Number n = Number::None, Gender g = Gender::None) {
+  return {.grammaticalCase = c, .number = n, .gender = g};
+}
+inline constexpr Analysis kPositive{};
+inline constexpr Analysis kComparative{.degree = Degree::Comparative};
+inline constexpr Analysis kSuperlative{.degree = Degree::Superlative};
 
 // Six cases of one number, each "a/b" for alternatives; "" for a missing form.
 struct CaseRow {
   const char* endings[6];
 };
 
-// Adds the six cases of `row` on `stem`; the analysis is `before` + case + number (+ " " + after).
-void AddCases(Forms& out, std::string_view stem, const CaseRow& row, const std::string& before,
-              const char* number, const std::string& after, std::string_view whole = {});
+// Adds the six cases of `row` on `stem`: `base` with each case and `number`.
+void AddCases(Forms& out, std::string_view stem, const CaseRow& row, const Analysis& base, Number number,
+              std::string_view whole = {});
 
 // A word of three genders: for each number, case and gender in a grammar's order, the
 // endings of `rows[number][gender]` (null: none) on `stems[gender]`; "*" is `nominatives[gender]`.
-void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const (&rows)[2][3],
-                 const std::string& before, const std::string (&nominatives)[3]);
+void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const (&rows)[2][3], const Analysis& base,
+                 const std::string (&nominatives)[3]);
 
 // An adjective of the first and second declensions on `stem` (bon, pulchr), its
-// masculine nominative given (bonus, pulcher). `before` leads each analysis ("comp. ",
-// "perf. ptcp. pass. "); `pronominal` gives -~ius and -~i in the genitive and dative.
-void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view mascNom, const std::string& before,
+// masculine nominative given (bonus, pulcher). `base` holds what each analysis adds to
+// case, number and gender (the comparative, the perfect participle passive);
+// `pronominal` gives -~ius and -~i in the genitive and dative.
+void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view mascNom, const Analysis& base,
                         bool pronominal = false, bool pluralOnly = false);
 // A participle in -ns: the nominative (am~ans) and the stem of its other cases (amant).
-void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const std::string& before);
+void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const Analysis& base);
 
 bool NounForms(const Parts& parts, char gender, Forms& out);
 bool AdjectiveForms(const Parts& parts, Forms& out);

@@ -6,101 +6,203 @@
 namespace quorvix::inflection {
 namespace {
 
-constexpr const char* kPersons[6] = {"1 sg.", "2 sg.", "3 sg.", "1 pl.", "2 pl.", "3 pl."};
+// The six persons of a tense, 1 sg. to 3 pl., as indices into its endings.
+constexpr int kNoPerson = -1;
+constexpr int k2Sg = 1, k3Sg = 2, k2Pl = 4, k3Pl = 5;
+
+// An analysis of a finite form, `person` 0-5 as above.
+constexpr Analysis Finite(Tense tense, Mood mood, Voice voice, int person) {
+  Analysis a{.tense = tense, .mood = mood, .voice = voice};
+  if (person != kNoPerson) {
+    a.person = static_cast<std::uint8_t>(person % 3 + 1);
+    a.number = person < 3 ? Number::Singular : Number::Plural;
+  }
+  return a;
+}
+constexpr Analysis NonFinite(Tense tense, VerbalNoun noun, Voice voice = Voice::None) {
+  return {.tense = tense, .verbalNoun = noun, .voice = voice};
+}
+constexpr Analysis Gerund(Case c) { return {.verbalNoun = VerbalNoun::Gerund, .grammaticalCase = c}; }
+constexpr Analysis kGerundive{.verbalNoun = VerbalNoun::Gerundive};
+constexpr Tense kPres = Tense::Present, kImpf = Tense::Imperfect, kFut = Tense::Future, kPerf = Tense::Perfect,
+                kPlpf = Tense::Pluperfect, kFutp = Tense::FuturePerfect;
+constexpr Mood kInd = Mood::Indicative, kSubj = Mood::Subjunctive, kImp = Mood::Imperative;
+constexpr Voice kAct = Voice::Active;
 
 // The present system of one conjugation. Endings go on the present stem; a "theme"
 // is the part before a pattern of endings. Irregular verbs give whole forms on an
 // empty stem.
+// A missing member is a form the verb lacks.
 struct Conjugation {
-  const char* presInd[6];
-  const char* presIndPass[6];      // null: no passive
-  const char* imperfectTheme;      // "~a": ~abam, ~ab~as ...
-  const char* futureBTheme;        // "~a": ~ab~o ... ; null: the future in -am, -~es
-  const char* futureFirst;         // "am" (first person of that future)
-  const char* futureTheme;         // "e": ~es, et, ~emus ...
-  const char* subjunctiveTheme;    // "e": em, ~es, et ...
-  const char* imperative[2];       // 2 sg, 2 pl
-  const char* futureImperative[4]; // 2 sg, 3 sg, 2 pl, 3 pl
-  const char* imperativePass[2];
-  const char* futureImperativePass[3];  // 2 sg, 3 sg, 3 pl
-  const char* infinitive;
-  const char* infinitivePass;
-  const char* participleNom;  // "~ans"
-  const char* participleStem; // "ant"
-  const char* gerundStem;     // "and"
+  const char* presInd[6] = {};
+  const char* presIndPass[6] = {};         // null: no passive
+  const char* imperfectTheme = nullptr;    // "~a": ~abam, ~ab~as ...
+  const char* futureBTheme = nullptr;      // "~a": ~ab~o ... ; null: the future in -am, -~es
+  const char* futureFirst = nullptr;       // "am" (first person of that future)
+  const char* futureTheme = nullptr;       // "e": ~es, et, ~emus ...
+  const char* subjunctiveTheme = nullptr;  // "e": em, ~es, et ...
+  const char* imperative[2] = {};          // 2 sg, 2 pl
+  const char* futureImperative[4] = {};    // 2 sg, 3 sg, 2 pl, 3 pl
+  const char* imperativePass[2] = {};
+  const char* futureImperativePass[3] = {};  // 2 sg, 3 sg, 3 pl
+  const char* infinitive = nullptr;
+  const char* infinitivePass = nullptr;
+  const char* participleNom = nullptr;   // "~ans"
+  const char* participleStem = nullptr;  // "ant"
+  const char* gerundStem = nullptr;      // "and"
 };
 
-constexpr Conjugation kFirst = {
-    {"~o", "~as", "at", "~amus", "~atis", "ant"},
-    {"or", "~aris/~are", "~atur", "~amur", "~amin~i", "antur"},
-    "~a", "~a", nullptr, nullptr, "e",
-    {"~a", "~ate"}, {"~at~o", "~at~o", "~at~ote", "ant~o"}, {"~are", "~amin~i"}, {"~ator", "~ator", "antor"},
-    "~are", "~ar~i", "~ans", "ant", "and"};
-constexpr Conjugation kSecond = {
-    {"e~o", "~es", "et", "~emus", "~etis", "ent"},
-    {"eor", "~eris/~ere", "~etur", "~emur", "~emin~i", "entur"},
-    "~e", "~e", nullptr, nullptr, "ea",
-    {"~e", "~ete"}, {"~et~o", "~et~o", "~et~ote", "ent~o"}, {"~ere", "~emin~i"}, {"~etor", "~etor", "entor"},
-    "~ere", "~er~i", "~ens", "ent", "end"};
+constexpr Conjugation kFirst = {.presInd = {"~o", "~as", "at", "~amus", "~atis", "ant"},
+                                .presIndPass = {"or", "~aris/~are", "~atur", "~amur", "~amin~i", "antur"},
+                                .imperfectTheme = "~a",
+                                .futureBTheme = "~a",
+                                .subjunctiveTheme = "e",
+                                .imperative = {"~a", "~ate"},
+                                .futureImperative = {"~at~o", "~at~o", "~at~ote", "ant~o"},
+                                .imperativePass = {"~are", "~amin~i"},
+                                .futureImperativePass = {"~ator", "~ator", "antor"},
+                                .infinitive = "~are",
+                                .infinitivePass = "~ar~i",
+                                .participleNom = "~ans",
+                                .participleStem = "ant",
+                                .gerundStem = "and"};
+constexpr Conjugation kSecond = {.presInd = {"e~o", "~es", "et", "~emus", "~etis", "ent"},
+                                 .presIndPass = {"eor", "~eris/~ere", "~etur", "~emur", "~emin~i", "entur"},
+                                 .imperfectTheme = "~e",
+                                 .futureBTheme = "~e",
+                                 .subjunctiveTheme = "ea",
+                                 .imperative = {"~e", "~ete"},
+                                 .futureImperative = {"~et~o", "~et~o", "~et~ote", "ent~o"},
+                                 .imperativePass = {"~ere", "~emin~i"},
+                                 .futureImperativePass = {"~etor", "~etor", "entor"},
+                                 .infinitive = "~ere",
+                                 .infinitivePass = "~er~i",
+                                 .participleNom = "~ens",
+                                 .participleStem = "ent",
+                                 .gerundStem = "end"};
 // In the present indicative the third and fourth conjugations give the second person
 // passive in -ris only: -re there would be the infinitive (regere, audīre), and authors
 // avoid it; the other tenses keep -re beside -ris.
-constexpr Conjugation kThird = {
-    {"~o", "is", "it", "imus", "itis", "unt"},
-    {"or", "eris", "itur", "imur", "imin~i", "untur"},
-    "~e", nullptr, "am", "e", "a",
-    {"e", "ite"}, {"it~o", "it~o", "it~ote", "unt~o"}, {"ere", "imin~i"}, {"itor", "itor", "untor"},
-    "ere", "~i", "~ens", "ent", "end"};
-constexpr Conjugation kThirdIo = {
-    {"i~o", "is", "it", "imus", "itis", "iunt"},
-    {"ior", "eris", "itur", "imur", "imin~i", "iuntur"},
-    "i~e", nullptr, "iam", "ie", "ia",
-    {"e", "ite"}, {"it~o", "it~o", "it~ote", "iunt~o"}, {"ere", "imin~i"}, {"itor", "itor", "iuntor"},
-    "ere", "~i", "i~ens", "ient", "iend"};
-constexpr Conjugation kFourth = {
-    {"i~o", "~is", "it", "~imus", "~itis", "iunt"},
-    {"ior", "~iris", "~itur", "~imur", "~imin~i", "iuntur"},
-    "i~e", nullptr, "iam", "ie", "ia",
-    {"~i", "~ite"}, {"~it~o", "~it~o", "~it~ote", "iunt~o"}, {"~ire", "~imin~i"}, {"~itor", "~itor", "iuntor"},
-    "~ire", "~ir~i", "i~ens", "ient", "iend"};
+constexpr Conjugation kThird = {.presInd = {"~o", "is", "it", "imus", "itis", "unt"},
+                                .presIndPass = {"or", "eris", "itur", "imur", "imin~i", "untur"},
+                                .imperfectTheme = "~e",
+                                .futureFirst = "am",
+                                .futureTheme = "e",
+                                .subjunctiveTheme = "a",
+                                .imperative = {"e", "ite"},
+                                .futureImperative = {"it~o", "it~o", "it~ote", "unt~o"},
+                                .imperativePass = {"ere", "imin~i"},
+                                .futureImperativePass = {"itor", "itor", "untor"},
+                                .infinitive = "ere",
+                                .infinitivePass = "~i",
+                                .participleNom = "~ens",
+                                .participleStem = "ent",
+                                .gerundStem = "end"};
+constexpr Conjugation kThirdIo = {.presInd = {"i~o", "is", "it", "imus", "itis", "iunt"},
+                                  .presIndPass = {"ior", "eris", "itur", "imur", "imin~i", "iuntur"},
+                                  .imperfectTheme = "i~e",
+                                  .futureFirst = "iam",
+                                  .futureTheme = "ie",
+                                  .subjunctiveTheme = "ia",
+                                  .imperative = {"e", "ite"},
+                                  .futureImperative = {"it~o", "it~o", "it~ote", "iunt~o"},
+                                  .imperativePass = {"ere", "imin~i"},
+                                  .futureImperativePass = {"itor", "itor", "iuntor"},
+                                  .infinitive = "ere",
+                                  .infinitivePass = "~i",
+                                  .participleNom = "i~ens",
+                                  .participleStem = "ient",
+                                  .gerundStem = "iend"};
+constexpr Conjugation kFourth = {.presInd = {"i~o", "~is", "it", "~imus", "~itis", "iunt"},
+                                 .presIndPass = {"ior", "~iris", "~itur", "~imur", "~imin~i", "iuntur"},
+                                 .imperfectTheme = "i~e",
+                                 .futureFirst = "iam",
+                                 .futureTheme = "ie",
+                                 .subjunctiveTheme = "ia",
+                                 .imperative = {"~i", "~ite"},
+                                 .futureImperative = {"~it~o", "~it~o", "~it~ote", "iunt~o"},
+                                 .imperativePass = {"~ire", "~imin~i"},
+                                 .futureImperativePass = {"~itor", "~itor", "iuntor"},
+                                 .infinitive = "~ire",
+                                 .infinitivePass = "~ir~i",
+                                 .participleNom = "i~ens",
+                                 .participleStem = "ient",
+                                 .gerundStem = "iend"};
+// dō: the first conjugation with a short a, save in dās, dā and before -ns.
+constexpr Conjugation kDo = {.presInd = {"~o", "~as", "at", "amus", "atis", "ant"},
+                             .presIndPass = {"or", "aris/are", "atur", "amur", "amin~i", "antur"},
+                             .imperfectTheme = "a",
+                             .futureBTheme = "a",
+                             .futureFirst = nullptr,
+                             .futureTheme = nullptr,
+                             .subjunctiveTheme = "e",
+                             .imperative = {"~a", "ate"},
+                             .futureImperative = {"at~o", "at~o", "at~ote", "ant~o"},
+                             .imperativePass = {"are", "amin~i"},
+                             .futureImperativePass = {"ator", "ator", "antor"},
+                             .infinitive = "are",
+                             .infinitivePass = "ar~i",
+                             .participleNom = "~ans",
+                             .participleStem = "ant",
+                             .gerundStem = "and"};
 // ferō: a verb of the third conjugation that drops its vowel before -s, -t and -r.
-constexpr Conjugation kFero = {
-    {"~o", "s", "t", "imus", "tis", "unt"},
-    {"or", "ris", "tur", "imur", "imin~i", "untur"},
-    "~e", nullptr, "am", "e", "a",
-    {"-", "te"}, {"t~o", "t~o", "t~ote", "unt~o"}, {"re", "imin~i"}, {"tor", "tor", "untor"},
-    "re", "r~i", "~ens", "ent", "end"};
+constexpr Conjugation kFero = {.presInd = {"~o", "s", "t", "imus", "tis", "unt"},
+                               .presIndPass = {"or", "ris", "tur", "imur", "imin~i", "untur"},
+                               .imperfectTheme = "~e",
+                               .futureFirst = "am",
+                               .futureTheme = "e",
+                               .subjunctiveTheme = "a",
+                               .imperative = {"-", "te"},
+                               .futureImperative = {"t~o", "t~o", "t~ote", "unt~o"},
+                               .imperativePass = {"re", "imin~i"},
+                               .futureImperativePass = {"tor", "tor", "untor"},
+                               .infinitive = "re",
+                               .infinitivePass = "r~i",
+                               .participleNom = "~ens",
+                               .participleStem = "ent",
+                               .gerundStem = "end"};
 // eō on its prefix (abeō, redeō). Only the active is given.
-constexpr Conjugation kEo = {
-    {"e~o", "~is", "it", "~imus", "~itis", "eunt"},
-    {},
-    "~i", "~i", nullptr, nullptr, "ea",
-    {"~i", "~ite"}, {"~it~o", "~it~o", "~it~ote", "eunt~o"}, {}, {},
-    "~ire", nullptr, "i~ens", "eunt", "eund"};
-constexpr Conjugation kVolo = {
-    {"vol~o", "v~is", "vult/volt", "volumus", "vultis/voltis", "volunt"},
-    {},
-    "vol~e", nullptr, "volam", "vole", "veli",
-    {}, {}, {}, {},
-    "velle", nullptr, "vol~ens", "volent", nullptr};
-constexpr Conjugation kNolo = {
-    {"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
-    {},
-    "n~ol~e", nullptr, "n~olam", "n~ole", "n~oli",
-    {"n~ol~i", "n~ol~ite"}, {"n~ol~it~o", "n~ol~it~o", "n~ol~it~ote", "n~olunt~o"}, {}, {},
-    "n~olle", nullptr, "n~ol~ens", "n~olent", nullptr};
-constexpr Conjugation kMalo = {
-    {"m~al~o", "m~av~is", "m~avult/m~avolt", "m~alumus", "m~avultis", "m~alunt"},
-    {},
-    "m~al~e", nullptr, "m~alam", "m~ale", "m~ali",
-    {}, {}, {}, {},
-    "m~alle", nullptr, nullptr, nullptr, nullptr};
-constexpr Conjugation kFio = {
-    {"f~i~o", "f~is", "fit", "f~imus", "f~itis", "f~iunt"},
-    {},
-    "f~i~e", nullptr, "f~iam", "f~ie", "f~ia",
-    {"f~i", "f~ite"}, {}, {}, {},
-    "fier~i", nullptr, nullptr, nullptr, nullptr};
+constexpr Conjugation kEo = {.presInd = {"e~o", "~is", "it", "~imus", "~itis", "eunt"},
+                             .imperfectTheme = "~i",
+                             .futureBTheme = "~i",
+                             .subjunctiveTheme = "ea",
+                             .imperative = {"~i", "~ite"},
+                             .futureImperative = {"~it~o", "~it~o", "~it~ote", "eunt~o"},
+                             .infinitive = "~ire",
+                             .participleNom = "i~ens",
+                             .participleStem = "eunt",
+                             .gerundStem = "eund"};
+constexpr Conjugation kVolo = {.presInd = {"vol~o", "v~is", "vult/volt", "volumus", "vultis/voltis", "volunt"},
+                               .imperfectTheme = "vol~e",
+                               .futureFirst = "volam",
+                               .futureTheme = "vole",
+                               .subjunctiveTheme = "veli",
+                               .infinitive = "velle",
+                               .participleNom = "vol~ens",
+                               .participleStem = "volent"};
+constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
+                               .imperfectTheme = "n~ol~e",
+                               .futureFirst = "n~olam",
+                               .futureTheme = "n~ole",
+                               .subjunctiveTheme = "n~oli",
+                               .imperative = {"n~ol~i", "n~ol~ite"},
+                               .futureImperative = {"n~ol~it~o", "n~ol~it~o", "n~ol~it~ote", "n~olunt~o"},
+                               .infinitive = "n~olle",
+                               .participleNom = "n~ol~ens",
+                               .participleStem = "n~olent"};
+constexpr Conjugation kMalo = {.presInd = {"m~al~o", "m~av~is", "m~avult/m~avolt", "m~alumus", "m~avultis", "m~alunt"},
+                               .imperfectTheme = "m~al~e",
+                               .futureFirst = "m~alam",
+                               .futureTheme = "m~ale",
+                               .subjunctiveTheme = "m~ali",
+                               .infinitive = "m~alle"};
+constexpr Conjugation kFio = {.presInd = {"f~i~o", "f~is", "fit", "f~imus", "f~itis", "f~iunt"},
+                              .imperfectTheme = "f~i~e",
+                              .futureFirst = "f~iam",
+                              .futureTheme = "f~ie",
+                              .subjunctiveTheme = "f~ia",
+                              .imperative = {"f~i", "f~ite"},
+                              .infinitive = "fier~i"};
 
 // The theme with its last vowel long: "e" -> "~e", "~aba" -> "~ab~a".
 std::string Lengthened(std::string_view theme) {
@@ -113,22 +215,22 @@ std::string Lengthened(std::string_view theme) {
 
 class VerbBuilder {
  public:
-  VerbBuilder(Forms& out, std::string voiceAct, std::string voicePass)
-      : out_(out), act_(std::move(voiceAct)), pass_(std::move(voicePass)) {}
+  // `thirdSingularOnly`: a verb of one person (decet) makes only its third singular and
+  // its infinitives.
+  VerbBuilder(Forms& out, Voice voiceAct, Voice voicePass, bool thirdSingularOnly = false)
+      : out_(out), act_(voiceAct), pass_(voicePass), thirdSingularOnly_(thirdSingularOnly) {}
 
-  std::string Label(const char* tense, const char* mood, const std::string& voice, const char* person) const {
-    std::string s = std::string(tense) + " " + mood;
-    if (!voice.empty()) s += " " + voice;
-    if (person) s += std::string(" ") + person;
-    return s;
+  bool Keeps(const Analysis& a) const {
+    return !thirdSingularOnly_ || (a.person == 3 && a.number == Number::Singular) ||
+           a.verbalNoun == VerbalNoun::Infinitive;
   }
-  void Finite(std::string_view stem, const char* const (&endings)[6], const char* tense, const char* mood, bool passive) {
+
+  void Six(std::string_view stem, const char* const (&endings)[6], Tense tense, Mood mood, bool passive) {
     for (int p = 0; p < 6; ++p)
-      if (endings[p]) Add(out_, stem, endings[p], Label(tense, mood, passive ? pass_ : act_, kPersons[p]));
+      if (endings[p]) One(stem, endings[p], Finite(tense, mood, passive ? pass_ : act_, p));
   }
   // em, ~es, et, ~emus, ~etis, ent on a theme, or r, ~eris/~ere ... in the passive.
-  void Pattern(std::string_view stem, std::string_view theme, const char* first, const char* tense, const char* mood,
-               bool passive) {
+  void Pattern(std::string_view stem, std::string_view theme, const char* first, Tense tense, Mood mood, bool passive) {
     std::string t(theme), l = Lengthened(theme);
     std::string f = first ? first : t + (passive ? "r" : "m");
     if (!passive) {
@@ -143,26 +245,26 @@ class VerbBuilder {
     std::string t(theme);
     if (!passive) {
       std::string e[6] = {t + "b~o", t + "bis", t + "bit", t + "bimus", t + "bitis", t + "bunt"};
-      AddSix(stem, e, "fut.", "ind.", act_);
+      AddSix(stem, e, kFut, kInd, act_);
     } else {
       std::string e[6] = {t + "bor", t + "beris/" + t + "bere", t + "bitur", t + "bimur", t + "bimin~i", t + "buntur"};
-      AddSix(stem, e, "fut.", "ind.", pass_);
+      AddSix(stem, e, kFut, kInd, pass_);
     }
   }
-  void One(std::string_view stem, const char* ending, const std::string& analysis) {
-    if (ending) Add(out_, stem, ending, analysis);
+  void One(std::string_view stem, const char* ending, const Analysis& analysis) {
+    if (ending && Keeps(analysis)) Add(out_, stem, ending, analysis);
   }
-  const std::string& act() const { return act_; }
-  const std::string& pass() const { return pass_; }
+  Voice act() const { return act_; }
+  Voice pass() const { return pass_; }
   Forms& out() { return out_; }
 
  private:
-  void AddSix(std::string_view stem, const std::string (&e)[6], const char* tense, const char* mood,
-              const std::string& voice) {
-    for (int p = 0; p < 6; ++p) Add(out_, stem, e[p], Label(tense, mood, voice, kPersons[p]));
+  void AddSix(std::string_view stem, const std::string (&e)[6], Tense tense, Mood mood, Voice voice) {
+    for (int p = 0; p < 6; ++p) One(stem, e[p].c_str(), Finite(tense, mood, voice, p));
   }
   Forms& out_;
-  std::string act_, pass_;
+  Voice act_, pass_;
+  bool thirdSingularOnly_;
 };
 
 void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& c, bool active, bool passive,
@@ -173,41 +275,48 @@ void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& 
   for (int voice = 0; voice < 2; ++voice) {
     bool pass = voice == 1;
     if (pass ? !hasPassive : !active) continue;
-    b.Finite(stem, pass ? c.presIndPass : c.presInd, "pres.", "ind.", pass);
-    b.Pattern(stem, std::string(c.imperfectTheme) + "ba", nullptr, "impf.", "ind.", pass);
-    if (c.futureBTheme) b.BFuture(stem, c.futureBTheme, pass);
-    else b.Pattern(stem, c.futureTheme, (std::string(c.futureFirst).substr(0, std::string(c.futureFirst).size() - 1) + (pass ? "r" : "m")).c_str(), "fut.", "ind.", pass);
-    b.Pattern(stem, c.subjunctiveTheme, nullptr, "pres.", "subj.", pass);
-    b.Pattern("", subjBase, nullptr, "impf.", "subj.", pass);
-    const std::string& v = pass ? b.pass() : b.act();
+    b.Six(stem, pass ? c.presIndPass : c.presInd, kPres, kInd, pass);
+    b.Pattern(stem, std::string(c.imperfectTheme) + "ba", nullptr, kImpf, kInd, pass);
+    if (c.futureBTheme)
+      b.BFuture(stem, c.futureBTheme, pass);
+    else
+      b.Pattern(
+          stem, c.futureTheme,
+          (std::string(c.futureFirst).substr(0, std::string(c.futureFirst).size() - 1) + (pass ? "r" : "m")).c_str(),
+          kFut, kInd, pass);
+    b.Pattern(stem, c.subjunctiveTheme, nullptr, kPres, kSubj, pass);
+    b.Pattern("", subjBase, nullptr, kImpf, kSubj, pass);
+    Voice v = pass ? b.pass() : b.act();
     if (!pass) {
-      b.One(stem, c.imperative[0], b.Label("pres.", "imp.", v, "2 sg."));
-      b.One(stem, c.imperative[1], b.Label("pres.", "imp.", v, "2 pl."));
-      const char* persons[4] = {"2 sg.", "3 sg.", "2 pl.", "3 pl."};
-      for (int i = 0; i < 4; ++i) b.One(stem, c.futureImperative[i], b.Label("fut.", "imp.", v, persons[i]));
+      b.One(stem, c.imperative[0], Finite(kPres, kImp, v, k2Sg));
+      b.One(stem, c.imperative[1], Finite(kPres, kImp, v, k2Pl));
+      constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
+      for (int i = 0; i < 4; ++i) b.One(stem, c.futureImperative[i], Finite(kFut, kImp, v, persons[i]));
     } else {
-      b.One(stem, c.imperativePass[0], b.Label("pres.", "imp.", v, "2 sg."));
-      b.One(stem, c.imperativePass[1], b.Label("pres.", "imp.", v, "2 pl."));
-      const char* persons[3] = {"2 sg.", "3 sg.", "3 pl."};
-      for (int i = 0; i < 3; ++i) b.One(stem, c.futureImperativePass[i], b.Label("fut.", "imp.", v, persons[i]));
+      b.One(stem, c.imperativePass[0], Finite(kPres, kImp, v, k2Sg));
+      b.One(stem, c.imperativePass[1], Finite(kPres, kImp, v, k2Pl));
+      constexpr int persons[3] = {k2Sg, k3Sg, k3Pl};
+      for (int i = 0; i < 3; ++i) b.One(stem, c.futureImperativePass[i], Finite(kFut, kImp, v, persons[i]));
     }
   }
 }
 
+// The gerund and gerundive on their stem (amand-).
+void AddGerund(Forms& out, const std::string& g) {
+  out.push_back({g + "~i", Gerund(Case::Genitive)});
+  out.push_back({g + "~o", Gerund(Case::Dative)});
+  out.push_back({g + "um", Gerund(Case::Accusative)});
+  out.push_back({g + "~o", Gerund(Case::Ablative)});
+  DeclineFirstSecond(out, g, g + "us", kGerundive);
+}
+
 void AddPresentNonFinite(VerbBuilder& b, std::string_view stem, const Conjugation& c, bool active, bool passive) {
-  if (active) b.One(stem, c.infinitive, b.Label("pres.", "inf.", b.act(), nullptr));
-  if (passive && c.infinitivePass) b.One(stem, c.infinitivePass, b.Label("pres.", "inf.", b.pass(), nullptr));
+  if (active) b.One(stem, c.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, b.act()));
+  if (passive && c.infinitivePass) b.One(stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, b.pass()));
   if (c.participleNom)
     DeclinePresentParticiple(b.out(), std::string(stem) + c.participleNom, std::string(stem) + c.participleStem,
-                             b.Label("pres.", "ptcp.", b.act(), nullptr) + " ");
-  if (c.gerundStem) {
-    std::string g = std::string(stem) + c.gerundStem;
-    b.out().push_back({g + "~i", "ger. gen."});
-    b.out().push_back({g + "~o", "ger. dat."});
-    b.out().push_back({g + "um", "ger. acc."});
-    b.out().push_back({g + "~o", "ger. abl."});
-    DeclineFirstSecond(b.out(), g, g + "us", "gerv. ");
-  }
+                             NonFinite(kPres, VerbalNoun::Participle, b.act()));
+  if (c.gerundStem) AddGerund(b.out(), std::string(stem) + c.gerundStem);
 }
 
 constexpr const char* kPerfect[6] = {"~i", "ist~i", "it", "imus", "istis", "~erunt/~ere"};
@@ -219,7 +328,7 @@ constexpr const char* kPluperfectSubj[6] = {"issem", "iss~es", "isset", "iss~emu
 // The shortened forms beside the full ones: amāstī, amārunt, audiit, audīsse, abiī, ābīstī.
 // `present` is the infinitive where known: a v that the present has too is the root's
 // (cāvī of cavēre, lāvī of lavāre), not the perfect's, and is never dropped.
-void AddShortened(Forms& out, std::string_view stem, std::string_view ending, const std::string& analysis,
+void AddShortened(Forms& out, std::string_view stem, std::string_view ending, const Analysis& analysis,
                   std::string_view present) {
   std::string e(ending);
   bool is = e.starts_with("is");
@@ -229,14 +338,18 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
     return;
   if (EndsWith(stem, "~av") || EndsWith(stem, "~ev") || EndsWith(stem, "~ov")) {
     std::string shortStem = Cut(stem, 1);
-    if (is) out.push_back({shortStem + e.substr(1), analysis});
-    else if (er && e != "~ere") out.push_back({shortStem + e.substr(e[0] == '~' ? 2 : 1), analysis});
+    if (is)
+      out.push_back({shortStem + e.substr(1), analysis});
+    else if (er && e != "~ere")
+      out.push_back({shortStem + e.substr(e[0] == '~' ? 2 : 1), analysis});
     return;
   }
   std::string plain = PlainSpelling(stem);
   std::string open;  // the stem ending in a short i, with the v dropped: audi-
-  if (EndsWith(stem, "~iv")) open = Cut(stem, 3) + "i";
-  else if (plain.ends_with("i") && !EndsWith(stem, "~i")) open = std::string(stem);
+  if (EndsWith(stem, "~iv"))
+    open = Cut(stem, 3) + "i";
+  else if (plain.ends_with("i") && !EndsWith(stem, "~i"))
+    open = std::string(stem);
   if (open.empty()) return;
   if (is) out.push_back({Cut(open, 1) + "~i" + e.substr(1), analysis});
   // audiit, audieram; before -is- the contracted form alone (audîstî, audîsse).
@@ -245,23 +358,25 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
 
 void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}) {
   const char* const* tables[5] = {kPerfect, kPluperfect, kFuturePerfect, kPerfectSubj, kPluperfectSubj};
-  const char* tenses[5] = {"perf.", "plpf.", "futp.", "perf.", "plpf."};
-  const char* moods[5] = {"ind.", "ind.", "ind.", "subj.", "subj."};
+  constexpr Tense tenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
+  constexpr Mood moods[5] = {kInd, kInd, kInd, kSubj, kSubj};
   for (int t = 0; t < 5; ++t)
     for (int p = 0; p < 6; ++p) {
-      std::string analysis = b.Label(tenses[t], moods[t], b.act(), kPersons[p]);
+      Analysis analysis = Finite(tenses[t], moods[t], b.act(), p);
+      if (!b.Keeps(analysis)) continue;
       std::string_view all(tables[t][p]);
       std::size_t from = 0;
       while (true) {
         std::size_t slash = all.find('/', from);
-        std::string_view one = all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+        std::string_view one =
+            all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
         b.out().push_back({std::string(stem) + std::string(one), analysis});
         AddShortened(b.out(), stem, one, analysis, present);
         if (slash == std::string_view::npos) break;
         from = slash + 1;
       }
     }
-  std::string analysis = b.Label("perf.", "inf.", b.act(), nullptr);
+  Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.act());
   b.out().push_back({std::string(stem) + "isse", analysis});
   AddShortened(b.out(), stem, "isse", analysis, present);
 }
@@ -269,11 +384,11 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
 // The participles and the supine on the stem of the supine (capt-).
 void AddSupineSystem(VerbBuilder& b, std::string_view stem, bool perfectParticiple, bool supine) {
   std::string s(stem);
-  if (perfectParticiple) DeclineFirstSecond(b.out(), s, s + "us", b.Label("perf.", "ptcp.", b.pass(), nullptr) + " ");
-  DeclineFirstSecond(b.out(), s + "~ur", s + "~urus", b.Label("fut.", "ptcp.", b.act(), nullptr) + " ");
+  if (perfectParticiple) DeclineFirstSecond(b.out(), s, s + "us", NonFinite(kPerf, VerbalNoun::Participle, b.pass()));
+  DeclineFirstSecond(b.out(), s + "~ur", s + "~urus", NonFinite(kFut, VerbalNoun::Participle, b.act()));
   if (supine) {
-    b.out().push_back({s + "um", "sup. acc."});
-    b.out().push_back({s + "~u", "sup. abl."});
+    b.out().push_back({s + "um", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Accusative}});
+    b.out().push_back({s + "~u", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Ablative}});
   }
 }
 
@@ -300,55 +415,45 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
     return (form.starts_with("e") || form.starts_with("~e") ? beforeVowel : beforeConsonant) + std::string(form);
   };
   struct Row {
-    const char* tense;
-    const char* mood;
+    Tense tense;
+    Mood mood;
     const char* forms[6];
   };
   static constexpr Row rows[] = {
-      {"pres.", "ind.", {"sum", "es", "est", "sumus", "estis", "sunt"}},
-      {"impf.", "ind.", {"eram", "er~as", "erat", "er~amus", "er~atis", "erant"}},
-      {"fut.", "ind.", {"er~o", "eris", "erit", "erimus", "eritis", "erunt"}},
-      {"pres.", "subj.", {"sim", "s~is", "sit", "s~imus", "s~itis", "sint"}},
-      {"impf.", "subj.", {"essem", "ess~es", "esset", "ess~emus", "ess~etis", "essent"}},
-      {"impf.", "subj.", {"forem", "for~es", "foret", "for~emus", "for~etis", "forent"}},
+      {kPres, kInd, {"sum", "es", "est", "sumus", "estis", "sunt"}},
+      {kImpf, kInd, {"eram", "er~as", "erat", "er~amus", "er~atis", "erant"}},
+      {kFut, kInd, {"er~o", "eris", "erit", "erimus", "eritis", "erunt"}},
+      {kPres, kSubj, {"sim", "s~is", "sit", "s~imus", "s~itis", "sint"}},
+      {kImpf, kSubj, {"essem", "ess~es", "esset", "ess~emus", "ess~etis", "essent"}},
+      {kImpf, kSubj, {"forem", "for~es", "foret", "for~emus", "for~etis", "forent"}},
   };
   for (const Row& r : rows)
-    for (int p = 0; p < 6; ++p) b.out().push_back({on(r.forms[p]), b.Label(r.tense, r.mood, b.act(), kPersons[p])});
-  b.out().push_back({on("es"), b.Label("pres.", "imp.", b.act(), "2 sg.")});
-  b.out().push_back({on("este"), b.Label("pres.", "imp.", b.act(), "2 pl.")});
-  const char* persons[4] = {"2 sg.", "3 sg.", "2 pl.", "3 pl."};
+    for (int p = 0; p < 6; ++p) b.out().push_back({on(r.forms[p]), Finite(r.tense, r.mood, b.act(), p)});
+  b.out().push_back({on("es"), Finite(kPres, kImp, b.act(), k2Sg)});
+  b.out().push_back({on("este"), Finite(kPres, kImp, b.act(), k2Pl)});
+  constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
   const char* future[4] = {"est~o", "est~o", "est~ote", "sunt~o"};
-  for (int i = 0; i < 4; ++i) b.out().push_back({on(future[i]), b.Label("fut.", "imp.", b.act(), persons[i])});
-  b.out().push_back({on("esse"), b.Label("pres.", "inf.", b.act(), nullptr)});
-  b.out().push_back({on("fore"), b.Label("fut.", "inf.", b.act(), nullptr)});
+  for (int i = 0; i < 4; ++i) b.out().push_back({on(future[i]), Finite(kFut, kImp, b.act(), persons[i])});
+  b.out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::Infinitive, b.act())});
+  b.out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::Infinitive, b.act())});
 }
 
 void AddPossum(VerbBuilder& b) {
   struct Row {
-    const char* tense;
-    const char* mood;
+    Tense tense;
+    Mood mood;
     const char* forms[6];
   };
   static constexpr Row rows[] = {
-      {"pres.", "ind.", {"possum", "potes", "potest", "possumus", "potestis", "possunt"}},
-      {"impf.", "ind.", {"poteram", "poter~as", "poterat", "poter~amus", "poter~atis", "poterant"}},
-      {"fut.", "ind.", {"poter~o", "poteris", "poterit", "poterimus", "poteritis", "poterunt"}},
-      {"pres.", "subj.", {"possim", "poss~is", "possit", "poss~imus", "poss~itis", "possint"}},
-      {"impf.", "subj.", {"possem", "poss~es", "posset", "poss~emus", "poss~etis", "possent"}},
+      {kPres, kInd, {"possum", "potes", "potest", "possumus", "potestis", "possunt"}},
+      {kImpf, kInd, {"poteram", "poter~as", "poterat", "poter~amus", "poter~atis", "poterant"}},
+      {kFut, kInd, {"poter~o", "poteris", "poterit", "poterimus", "poteritis", "poterunt"}},
+      {kPres, kSubj, {"possim", "poss~is", "possit", "poss~imus", "poss~itis", "possint"}},
+      {kImpf, kSubj, {"possem", "poss~es", "posset", "poss~emus", "poss~etis", "possent"}},
   };
   for (const Row& r : rows)
-    for (int p = 0; p < 6; ++p) b.out().push_back({r.forms[p], b.Label(r.tense, r.mood, b.act(), kPersons[p])});
-  b.out().push_back({"posse", b.Label("pres.", "inf.", b.act(), nullptr)});
-}
-
-// A verb of which only one person is used (decet, licet): its third singular forms.
-void KeepImpersonal(Forms& out, std::size_t from) {
-  auto keep = [](const WordForm& f) {
-    return f.analysis.ends_with("3 sg.") || f.analysis.find("inf.") != std::string::npos;
-  };
-  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                           [&](const WordForm& f) { return !keep(f); }),
-            out.end());
+    for (int p = 0; p < 6; ++p) b.out().push_back({r.forms[p], Finite(r.tense, r.mood, b.act(), p)});
+  b.out().push_back({"posse", NonFinite(kPres, VerbalNoun::Infinitive, b.act())});
 }
 
 // The conjugation an infinitive and a first person show, and the present stem.
@@ -397,189 +502,250 @@ std::string DeponentPerfect(std::string_view part) {
   return Cut(part, 6);
 }
 
+// A verb's heading: its principal parts and the first two without marks.
+struct VerbHeading {
+  const Parts& p;
+  const std::string &first, &inf;
+  std::string pf, pi;
+};
+
+// The perfect and supine parts that follow the present ones from `at` on, when they
+// are there and sound.
+bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple) {
+  if (h.p.size() > at) {
+    std::string stem = PerfectStem(h.p[at]);
+    if (stem.empty()) return false;
+    AddPerfectSystem(b, stem, h.inf);
+  }
+  if (h.p.size() > at + 1) {
+    auto supine = ReadSupine(h.p[at + 1]);
+    if (!supine || h.p.size() > at + 2) return false;
+    AddSupineSystem(b, supine->stem, perfectParticiple && supine->supine, supine->supine);
+  }
+  return true;
+}
+
+// Each kind of verb reads a heading as a declension does: nothing when the heading is
+// not of its kind, false when it is but its parts are not sound.
+using VerbKind = std::optional<bool> (*)(const VerbHeading&, Forms&);
+
+std::optional<bool> Possum(const VerbHeading& h, Forms& out) {
+  if (h.pf != "possum" || h.pi != "posse") return std::nullopt;
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
+  AddPossum(b);
+  return PerfectAndSupine(b, h, 2, false);
+}
+
+// sum and its compounds (adsum, pr~osum): the prefix before a consonant and before a vowel.
+std::optional<bool> SumAndCompounds(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("sum") || !h.pi.ends_with("esse") || !EndsWith(h.first, "sum") || !EndsWith(h.inf, "esse"))
+    return std::nullopt;
+  std::string beforeConsonant = Cut(h.first, 3), beforeVowel = Cut(h.inf, 4);
+  if (!PlainSpelling(beforeVowel).starts_with(PlainSpelling(beforeConsonant))) return false;
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
+  AddSum(b, beforeConsonant, beforeVowel);
+  return PerfectAndSupine(b, h, 2, false);
+}
+
+// inquam: the few forms in use.
+std::optional<bool> Inquam(const VerbHeading& h, Forms& out) {
+  if (h.pf != "inquam" || h.p.size() != 3) return std::nullopt;
+  static const WordForm kInquam[] = {
+      {"inquam", Finite(kPres, kInd, kAct, 0)},        {"inquis", Finite(kPres, kInd, kAct, 1)},
+      {"inquit", Finite(kPres, kInd, kAct, 2)},        {"inquimus", Finite(kPres, kInd, kAct, 3)},
+      {"inquitis", Finite(kPres, kInd, kAct, 4)},      {"inquiunt", Finite(kPres, kInd, kAct, 5)},
+      {"inqui~ebat", Finite(kImpf, kInd, kAct, k3Sg)}, {"inqui~es", Finite(kFut, kInd, kAct, k2Sg)},
+      {"inquiet", Finite(kFut, kInd, kAct, k3Sg)},     {"inqu~ist~i", Finite(kPerf, kInd, kAct, k2Sg)},
+      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)}};
+  out.insert(out.end(), std::begin(kInquam), std::end(kInquam));
+  return true;
+}
+
+// vol~o, n~ol~o, m~al~o: whole forms by table.
+std::optional<bool> VoloNoloMalo(const VerbHeading& h, Forms& out) {
+  static constexpr struct {
+    std::string_view first, inf;
+    const Conjugation* conjugation;
+  } kVerbs[] = {{"volo", "velle", &kVolo}, {"nolo", "nolle", &kNolo}, {"malo", "malle", &kMalo}};
+  for (const auto& v : kVerbs) {
+    if (v.first != h.pf || v.inf != h.pi) continue;
+    VerbBuilder b(out, Voice::Active, Voice::Passive);
+    AddPresentSystem(b, "", *v.conjugation, true, false);
+    AddPresentNonFinite(b, "", *v.conjugation, true, false);
+    return PerfectAndSupine(b, h, 2, false);
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> Fio(const VerbHeading& h, Forms& out) {
+  if (h.pf != "fio" || h.pi != "fieri") return std::nullopt;
+  VerbBuilder b(out, Voice::None, Voice::None);
+  AddPresentSystem(b, "", kFio, true, false, "fiere");
+  AddPresentNonFinite(b, "", kFio, true, false);
+  if (h.p.size() == 3) {
+    std::string stem = DeponentPerfect(h.p[2]);
+    if (stem.empty()) return false;
+    AddSupineSystem(b, stem, true, false);
+  }
+  return h.p.size() <= 3;
+}
+
+// e~o and its compounds: the perfect in -i~i or -~iv~i tells them from the fourth conjugation.
+std::optional<bool> EoAndCompounds(const VerbHeading& h, Forms& out) {
+  if (!EndsWith(h.first, "e~o") || !EndsWith(h.inf, "~ire") ||
+      PlainSpelling(Cut(h.first, 3)) != PlainSpelling(Cut(h.inf, 4)) || h.p.size() < 3 ||
+      !(PlainSpelling(h.p[2]).ends_with("ii") || PlainSpelling(h.p[2]).ends_with("ivi")))
+    return std::nullopt;
+  std::string prefix = Cut(h.inf, 4);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
+  AddPresentSystem(b, prefix, kEo, true, false);
+  AddPresentNonFinite(b, prefix, kEo, true, false);
+  return PerfectAndSupine(b, h, 2, false);
+}
+
+std::optional<bool> FeroAndCompounds(const VerbHeading& h, Forms& out) {
+  if (!h.pi.ends_with("ferre") || h.pf != h.pi.substr(0, h.pi.size() - 5) + "fero") return std::nullopt;
+  std::string stem = Cut(h.inf, 2);
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
+  AddPresentSystem(b, stem, kFero, true, true);
+  AddPresentNonFinite(b, stem, kFero, true, true);
+  return PerfectAndSupine(b, h, 2, true);
+}
+
+// Verbs with only the perfect system: coep~i, memin~i (with its imperative).
+std::optional<bool> PerfectOnly(const VerbHeading& h, Forms& out) {
+  if (!EndsWith(h.first, "~i") || !h.pi.ends_with("isse") || h.pf + "sse" != h.pi) return std::nullopt;
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
+  AddPerfectSystem(b, PerfectStem(h.first));
+  if (h.pf == "memini") {
+    out.push_back({"mement~o", Finite(kFut, kImp, kAct, k2Sg)});
+    out.push_back({"mement~ote", Finite(kFut, kImp, kAct, k2Pl)});
+  }
+  if (h.p.size() == 3) {
+    auto supine = ReadSupine(h.p[2]);
+    if (!supine) return false;
+    AddSupineSystem(b, supine->stem, supine->supine, false);
+  }
+  return h.p.size() <= 3;
+}
+
+// Deponents: the passive forms with an active sense, and the participles of both voices.
+std::optional<bool> Deponent(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("or")) return std::nullopt;
+  Present present = ReadDeponentPresent(h.first, h.inf);
+  if (!present.conjugation || h.p.size() > 3) return false;
+  const Conjugation& c = *present.conjugation;
+  VerbBuilder b(out, Voice::None, Voice::None);
+  AddPresentSystem(b, present.stem, c, false, true);
+  // Their present infinitive and imperatives are the passive ones.
+  b.One(present.stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive));
+  if (c.participleNom)
+    DeclinePresentParticiple(out, present.stem + c.participleNom, present.stem + c.participleStem,
+                             NonFinite(kPres, VerbalNoun::Participle));
+  AddGerund(out, present.stem + c.gerundStem);
+  if (h.p.size() == 3) {
+    std::string stem = DeponentPerfect(h.p[2]);
+    if (stem.empty()) return false;
+    AddSupineSystem(b, stem, true, true);
+  }
+  return true;
+}
+
+// Impersonal verbs, of which only the third singular is used: decet, dec~ere, decuit.
+std::optional<bool> Impersonal(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("et") || h.p.size() != 3) return std::nullopt;
+  if (!EndsWith(h.inf, "~ere") || !PlainSpelling(h.p[2]).ends_with("uit")) return false;
+  std::string stem = Cut(h.inf, 4);
+  if (PlainSpelling(stem) + "et" != h.pf) return false;
+  VerbBuilder b(out, Voice::Active, Voice::Passive, true);
+  AddPresentSystem(b, stem, kSecond, true, false);
+  b.One(stem, kSecond.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, kAct));
+  b.One(stem, kSecond.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, Voice::Passive));
+  // decuit: a perfect named by its third person.
+  AddPerfectSystem(b, Cut(h.p[2], 2));
+  return true;
+}
+
+// Verbs that keep old short forms or a short imperative beside the regular ones, by
+// the first person without marks; the short imperatives hold for compounds too
+// (~ed~uc), save where the compound changes the vowel (-fici~o keeps -fice).
+struct ExtraForms {
+  std::string_view verb;
+  bool compounds;
+  const WordForm* forms;
+  std::size_t count;
+};
+const WordForm kShortEdo[] = {
+    {"~es", Finite(kPres, kInd, kAct, k2Sg)},     {"~est", Finite(kPres, kInd, kAct, k3Sg)},
+    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
+    {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
+    {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
+    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)}};
+const WordForm kDic[] = {{"d~ic", Finite(kPres, kImp, kAct, k2Sg)}};
+const WordForm kDuc[] = {{"d~uc", Finite(kPres, kImp, kAct, k2Sg)}};
+const WordForm kFac[] = {{"fac", Finite(kPres, kImp, kAct, k2Sg)}};
+const ExtraForms kExtraForms[] = {{"dico", true, kDic, 1}, {"duco", true, kDuc, 1}, {"facio", false, kFac, 1}};
+
+// The part of `first` before the last `letters` letters, marks kept as written.
+std::string PrefixOf(std::string_view first, std::size_t letters) {
+  std::string before;
+  std::size_t plain = PlainSpelling(first).size(), seen = 0;
+  for (char ch : first) {
+    if (seen == plain - letters) break;
+    before += ch;
+    if (ch != '~') ++seen;
+  }
+  return before;
+}
+
+void AddExtraForms(const VerbHeading& h, Forms& out) {
+  for (const ExtraForms& e : kExtraForms) {
+    if (!h.pf.ends_with(e.verb) || (!e.compounds && h.pf != e.verb)) continue;
+    std::string before = PrefixOf(h.first, e.verb.size());
+    for (std::size_t i = 0; i < e.count; ++i) out.push_back({before + e.forms[i].marked, e.forms[i].analysis});
+  }
+}
+
+// The four conjugations and d~o, with the semi-deponents (aude~o, aud~ere, ausus sum).
+std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("o")) return false;
+  Present present = ReadActivePresent(h.first, h.inf);
+  if (!present.conjugation && h.pf == "do" && h.pi == "dare") present = {&kDo, "d"};
+  if (!present.conjugation) return false;
+  const Conjugation& c = *present.conjugation;
+  if (h.p.size() == 3 && !DeponentPerfect(h.p[2]).empty()) {
+    VerbBuilder b(out, Voice::None, Voice::None);
+    AddPresentSystem(b, present.stem, c, true, false);
+    AddPresentNonFinite(b, present.stem, c, true, false);
+    AddSupineSystem(b, DeponentPerfect(h.p[2]), true, false);
+    return true;
+  }
+  VerbBuilder b(out, Voice::Active, Voice::Passive);
+  AddPresentSystem(b, present.stem, c, true, true);
+  // ed~o: the old short forms beside the regular ones.
+  if (h.pf == "edo" && h.p.size() >= 3 && PlainSpelling(h.p[2]) == "edi") {
+    out.insert(out.end(), std::begin(kShortEdo), std::begin(kShortEdo) + 4);
+    b.Pattern("", "edi", nullptr, kPres, kSubj, false);
+    b.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
+    out.insert(out.end(), std::begin(kShortEdo) + 4, std::end(kShortEdo));
+  }
+  AddExtraForms(h, out);
+  AddPresentNonFinite(b, present.stem, c, true, true);
+  return PerfectAndSupine(b, h, 2, true);
+}
+
+// In the order they are tried: the irregular verbs before the rules they break.
+constexpr VerbKind kVerbKinds[] = {Possum,           SumAndCompounds, Inquam,   VoloNoloMalo, Fio,    EoAndCompounds,
+                                   FeroAndCompounds, PerfectOnly,     Deponent, Impersonal,   Regular};
+
 }  // namespace
 
 bool VerbForms(const Parts& p, Forms& out) {
   if (p.size() < 2) return false;
-  const std::string &first = p[0], &inf = p[1];
-  std::string pf = PlainSpelling(first), pi = PlainSpelling(inf);
-  VerbBuilder active(out, "act.", "pass.");
-  VerbBuilder single(out, "", "");  // one voice only: named by none
-
-  // The perfect and supine parts that follow the present ones, when they are present and sound.
-  auto perfectAndSupine = [&](VerbBuilder& b, std::size_t at, bool perfectParticiple) {
-    if (p.size() > at) {
-      std::string stem = PerfectStem(p[at]);
-      if (stem.empty()) return false;
-      AddPerfectSystem(b, stem, inf);
-    }
-    if (p.size() > at + 1) {
-      auto supine = ReadSupine(p[at + 1]);
-      if (!supine || p.size() > at + 2) return false;
-      AddSupineSystem(b, supine->stem, perfectParticiple && supine->supine, supine->supine);
-    }
-    return true;
-  };
-
-  // sum, possum and the compounds of sum.
-  if (pf == "possum" && pi == "posse") {
-    AddPossum(active);
-    return perfectAndSupine(active, 2, false);
-  }
-  if (pf.ends_with("sum") && pi.ends_with("esse") && EndsWith(first, "sum") && EndsWith(inf, "esse")) {
-    std::string beforeConsonant = Cut(first, 3), beforeVowel = Cut(inf, 4);
-    if (!PlainSpelling(beforeVowel).starts_with(PlainSpelling(beforeConsonant))) return false;
-    AddSum(active, beforeConsonant, beforeVowel);
-    return perfectAndSupine(active, 2, false);
-  }
-  if (pf == "inquam" && p.size() == 3) {
-    const char* present[6] = {"inquam", "inquis", "inquit", "inquimus", "inquitis", "inquiunt"};
-    active.Finite("", present, "pres.", "ind.", false);
-    out.push_back({"inqui~ebat", "impf. ind. act. 3 sg."});
-    out.push_back({"inqui~es", "fut. ind. act. 2 sg."});
-    out.push_back({"inquiet", "fut. ind. act. 3 sg."});
-    out.push_back({"inqu~ist~i", "perf. ind. act. 2 sg."});
-    out.push_back({"inquit", "perf. ind. act. 3 sg."});
-    out.push_back({"inque", "pres. imp. act. 2 sg."});
-    return true;
-  }
-  if ((pf == "volo" && pi == "velle") || (pf == "nolo" && pi == "nolle") || (pf == "malo" && pi == "malle")) {
-    const Conjugation& c = pf == "volo" ? kVolo : pf == "nolo" ? kNolo : kMalo;
-    AddPresentSystem(active, "", c, true, false);
-    AddPresentNonFinite(active, "", c, true, false);
-    return perfectAndSupine(active, 2, false);
-  }
-  if (pf == "fio" && pi == "fieri") {
-    AddPresentSystem(single, "", kFio, true, false, "fiere");
-    AddPresentNonFinite(single, "", kFio, true, false);
-    if (p.size() == 3) {
-      std::string stem = DeponentPerfect(p[2]);
-      if (stem.empty()) return false;
-      AddSupineSystem(single, stem, true, false);
-    }
-    return p.size() <= 3;
-  }
-  // eō and its compounds.
-  if (EndsWith(first, "e~o") && EndsWith(inf, "~ire") && PlainSpelling(Cut(first, 3)) == PlainSpelling(Cut(inf, 4)) &&
-      p.size() >= 3 && (PlainSpelling(p[2]).ends_with("ii") || PlainSpelling(p[2]).ends_with("ivi"))) {
-    std::string prefix = Cut(inf, 4);
-    AddPresentSystem(active, prefix, kEo, true, false);
-    AddPresentNonFinite(active, prefix, kEo, true, false);
-    return perfectAndSupine(active, 2, false);
-  }
-  // ferō and its compounds.
-  if (pi.ends_with("ferre") && pf == pi.substr(0, pi.size() - 5) + "fero") {
-    std::string stem = Cut(inf, 2);
-    AddPresentSystem(active, stem, kFero, true, true);
-    AddPresentNonFinite(active, stem, kFero, true, true);
-    return perfectAndSupine(active, 2, true);
-  }
-  // Verbs with only the perfect system: coepī, meminī.
-  if (EndsWith(first, "~i") && pi.ends_with("isse") && pf + "sse" == pi) {
-    AddPerfectSystem(active, PerfectStem(first));
-    if (pf == "memini") {
-      out.push_back({"mement~o", "fut. imp. act. 2 sg."});
-      out.push_back({"mement~ote", "fut. imp. act. 2 pl."});
-    }
-    if (p.size() == 3) {
-      auto supine = ReadSupine(p[2]);
-      if (!supine) return false;
-      AddSupineSystem(active, supine->stem, supine->supine, false);
-    }
-    return p.size() <= 3;
-  }
-  // Deponents: the passive forms with an active sense, and the participles of both voices.
-  if (pf.ends_with("or")) {
-    Present present = ReadDeponentPresent(first, inf);
-    if (!present.conjugation || p.size() > 3) return false;
-    AddPresentSystem(single, present.stem, *present.conjugation, false, true);
-    // Their present infinitive and imperatives are the passive ones.
-    single.One(present.stem, present.conjugation->infinitivePass, "pres. inf.");
-    const Conjugation& c = *present.conjugation;
-    if (c.participleNom)
-      DeclinePresentParticiple(out, present.stem + c.participleNom, present.stem + c.participleStem, "pres. ptcp. ");
-    std::string g = present.stem + c.gerundStem;
-    for (auto [e, a] : {std::pair{"~i", "ger. gen."}, {"~o", "ger. dat."}, {"um", "ger. acc."}, {"~o", "ger. abl."}})
-      out.push_back({g + e, a});
-    DeclineFirstSecond(out, g, g + "us", "gerv. ");
-    if (p.size() == 3) {
-      std::string stem = DeponentPerfect(p[2]);
-      if (stem.empty()) return false;
-      AddSupineSystem(single, stem, true, true);
-    }
-    return true;
-  }
-  if (!pf.ends_with("o") && !(pf.ends_with("et") && p.size() == 3)) return false;
-  // Impersonal verbs: decet, dec~ere, decuit.
-  bool impersonal = pf.ends_with("et") && EndsWith(inf, "~ere") && PlainSpelling(p[2]).ends_with("uit");
-  if (pf.ends_with("et") && !impersonal) return false;
-  Present present = impersonal ? Present{&kSecond, Cut(inf, 4)} : ReadActivePresent(first, inf);
-  if (impersonal && PlainSpelling(present.stem) + "et" != pf) return false;
-  if (!present.conjugation) {
-    // dō, dare: the first conjugation with a short a.
-    if (pf == "do" && pi == "dare") {
-      std::size_t from = out.size();
-      AddPresentSystem(active, "d", kFirst, true, true);
-      AddPresentNonFinite(active, "d", kFirst, true, true);
-      for (std::size_t i = from; i < out.size(); ++i) {
-        WordForm& f = out[i];
-        bool keepLong = f.marked == "d~as" && (f.analysis == "pres. ind. act. 2 sg." || f.analysis == "pres. imp. act. 2 sg.");
-        keepLong = keepLong || (f.marked == "d~a" && f.analysis == "pres. imp. act. 2 sg.");
-        if (!keepLong && f.marked.starts_with("d~a")) f.marked = "da" + f.marked.substr(3);
-      }
-      return perfectAndSupine(active, 2, true);
-    }
-    return false;
-  }
-  const Conjugation& c = *present.conjugation;
-  // Semi-deponents: audeō, aud~ere, ausus sum.
-  if (p.size() == 3 && !DeponentPerfect(p[2]).empty()) {
-    AddPresentSystem(single, present.stem, c, true, false);
-    AddPresentNonFinite(single, present.stem, c, true, false);
-    AddSupineSystem(single, DeponentPerfect(p[2]), true, false);
-    return true;
-  }
-  std::size_t from = out.size();
-  AddPresentSystem(active, present.stem, c, true, !impersonal);
-  // edō: the old short forms beside the regular ones.
-  if (pf == "edo" && p.size() >= 3 && PlainSpelling(p[2]) == "edi") {
-    const char* persons[3] = {"2 sg.", "3 sg.", "2 pl."};
-    const char* forms[3] = {"~es", "~est", "~estis"};
-    for (int i = 0; i < 3; ++i) out.push_back({forms[i], active.Label("pres.", "ind.", "act.", persons[i])});
-    out.push_back({"~estur", "pres. ind. pass. 3 sg."});
-    active.Pattern("", "edi", nullptr, "pres.", "subj.", false);
-    active.Pattern("", "~esse", nullptr, "impf.", "subj.", false);
-    out.push_back({"~es", "pres. imp. act. 2 sg."});
-    out.push_back({"~este", "pres. imp. act. 2 pl."});
-    out.push_back({"~est~o", "fut. imp. act. 2 sg."});
-    out.push_back({"~est~o", "fut. imp. act. 3 sg."});
-    out.push_back({"~est~ote", "fut. imp. act. 2 pl."});
-    out.push_back({"~esse", "pres. inf. act."});
-  }
-  // dīc, dūc, fac: the short imperatives of dīcō, dūcō, faciō and their compounds.
-  for (auto [verb, imperative] : {std::pair{"dico", "d~ic"}, {"duco", "d~uc"}, {"facio", "fac"}}) {
-    std::string v = verb;
-    if (pf.ends_with(v)) {
-      // The prefix is the part before the verb, as written.
-      std::string before;
-      std::size_t letters = 0;
-      for (char ch : first) {
-        if (letters == pf.size() - v.size()) break;
-        before += ch;
-        if (ch != '~') ++letters;
-      }
-      if (v == "facio" && !before.empty()) continue;  // compounds in -ficiō keep -fice
-      out.push_back({before + imperative, "pres. imp. act. 2 sg."});
-    }
-  }
-  AddPresentNonFinite(active, present.stem, c, true, true);
-  if (impersonal) {
-    // decuit: a perfect named by its third person.
-    AddPerfectSystem(active, Cut(p[2], 2));
-    KeepImpersonal(out, from);
-    return true;
-  }
-  return perfectAndSupine(active, 2, true);
+  VerbHeading h{p, p[0], p[1], PlainSpelling(p[0]), PlainSpelling(p[1])};
+  for (VerbKind kind : kVerbKinds)
+    if (std::optional<bool> read = kind(h, out)) return *read;
+  return false;
 }
 
 }  // namespace quorvix::inflection

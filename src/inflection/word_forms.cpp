@@ -8,37 +8,44 @@
 namespace quorvix {
 namespace inflection {
 
-void Add(Forms& out, std::string_view stem, std::string_view endings, const std::string& analysis,
+void Add(Forms& out, std::string_view stem, std::string_view endings, const Analysis& analysis,
          std::string_view whole) {
   if (endings.empty()) return;
   std::size_t from = 0;
   while (true) {
     std::size_t slash = endings.find('/', from);
-    std::string_view one = endings.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+    std::string_view one =
+        endings.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
     // "-" stands for the bare stem, so that a table can hold it.
-    if (one == "*") out.push_back({std::string(whole), analysis});
-    else out.push_back({std::string(stem) + std::string(one == "-" ? std::string_view() : one), analysis});
+    if (one == "*")
+      out.push_back({std::string(whole), analysis});
+    else
+      out.push_back({std::string(stem) + std::string(one == "-" ? std::string_view() : one), analysis});
     if (slash == std::string_view::npos) break;
     from = slash + 1;
   }
 }
 
-void AddCases(Forms& out, std::string_view stem, const CaseRow& row, const std::string& before, const char* number,
-              const std::string& after, std::string_view whole) {
+void AddCases(Forms& out, std::string_view stem, const CaseRow& row, const Analysis& base, Number number,
+              std::string_view whole) {
   for (int c = 0; c < 6; ++c) {
-    std::string analysis = before + kCaseNames[c] + " " + number;
-    if (!after.empty()) analysis += " " + after;
+    Analysis analysis = base;
+    analysis.grammaticalCase = kRowCases[c];
+    analysis.number = number;
     Add(out, stem, row.endings[c], analysis, whole);
   }
 }
 
-void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const (&rows)[2][3],
-                 const std::string& before, const std::string (&nominatives)[3]) {
+void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const (&rows)[2][3], const Analysis& base,
+                 const std::string (&nominatives)[3]) {
   for (int n = 0; n < 2; ++n)
     for (int c = 0; c < 6; ++c)
       for (int g = 0; g < 3; ++g) {
         if (!rows[n][g]) continue;
-        std::string analysis = before + kCaseNames[c] + (n == 0 ? " sg. " : " pl. ") + kGenderNames[g];
+        Analysis analysis = base;
+        analysis.grammaticalCase = kRowCases[c];
+        analysis.number = kNumbers[n];
+        analysis.gender = kGenders[g];
         Add(out, stems[g], rows[n][g]->endings[c], analysis, nominatives[g]);
       }
 }
@@ -46,10 +53,6 @@ void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const
 }  // namespace inflection
 
 namespace {
-
-// Labels of words that do not inflect: each word of the heading is the word itself.
-constexpr std::array kIndeclinable = {"adv.", "prep.", "conj.", "interj.", "interrog. particle",
-                                      "enclitic interrog.", "enclitic conj.", "particle", "num."};
 
 std::vector<std::string> SplitHeading(std::string_view heading) {
   std::vector<std::string> parts;
@@ -90,8 +93,10 @@ std::string PlainSpelling(std::string_view marked) {
   std::string plain;
   plain.reserve(marked.size());
   for (char c : marked) {
-    if (c >= 'A' && c <= 'Z') plain += static_cast<char>(c + 32);
-    else if (c >= 'a' && c <= 'z') plain += c;
+    if (c >= 'A' && c <= 'Z')
+      plain += static_cast<char>(c + 32);
+    else if (c >= 'a' && c <= 'z')
+      plain += c;
   }
   return plain;
 }
@@ -117,35 +122,68 @@ std::string MarksFromCircumflexes(std::string_view shown) {
   return out;
 }
 
+namespace {
+
+// Words that do not inflect: each word of the heading is the word itself.
+bool IndeclinableForms(const inflection::Parts& parts, inflection::Forms& out) {
+  for (const std::string& part : parts) out.push_back({part.starts_with("-") ? part.substr(1) : part, {}});
+  return true;
+}
+
+// A numeral declines as an adjective when its heading shows the endings (duo, duae,
+// duo), and otherwise does not inflect (quattuor).
+bool NumeralForms(const inflection::Parts& parts, inflection::Forms& out) {
+  return inflection::AdjectiveForms(parts, out) || IndeclinableForms(parts, out);
+}
+
+bool MasculineNoun(const inflection::Parts& p, inflection::Forms& out) { return inflection::NounForms(p, 'm', out); }
+bool FeminineNoun(const inflection::Parts& p, inflection::Forms& out) { return inflection::NounForms(p, 'f', out); }
+bool NeuterNoun(const inflection::Parts& p, inflection::Forms& out) { return inflection::NounForms(p, 'n', out); }
+
+// The word classes by the label that ends a heading; the parts before it decide the
+// declension or conjugation inside each class.
+struct HeadingShape {
+  std::string_view label;
+  bool (*forms)(const inflection::Parts&, inflection::Forms&);
+};
+constexpr HeadingShape kHeadingShapes[] = {
+    {"m.", MasculineNoun},
+    {"f.", FeminineNoun},
+    {"n.", NeuterNoun},
+    {"adj.", inflection::AdjectiveForms},
+    {"num.", NumeralForms},
+    {"pron.", inflection::PronounForms},
+    {"v.", inflection::VerbForms},
+    {"adv.", inflection::AdverbForms},
+    {"prep.", IndeclinableForms},
+    {"conj.", IndeclinableForms},
+    {"interj.", IndeclinableForms},
+    {"interrog. particle", IndeclinableForms},
+    {"enclitic interrog.", IndeclinableForms},
+    {"enclitic conj.", IndeclinableForms},
+    {"particle", IndeclinableForms},
+};
+
+}  // namespace
+
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
+  if (heading.size() > kLongestHeading) return std::nullopt;
   std::vector<std::string> parts = SplitHeading(MarksFromCircumflexes(heading));
   if (parts.size() < 2) return std::nullopt;
   // Homographs are told apart by a number after the first word: "i~us (1)".
   std::string& first = parts.front();
   if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
-      first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
+                                           first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
     first.erase(open);
   std::string label = parts.back();
   parts.pop_back();
   for (const std::string& part : parts)
     if (!IsWord(part)) return std::nullopt;
+  const auto* shape = std::find_if(std::begin(kHeadingShapes), std::end(kHeadingShapes),
+                                   [&](const HeadingShape& s) { return s.label == label; });
+  if (shape == std::end(kHeadingShapes)) return std::nullopt;
   std::vector<WordForm> forms;
-  bool read = false;
-  if (label == "adv.") {
-    read = inflection::AdverbForms(parts, forms);
-  } else if (std::find(kIndeclinable.begin(), kIndeclinable.end(), label) != kIndeclinable.end()) {
-    for (const std::string& part : parts) forms.push_back({part.starts_with("-") ? part.substr(1) : part, ""});
-    read = true;
-  } else if (label == "m." || label == "f." || label == "n.") {
-    read = inflection::NounForms(parts, label[0], forms);
-  } else if (label == "adj.") {
-    read = inflection::AdjectiveForms(parts, forms);
-  } else if (label == "pron.") {
-    read = inflection::PronounForms(parts, forms);
-  } else if (label == "v.") {
-    read = inflection::VerbForms(parts, forms);
-  }
-  if (!read || forms.empty()) return std::nullopt;
+  if (!shape->forms(parts, forms) || forms.empty()) return std::nullopt;
   return forms;
 }
 
@@ -156,14 +194,15 @@ std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::strin
     for (const WordForm& form : forms) {
       if (PlainSpelling(form.marked) != stem) continue;
       any = true;
+      // A word that does not inflect is named only by the enclitic it was read with.
+      if (form.analysis.Empty() && enclitic.empty()) continue;
       std::string marked = form.marked + std::string(enclitic);
-      std::string analysis = form.analysis;
-      if (!enclitic.empty()) analysis += (analysis.empty() ? "+ -" : " + -") + std::string(enclitic);
-      if (analysis.empty()) continue;
-      auto group = std::find_if(readings.begin(), readings.end(), [&](const FormReading& r) { return r.marked == marked; });
-      if (group == readings.end()) group = readings.insert(readings.end(), FormReading{marked, {}});
-      if (std::find(group->analyses.begin(), group->analyses.end(), analysis) == group->analyses.end())
-        group->analyses.push_back(analysis);
+      auto group =
+          std::find_if(readings.begin(), readings.end(), [&](const FormReading& r) { return r.marked == marked; });
+      if (group == readings.end())
+        group = readings.insert(readings.end(), FormReading{marked, std::string(enclitic), {}});
+      if (std::find(group->analyses.begin(), group->analyses.end(), form.analysis) == group->analyses.end())
+        group->analyses.push_back(form.analysis);
     }
     return any;
   };

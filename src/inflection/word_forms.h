@@ -5,19 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include "inflection/analysis.h"
+
 namespace quorvix {
 
 // One form of a word: its spelling with a "~" before each long vowel, as the lexicon
-// writes its headings, and what it is ("plpf. ind. act. 3 sg."). Words that do not
-// inflect have a single form with an empty analysis.
+// writes its headings, and what it is (pluperfect indicative active, third singular).
+// Words that do not inflect have their forms with an empty analysis.
 struct WordForm {
   std::string marked;
-  std::string analysis;
+  Analysis analysis;
 };
+
+// Headings longer than this are no lexicon's: they get no forms, so that one hostile
+// line cannot make a lookup build forms without end.
+inline constexpr std::size_t kLongestHeading = 4096;
 
 // Every form of the word a lexicon heading names (the entry's text before its dash,
 // "capi~o, capere, c~ep~i, captum, v."), in the order of a grammar's tables. A heading
-// the rules do not cover gives nothing: its forms are never guessed.
+// the rules do not cover, or one longer than kLongestHeading, gives nothing: its forms
+// are never guessed.
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading);
 
 // The heading of an entry line: the text before " — ", or the whole line.
@@ -31,10 +38,13 @@ std::string MarksFromCircumflexes(std::string_view shown);
 
 // The analyses of `word` (letters a-z) among `forms`, one group per distinct marking,
 // in the order the forms come. A word that is no form but ends in -que, -ne or -ve is
-// read as the form without it, and the enclitic is named after each analysis.
+// read as the form without it, and the enclitic is kept with the reading. A reading
+// has at least one analysis; an empty one stands for a word that does not inflect,
+// read with an enclitic.
 struct FormReading {
-  std::string marked;  // the word as read, enclitic included
-  std::vector<std::string> analyses;
+  std::string marked;    // the word as read, enclitic included
+  std::string enclitic;  // "que", "ne", "ve" or empty
+  std::vector<Analysis> analyses;
 };
 std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::string_view word);
 

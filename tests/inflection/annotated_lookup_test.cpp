@@ -59,7 +59,8 @@ TEST(FindWordWithAnalyses, AnnotatesEachLineOfTheBoxAndLeavesTheWordWrapped) {
                "gr~us, gruis, m. or f. \x97 crane\r\n");
   LexiconSearch search(folder.folders());
   std::string word = "ceperat";
-  const std::string capio = "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take  [c\u00EAperat: plpf. ind. act. 3 sg.]\r\n";
+  const std::string capio =
+      "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take  [c\u00EAperat: plpf. ind. act. 3 sg.]\r\n";
   EXPECT_EQ(FindWordWithAnalyses(search, word), capio + "gr\u00FBs, gruis, m. or f. \u2014 crane\r\n" + capio);
   EXPECT_EQ(word, "/ceperat/");
   std::string none = "lupus";

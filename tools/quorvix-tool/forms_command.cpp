@@ -22,9 +22,10 @@ std::string Shown(std::string marked) {
 void PrintForms(const std::vector<WordForm>& forms) {
   std::vector<std::pair<std::string, std::vector<std::string>>> rows;
   for (const WordForm& f : forms) {
-    if (f.analysis.empty()) continue;
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == f.analysis; });
-    if (row == rows.end()) row = rows.insert(rows.end(), {f.analysis, {}});
+    if (f.analysis.Empty()) continue;
+    std::string analysis = AnalysisText(f.analysis);
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == analysis; });
+    if (row == rows.end()) row = rows.insert(rows.end(), {analysis, {}});
     std::string shown = Shown(f.marked);
     if (std::find(row->second.begin(), row->second.end(), shown) == row->second.end()) row->second.push_back(shown);
   }

@@ -288,7 +288,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
         if (!bookWords.count(p) || heading.starts_with("-")) continue;
         bool asAdverb = false;
         for (const WordForm& w : *made)
-          if (PlainSpelling(w.marked) == p && w.analysis.find("adv.") != std::string::npos) asAdverb = true;
+          if (PlainSpelling(w.marked) == p && w.analysis.adverb) asAdverb = true;
         makers[p].push_back({r.headword, asAdverb});
       }
     }
@@ -296,7 +296,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       for (const std::string& f : forms) adverbsListed.insert(f);
     std::string key = FirstWord(heading);
     bool degrees = std::any_of(made->begin(), made->end(), [](const WordForm& w) {
-      return w.analysis.starts_with("comp. ") || w.analysis.starts_with("superl. ");
+      return w.analysis.degree != Degree::Positive;
     });
     std::string label(heading.substr(heading.rfind(", ") == std::string_view::npos ? 0 : heading.rfind(", ") + 2));
     std::string genitive;
@@ -319,7 +319,8 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
         ++linksRead;
         std::set<std::string> ours;
         for (const FormReading& reading : ReadWord(*made, f))
-          for (std::string a : reading.analyses) {
+          for (const Analysis& value : reading.analyses) {
+            std::string a = AnalysisText(value, reading.enclitic);
             if (std::size_t plus = a.find(" + "); plus != std::string::npos) a.erase(plus);
             // The parser reads a gerund as the neuter singular of the gerundive.
             if (a.starts_with("ger. ")) a = "gerv. " + a.substr(5) + " sg. n.";
