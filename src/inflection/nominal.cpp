@@ -243,6 +243,17 @@ constexpr IrregularNoun kIrregularNouns[] = {
      {{"deus", "de~i", "de~o", "deum", "de~o", "deus"}},
      {{"d~i/de~i/di~i", "de~orum/deum", "d~is/de~is/di~is", "de~os", "d~is/de~is/di~is", "d~i/de~i/di~i"}},
      ""},
+    // bōs: bov- before a vowel, with the contracted boum and bōbus or būbus.
+    {"bos",
+     "bovis",
+     0,
+     "",
+     -1,
+     {{"b~os", "bovis", "bov~i", "bovem", "bove", "b~os"}},
+     {{"bov~es", "boum/bovum", "b~obus/b~ubus", "bov~es", "b~obus/b~ubus", "bov~es"}},
+     ""},
+    // famēs: of the third declension, save its ablative famē of the fifth.
+    {"fames", "famis", 'f', "", -1, {{"fam~es", "famis", "fam~i", "famem", "fam~e", "fam~es"}}, {}, ""},
     // plūs: a noun in the singular, with an adjective's plural (plūrēs, plūra, plūrium).
     {"plus",
      "pluris",
@@ -265,15 +276,52 @@ bool IrregularNounForms(const NounHeading& h, Forms& out) {
   return false;
 }
 
+// A genitive plural the heading states (m~us, m~uris, m. (gen. pl. m~urium)) in place of
+// the rule's; one in -ium makes the noun an i-stem, with -~is beside -~es in the
+// accusative plural, and one in -um a consonant stem without it.
+void StatedGenitivePlural(Forms& out, std::size_t from, const std::vector<std::string>& stated) {
+  auto is = [](const WordForm& f, Case c) {
+    return f.analysis.grammaticalCase == c && f.analysis.number == Number::Plural;
+  };
+  std::vector<std::string> accusatives;
+  for (std::size_t i = from; i < out.size(); ++i)
+    if (is(out[i], Case::Accusative) && !EndsWith(out[i].marked, "~is")) accusatives.push_back(out[i].marked);
+  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                           [&](const WordForm& f) {
+                             return is(f, Case::Genitive) || (is(f, Case::Accusative) && EndsWith(f.marked, "~is"));
+                           }),
+            out.end());
+  bool iStem = false;
+  for (const std::string& g : stated) {
+    out.push_back({g, Nominal(Case::Genitive, Number::Plural)});
+    iStem = iStem || PlainEndsWith(g, "ium");
+  }
+  if (!iStem) return;
+  for (const std::string& a : accusatives)
+    if (EndsWith(a, "~es")) out.push_back({Cut(a, 3) + "~is", Nominal(Case::Accusative, Number::Plural)});
+}
+
 }  // namespace
 
-bool NounForms(const Parts& p, char gender, Forms& out) {
+bool NounForms(const Parts& p, char gender, const HeadingFacts& facts, Forms& out) {
   if (p.size() != 2) return false;
   NounHeading h{p[0], p[1], gender, PlainSpelling(p[0]), PlainSpelling(p[1])};
-  if (IrregularNounForms(h, out)) return true;
-  for (Declension declension : kDeclensions)
-    if (std::optional<bool> read = declension(h, out)) return *read;
-  return false;
+  std::size_t from = out.size();
+  bool read = IrregularNounForms(h, out);
+  for (std::size_t i = 0; !read && i < std::size(kDeclensions); ++i)
+    if (std::optional<bool> declined = kDeclensions[i](h, out)) {
+      if (!*declined) return false;
+      read = true;
+    }
+  if (!read) return false;
+  if (!facts.genitivePlural.empty()) {
+    // Only a noun with a plural has a genitive plural to state.
+    bool plural = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                              [](const WordForm& f) { return f.analysis.number == Number::Plural; });
+    if (!plural) return false;
+    StatedGenitivePlural(out, from, facts.genitivePlural);
+  }
+  return true;
 }
 
 // --- Adjectives --------------------------------------------------------------------
@@ -474,8 +522,45 @@ constexpr GenderedTable kAlius = {{{"alius", "alia", "aliud"},
 // An adjective's heading: its parts and their spellings without marks.
 struct AdjectiveHeading {
   const Parts& parts;
+  const HeadingFacts& facts;
   std::vector<std::string> plain;
 };
+
+// The degrees the heading states: comparatives in -or (melior, maior) or pl~us, and
+// superlatives in -us. The adverbs are the named table's, if the word is in it.
+bool AddStatedDegrees(Forms& out, const HeadingFacts& facts, std::string_view plainPositive) {
+  for (const std::string& c : facts.comparative) {
+    if (PlainSpelling(c) == "plus")
+      DeclinePlus(out);
+    else if (EndsWith(c, "or") && PlainSpelling(c).size() > 3)
+      DeclineComparative(out, Cut(c, 2), kComparative);
+    else
+      return false;
+  }
+  for (const std::string& s : facts.superlative) {
+    if (!EndsWith(s, "us") || PlainSpelling(s).size() < 4) return false;
+    DeclineFirstSecond(out, Cut(s, 2), s, kSuperlative);
+  }
+  if (const Comparison* named = IrregularComparison(plainPositive)) {
+    if (!named->adverb.empty()) out.push_back({named->adverb, kAdverb});
+    if (!named->comparativeAdverb.empty()) out.push_back({named->comparativeAdverb, kComparativeAdverb});
+    if (!named->superlativeAdverb.empty()) out.push_back({named->superlativeAdverb, kSuperlativeAdverb});
+  }
+  return true;
+}
+
+// An adjective's degrees and adverbs: none when the heading says (no comp.) or the rules
+// find none, the heading's own when it names them, else the named table's or the rule's.
+bool AddDegrees(Forms& out, const AdjectiveHeading& h, bool noneByRule, const Comparison& byRule) {
+  if (h.facts.noComparison) return h.facts.comparative.empty() && h.facts.superlative.empty();
+  if (!h.facts.comparative.empty() || !h.facts.superlative.empty()) return AddStatedDegrees(out, h.facts, h.plain[0]);
+  if (noneByRule) return true;
+  if (const Comparison* irregular = IrregularComparison(h.plain[0]))
+    AddComparison(out, *irregular);
+  else
+    AddComparison(out, byRule);
+  return true;
+}
 
 // Each shape of an adjective's heading reads it or declines it, as a declension does.
 using AdjectiveShape = std::optional<bool> (*)(const AdjectiveHeading&, Forms&);
@@ -510,14 +595,9 @@ std::optional<bool> FirstSecondThreeEndings(const AdjectiveHeading& h, Forms& ou
   bool pronominal = PlainIn(m, kPronominalAdjectives);
   if (!pm.ends_with("us") && !pm.ends_with("r")) return false;
   DeclineFirstSecond(out, stem, m, kPositive, pronominal);
-  if (pronominal || HasNoDegrees(m)) return true;
-  if (const Comparison* irregular = IrregularComparison(pm)) {
-    AddComparison(out, *irregular);
-    return true;
-  }
   std::string superl = SuperlativeStem(m, stem);
-  AddComparison(out, {stem + "i", superl, stem + "~e", stem + "ius", superl + "~e"});
-  return true;
+  return AddDegrees(out, h, pronominal || HasNoDegrees(m),
+                    {stem + "i", superl, stem + "~e", stem + "ius", superl + "~e"});
 }
 
 // Plural-only: pauc~i, paucae, pauca.
@@ -547,8 +627,7 @@ std::optional<bool> ThirdThreeEndings(const AdjectiveHeading& h, Forms& out) {
   std::string stem = Cut(n, 1);
   DeclineThirdIStem(out, stem, {m, f, n});
   std::string superl = SuperlativeStem(m, stem);
-  AddComparison(out, {stem + "i", superl, AdverbOfThird(h.plain[0], stem), stem + "ius", superl + "~e"});
-  return true;
+  return AddDegrees(out, h, false, {stem + "i", superl, AdverbOfThird(h.plain[0], stem), stem + "ius", superl + "~e"});
 }
 
 // Comparatives as headwords: prior, prius.
@@ -568,10 +647,9 @@ std::optional<bool> ThirdTwoEndings(const AdjectiveHeading& h, Forms& out) {
   if (!pa.ends_with("is") || !pb.ends_with("e") || Cut(pa, 2) != Cut(pb, 1)) return std::nullopt;
   std::string stem = Cut(b, 1);
   DeclineThirdIStem(out, stem, {a, a, b});
-  if (HasNoDegrees(a)) return true;
   std::string superl = SuperlativeStem(a, stem);
-  AddComparison(out, {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
-  return true;
+  return AddDegrees(out, h, HasNoDegrees(a),
+                    {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
 }
 
 // One ending, with the genitive: aud~ax, aud~acis.
@@ -590,10 +668,9 @@ std::optional<bool> ThirdOneEnding(const AdjectiveHeading& h, Forms& out) {
   const std::string stems[3] = {stem, stem, stem};
   const CaseRow* const rows[2][3] = {{mf, mf, nn}, {mfPl, mfPl, nPl}};
   AddGendered(out, stems, rows, kPositive, {a, a, a});
-  if (HasNoDegrees(a)) return true;
   std::string superl = SuperlativeStem(a, stem);
-  AddComparison(out, {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
-  return true;
+  return AddDegrees(out, h, HasNoDegrees(a),
+                    {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
 }
 
 // In the order they are tried.
@@ -603,8 +680,8 @@ constexpr AdjectiveShape kAdjectiveShapes[] = {PronominalShape,         Indeclin
 
 }  // namespace
 
-bool AdjectiveForms(const Parts& p, Forms& out) {
-  AdjectiveHeading h{p, {}};
+bool AdjectiveForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
+  AdjectiveHeading h{p, facts, {}};
   for (const std::string& part : p) h.plain.push_back(PlainSpelling(part));
   for (AdjectiveShape shape : kAdjectiveShapes)
     if (std::optional<bool> read = shape(h, out)) return *read;

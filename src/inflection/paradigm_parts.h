@@ -13,6 +13,21 @@ namespace quorvix::inflection {
 using Forms = std::vector<WordForm>;
 using Parts = std::vector<std::string>;  // the heading's words before its label
 
+// What a heading states beyond its parts, as school dictionaries write it: the label's
+// qualifier (v. intr.) and the notes in brackets after it ((no comp.), (gen. pl. m~urium)).
+// Empty, the engine's rules decide alone.
+struct HeadingFacts {
+  bool transitive = false;                            // v. tr.
+  bool intransitive = false;                          // v. intr.: its passive is impersonal
+  bool impersonal = false;                            // v. impers.: the third singular only
+  bool noComparison = false;                          // (no comp.)
+  std::vector<std::string> comparative, superlative;  // (comp. melior, superl. optimus)
+  std::vector<std::string> genitivePlural;            // (gen. pl. m~urium)
+  std::vector<std::string> futureParticiple;          // (fut. ptcp. morit~urus)
+  bool noSupine = false;                              // (no sup.)
+  bool noFutureParticiple = false;                    // (no fut. ptcp.)
+};
+
 inline bool EndsWith(std::string_view s, std::string_view tail) { return s.ends_with(tail); }
 // `s` without its last `n` characters.
 inline std::string Cut(std::string_view s, std::size_t n) { return std::string(s.substr(0, s.size() - n)); }
@@ -60,10 +75,10 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
 // A participle in -ns: the nominative (am~ans) and the stem of its other cases (amant).
 void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const Analysis& base);
 
-bool NounForms(const Parts& parts, char gender, Forms& out);
-bool AdjectiveForms(const Parts& parts, Forms& out);
+bool NounForms(const Parts& parts, char gender, const HeadingFacts& facts, Forms& out);
+bool AdjectiveForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 bool PronounForms(const Parts& parts, Forms& out);
 bool AdverbForms(const Parts& parts, Forms& out);
-bool VerbForms(const Parts& parts, Forms& out);
+bool VerbForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 
 }  // namespace quorvix::inflection

@@ -31,8 +31,10 @@ constexpr Voice kAct = Voice::Active;
 
 // The present system of one conjugation. Endings go on the present stem; a "theme"
 // is the part before a pattern of endings. Irregular verbs give whole forms on an
-// empty stem.
-// A missing member is a form the verb lacks.
+// empty stem. A missing member is a form the verb lacks.
+// In the present indicative every conjugation gives the second person passive in -ris
+// only: -re there is the active infinitive (laudāre, monēre, regere, audīre) and rare;
+// the other tenses keep -re beside -ris.
 struct Conjugation {
   const char* presInd[6] = {};
   const char* presIndPass[6] = {};         // null: no passive
@@ -53,7 +55,7 @@ struct Conjugation {
 };
 
 constexpr Conjugation kFirst = {.presInd = {"~o", "~as", "at", "~amus", "~atis", "ant"},
-                                .presIndPass = {"or", "~aris/~are", "~atur", "~amur", "~amin~i", "antur"},
+                                .presIndPass = {"or", "~aris", "~atur", "~amur", "~amin~i", "antur"},
                                 .imperfectTheme = "~a",
                                 .futureBTheme = "~a",
                                 .subjunctiveTheme = "e",
@@ -67,7 +69,7 @@ constexpr Conjugation kFirst = {.presInd = {"~o", "~as", "at", "~amus", "~atis",
                                 .participleStem = "ant",
                                 .gerundStem = "and"};
 constexpr Conjugation kSecond = {.presInd = {"e~o", "~es", "et", "~emus", "~etis", "ent"},
-                                 .presIndPass = {"eor", "~eris/~ere", "~etur", "~emur", "~emin~i", "entur"},
+                                 .presIndPass = {"eor", "~eris", "~etur", "~emur", "~emin~i", "entur"},
                                  .imperfectTheme = "~e",
                                  .futureBTheme = "~e",
                                  .subjunctiveTheme = "ea",
@@ -80,9 +82,6 @@ constexpr Conjugation kSecond = {.presInd = {"e~o", "~es", "et", "~emus", "~etis
                                  .participleNom = "~ens",
                                  .participleStem = "ent",
                                  .gerundStem = "end"};
-// In the present indicative the third and fourth conjugations give the second person
-// passive in -ris only: -re there would be the infinitive (regere, audīre), and authors
-// avoid it; the other tenses keep -re beside -ris.
 constexpr Conjugation kThird = {.presInd = {"~o", "is", "it", "imus", "itis", "unt"},
                                 .presIndPass = {"or", "eris", "itur", "imur", "imin~i", "untur"},
                                 .imperfectTheme = "~e",
@@ -130,7 +129,7 @@ constexpr Conjugation kFourth = {.presInd = {"i~o", "~is", "it", "~imus", "~itis
                                  .gerundStem = "iend"};
 // dō: the first conjugation with a short a, save in dās, dā and before -ns.
 constexpr Conjugation kDo = {.presInd = {"~o", "~as", "at", "amus", "atis", "ant"},
-                             .presIndPass = {"or", "aris/are", "atur", "amur", "amin~i", "antur"},
+                             .presIndPass = {"or", "aris", "atur", "amur", "amin~i", "antur"},
                              .imperfectTheme = "a",
                              .futureBTheme = "a",
                              .futureFirst = nullptr,
@@ -161,14 +160,19 @@ constexpr Conjugation kFero = {.presInd = {"~o", "s", "t", "imus", "tis", "unt"}
                                .participleNom = "~ens",
                                .participleStem = "ent",
                                .gerundStem = "end"};
-// eō on its prefix (abeō, redeō). Only the active is given.
+// eō on its prefix (abeō, redeō); the passive is for the compounds that take an object
+// (ineō, trānseō) and, impersonally, for the intransitive ones (ītur).
 constexpr Conjugation kEo = {.presInd = {"e~o", "~is", "it", "~imus", "~itis", "eunt"},
+                             .presIndPass = {"eor", "~iris", "~itur", "~imur", "~imin~i", "euntur"},
                              .imperfectTheme = "~i",
                              .futureBTheme = "~i",
                              .subjunctiveTheme = "ea",
                              .imperative = {"~i", "~ite"},
                              .futureImperative = {"~it~o", "~it~o", "~it~ote", "eunt~o"},
+                             .imperativePass = {"~ire", "~imin~i"},
+                             .futureImperativePass = {"~itor", "~itor", "euntor"},
                              .infinitive = "~ire",
+                             .infinitivePass = "~ir~i",
                              .participleNom = "i~ens",
                              .participleStem = "eunt",
                              .gerundStem = "eund"};
@@ -221,7 +225,7 @@ class VerbBuilder {
       : out_(out), act_(voiceAct), pass_(voicePass), thirdSingularOnly_(thirdSingularOnly) {}
 
   bool Keeps(const Analysis& a) const {
-    return !thirdSingularOnly_ || (a.person == 3 && a.number == Number::Singular) ||
+    return !thirdSingularOnly_ || (a.person == 3 && a.number == Number::Singular && a.mood != Mood::Imperative) ||
            a.verbalNoun == VerbalNoun::Infinitive;
   }
 
@@ -356,7 +360,10 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
   if (EndsWith(stem, "~iv") && !is) out.push_back({open + e, analysis});
 }
 
-void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}) {
+// `contracted`: a stem in a short i (i-, abi-) has before -is- the contracted form
+// alone (īstī, abīsse), as eō and its compounds do.
+void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}, bool contracted = false) {
+  contracted = contracted && PlainSpelling(stem).ends_with("i") && !EndsWith(stem, "~i");
   const char* const* tables[5] = {kPerfect, kPluperfect, kFuturePerfect, kPerfectSubj, kPluperfectSubj};
   constexpr Tense tenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
   constexpr Mood moods[5] = {kInd, kInd, kInd, kSubj, kSubj};
@@ -370,14 +377,14 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
         std::size_t slash = all.find('/', from);
         std::string_view one =
             all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
-        b.out().push_back({std::string(stem) + std::string(one), analysis});
+        if (!contracted || !one.starts_with("is")) b.out().push_back({std::string(stem) + std::string(one), analysis});
         AddShortened(b.out(), stem, one, analysis, present);
         if (slash == std::string_view::npos) break;
         from = slash + 1;
       }
     }
   Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.act());
-  b.out().push_back({std::string(stem) + "isse", analysis});
+  if (!contracted) b.out().push_back({std::string(stem) + "isse", analysis});
   AddShortened(b.out(), stem, "isse", analysis, present);
 }
 
@@ -404,6 +411,7 @@ struct SupinePart {
   bool supine = false;
 };
 std::optional<SupinePart> ReadSupine(std::string_view part) {
+  if (part.find('/') != std::string_view::npos) return std::nullopt;
   if (EndsWith(part, "~urus") && part.size() > 5) return SupinePart{Cut(part, 5), false};
   if (EndsWith(part, "um") && part.size() > 2) return SupinePart{Cut(part, 2), true};
   return std::nullopt;
@@ -498,7 +506,7 @@ Present ReadDeponentPresent(const std::string& first, const std::string& inf) {
 
 // "adeptus sum": the stem of the perfect participle.
 std::string DeponentPerfect(std::string_view part) {
-  if (!EndsWith(part, "us sum") || part.size() <= 6) return {};
+  if (!EndsWith(part, "us sum") || part.size() <= 6 || part.find('/') != std::string_view::npos) return {};
   return Cut(part, 6);
 }
 
@@ -507,15 +515,23 @@ struct VerbHeading {
   const Parts& p;
   const std::string &first, &inf;
   std::string pf, pi;
+  const HeadingFacts& facts;
 };
 
 // The perfect and supine parts that follow the present ones from `at` on, when they
-// are there and sound.
-bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple) {
+// are there and sound. The perfect may be two, "i~i/~iv~i".
+bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple,
+                      bool contracted = false) {
   if (h.p.size() > at) {
-    std::string stem = PerfectStem(h.p[at]);
-    if (stem.empty()) return false;
-    AddPerfectSystem(b, stem, h.inf);
+    std::string_view perfects(h.p[at]);
+    while (true) {
+      std::size_t slash = perfects.find('/');
+      std::string stem = PerfectStem(perfects.substr(0, slash));
+      if (stem.empty()) return false;
+      AddPerfectSystem(b, stem, h.inf, contracted);
+      if (slash == std::string_view::npos) break;
+      perfects.remove_prefix(slash + 1);
+    }
   }
   if (h.p.size() > at + 1) {
     auto supine = ReadSupine(h.p[at + 1]);
@@ -549,7 +565,7 @@ std::optional<bool> SumAndCompounds(const VerbHeading& h, Forms& out) {
 
 // inquam: the few forms in use.
 std::optional<bool> Inquam(const VerbHeading& h, Forms& out) {
-  if (h.pf != "inquam" || h.p.size() != 3) return std::nullopt;
+  if (h.pf != "inquam" || h.p.size() != 3 || h.p[2].find('/') != std::string::npos) return std::nullopt;
   static const WordForm kInquam[] = {
       {"inquam", Finite(kPres, kInd, kAct, 0)},        {"inquis", Finite(kPres, kInd, kAct, 1)},
       {"inquit", Finite(kPres, kInd, kAct, 2)},        {"inquimus", Finite(kPres, kInd, kAct, 3)},
@@ -585,7 +601,8 @@ std::optional<bool> Fio(const VerbHeading& h, Forms& out) {
   if (h.p.size() == 3) {
     std::string stem = DeponentPerfect(h.p[2]);
     if (stem.empty()) return false;
-    AddSupineSystem(b, stem, true, false);
+    // factus is fīō's; its future participle is not (a grammar gives futūrus, factum īrī).
+    DeclineFirstSecond(out, stem, stem + "us", NonFinite(kPerf, VerbalNoun::Participle));
   }
   return h.p.size() <= 3;
 }
@@ -598,9 +615,11 @@ std::optional<bool> EoAndCompounds(const VerbHeading& h, Forms& out) {
     return std::nullopt;
   std::string prefix = Cut(h.inf, 4);
   VerbBuilder b(out, Voice::Active, Voice::Passive);
-  AddPresentSystem(b, prefix, kEo, true, false);
-  AddPresentNonFinite(b, prefix, kEo, true, false);
-  return PerfectAndSupine(b, h, 2, false);
+  // Unmarked, eō and its compounds keep to the active, as most of them are intransitive.
+  bool passive = h.facts.transitive || h.facts.intransitive;
+  AddPresentSystem(b, prefix, kEo, true, passive);
+  AddPresentNonFinite(b, prefix, kEo, true, passive);
+  return PerfectAndSupine(b, h, 2, passive, true);
 }
 
 std::optional<bool> FeroAndCompounds(const VerbHeading& h, Forms& out) {
@@ -652,18 +671,27 @@ std::optional<bool> Deponent(const VerbHeading& h, Forms& out) {
 }
 
 // Impersonal verbs, of which only the third singular is used: decet, dec~ere, decuit.
+// Unmarked, a heading is read as one when it is of the second conjugation with a perfect
+// in -uit; marked v. impers., of any conjugation (pluit, pluere, pluit).
 std::optional<bool> Impersonal(const VerbHeading& h, Forms& out) {
-  if (!h.pf.ends_with("et") || h.p.size() != 3) return std::nullopt;
-  if (!EndsWith(h.inf, "~ere") || !PlainSpelling(h.p[2]).ends_with("uit")) return false;
-  std::string stem = Cut(h.inf, 4);
-  if (PlainSpelling(stem) + "et" != h.pf) return false;
-  VerbBuilder b(out, Voice::Active, Voice::Passive, true);
-  AddPresentSystem(b, stem, kSecond, true, false);
-  b.One(stem, kSecond.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, kAct));
-  b.One(stem, kSecond.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, Voice::Passive));
-  // decuit: a perfect named by its third person.
-  AddPerfectSystem(b, Cut(h.p[2], 2));
-  return true;
+  bool stated = h.facts.impersonal;
+  if (!stated && (!h.pf.ends_with("et") || h.p.size() != 3)) return std::nullopt;
+  if (h.p.size() > 3 || (!stated && !PlainSpelling(h.p[2]).ends_with("uit"))) return false;
+  for (const Conjugation* c : {&kFirst, &kSecond, &kFourth, &kThird}) {
+    if ((!stated && c != &kSecond) || !EndsWith(h.inf, c->infinitive)) continue;
+    std::string stem = Cut(h.inf, std::string_view(c->infinitive).size());
+    if (PlainSpelling(stem).empty() || PlainSpelling(stem) + PlainSpelling(c->presInd[k3Sg]) != h.pf) continue;
+    VerbBuilder b(out, Voice::Active, Voice::Passive, true);
+    AddPresentSystem(b, stem, *c, true, false);
+    b.One(stem, c->infinitive, NonFinite(kPres, VerbalNoun::Infinitive, kAct));
+    if (h.p.size() == 3) {
+      // decuit: a perfect named by its third person.
+      if (!PlainSpelling(h.p[2]).ends_with("it") || h.p[2].find('/') != std::string::npos) return false;
+      AddPerfectSystem(b, Cut(h.p[2], 2));
+    }
+    return true;
+  }
+  return false;
 }
 
 // Verbs that keep old short forms or a short imperative beside the regular ones, by
@@ -740,12 +768,56 @@ constexpr VerbKind kVerbKinds[] = {Possum,           SumAndCompounds, Inquam,   
 
 }  // namespace
 
-bool VerbForms(const Parts& p, Forms& out) {
-  if (p.size() < 2) return false;
-  VerbHeading h{p, p[0], p[1], PlainSpelling(p[0]), PlainSpelling(p[1])};
-  for (VerbKind kind : kVerbKinds)
-    if (std::optional<bool> read = kind(h, out)) return *read;
+namespace {
+
+bool NeuterSingularNominative(const Analysis& a) {
+  return a.number == Number::Singular && a.gender == Gender::Neuter &&
+         (a.grammaticalCase == Case::Nominative || a.grammaticalCase == Case::Accusative);
+}
+
+// What the heading's facts take away from the forms the rules made: an intransitive
+// verb keeps of its passive the third singular, the infinitive and the neuter of its
+// participle and gerundive (ītur, īrī, itum est, eundum est); an impersonal one keeps
+// only the third singular and the infinitives of the active.
+bool Unstated(const Analysis& a, const HeadingFacts& facts) {
+  bool finite = a.mood != Mood::None;
+  bool passive = a.voice == Voice::Passive;
+  if (facts.impersonal)
+    return passive || (finite ? a.person != 3 || a.number != Number::Singular || a.mood == Mood::Imperative
+                              : a.verbalNoun != VerbalNoun::Infinitive);
+  if (facts.noSupine && a.verbalNoun == VerbalNoun::Supine) return true;
+  bool futureParticiple = a.verbalNoun == VerbalNoun::Participle && a.tense == Tense::Future;
+  if ((facts.noFutureParticiple || !facts.futureParticiple.empty()) && futureParticiple) return true;
+  if (!facts.intransitive) return false;
+  if (a.verbalNoun == VerbalNoun::Gerundive) return !NeuterSingularNominative(a);
+  if (passive && finite) return a.person != 3 || a.number != Number::Singular || a.mood == Mood::Imperative;
+  if (passive && a.verbalNoun == VerbalNoun::Participle) return !NeuterSingularNominative(a);
   return false;
+}
+
+}  // namespace
+
+bool VerbForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
+  if (p.size() < 2) return false;
+  VerbHeading h{p, p[0], p[1], PlainSpelling(p[0]), PlainSpelling(p[1]), facts};
+  std::size_t from = out.size();
+  std::optional<bool> read;
+  for (VerbKind kind : kVerbKinds)
+    if ((read = kind(h, out))) break;
+  if (!read || !*read) return false;
+  // A stated future participle (morit~urus) replaces the one made on the supine's stem.
+  Voice active = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                             [](const WordForm& f) { return f.analysis.voice == Voice::Active; })
+                     ? Voice::Active
+                     : Voice::None;
+  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                           [&](const WordForm& f) { return Unstated(f.analysis, facts); }),
+            out.end());
+  for (const std::string& f : facts.futureParticiple) {
+    if (!EndsWith(f, "~urus") || PlainSpelling(f).size() < 6) return false;
+    DeclineFirstSecond(out, Cut(f, 2), f, NonFinite(kFut, VerbalNoun::Participle, active));
+  }
+  return out.size() > from;
 }
 
 }  // namespace quorvix::inflection

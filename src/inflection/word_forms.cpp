@@ -54,16 +54,23 @@ void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const
 
 namespace {
 
+// The heading's parts at each ", " outside brackets, so that a note such as
+// "(comp. melior, superl. optimus)" stays with the label it follows.
 std::vector<std::string> SplitHeading(std::string_view heading) {
   std::vector<std::string> parts;
   while (!heading.empty() && heading.back() == ' ') heading.remove_suffix(1);
   std::size_t from = 0;
-  while (true) {
-    std::size_t comma = heading.find(", ", from);
-    parts.emplace_back(heading.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-    if (comma == std::string_view::npos) break;
-    from = comma + 2;
+  int depth = 0;
+  for (std::size_t i = 0; i < heading.size(); ++i) {
+    if (heading[i] == '(') ++depth;
+    if (heading[i] == ')') --depth;
+    if (depth == 0 && heading.compare(i, 2, ", ") == 0) {
+      parts.emplace_back(heading.substr(from, i - from));
+      from = i + 2;
+      ++i;
+    }
   }
+  parts.emplace_back(heading.substr(from));
   return parts;
 }
 
@@ -133,38 +140,116 @@ bool IndeclinableForms(const inflection::Parts& parts, inflection::Forms& out) {
 // A numeral declines as an adjective when its heading shows the endings (duo, duae,
 // duo), and otherwise does not inflect (quattuor).
 bool NumeralForms(const inflection::Parts& parts, inflection::Forms& out) {
-  return inflection::AdjectiveForms(parts, out) || IndeclinableForms(parts, out);
+  return inflection::AdjectiveForms(parts, {}, out) || IndeclinableForms(parts, out);
 }
 
-bool MasculineNoun(const inflection::Parts& p, inflection::Forms& out) { return inflection::NounForms(p, 'm', out); }
-bool FeminineNoun(const inflection::Parts& p, inflection::Forms& out) { return inflection::NounForms(p, 'f', out); }
-bool NeuterNoun(const inflection::Parts& p, inflection::Forms& out) { return inflection::NounForms(p, 'n', out); }
+bool MasculineNoun(const inflection::Parts& p, const inflection::HeadingFacts& f, inflection::Forms& out) {
+  return inflection::NounForms(p, 'm', f, out);
+}
+bool FeminineNoun(const inflection::Parts& p, const inflection::HeadingFacts& f, inflection::Forms& out) {
+  return inflection::NounForms(p, 'f', f, out);
+}
+bool NeuterNoun(const inflection::Parts& p, const inflection::HeadingFacts& f, inflection::Forms& out) {
+  return inflection::NounForms(p, 'n', f, out);
+}
+template <bool (*F)(const inflection::Parts&, inflection::Forms&)>
+bool WithoutFacts(const inflection::Parts& p, const inflection::HeadingFacts&, inflection::Forms& out) {
+  return F(p, out);
+}
 
-// The word classes by the label that ends a heading; the parts before it decide the
-// declension or conjugation inside each class.
+// Which notes a word class reads; a note of another class leaves the heading unread.
+enum class Notes { None, Noun, Adjective, Verb };
+
+// The word classes by the label that ends a heading, with what the label itself states
+// (v. intr.); the parts before it decide the declension or conjugation inside each class.
 struct HeadingShape {
   std::string_view label;
-  bool (*forms)(const inflection::Parts&, inflection::Forms&);
+  bool (*forms)(const inflection::Parts&, const inflection::HeadingFacts&, inflection::Forms&);
+  Notes notes = Notes::None;
+  std::string_view wordClass = {};  // the label's class when it is qualified: "v." for "v. intr."
+  bool inflection::HeadingFacts::*stated = nullptr;
 };
 constexpr HeadingShape kHeadingShapes[] = {
-    {"m.", MasculineNoun},
-    {"f.", FeminineNoun},
-    {"n.", NeuterNoun},
-    {"adj.", inflection::AdjectiveForms},
-    {"num.", NumeralForms},
-    {"pron.", inflection::PronounForms},
-    {"v.", inflection::VerbForms},
-    {"adv.", inflection::AdverbForms},
-    {"prep.", IndeclinableForms},
-    {"conj.", IndeclinableForms},
-    {"interj.", IndeclinableForms},
-    {"interrog. particle", IndeclinableForms},
-    {"enclitic interrog.", IndeclinableForms},
-    {"enclitic conj.", IndeclinableForms},
-    {"particle", IndeclinableForms},
+    {"m.", MasculineNoun, Notes::Noun},
+    {"f.", FeminineNoun, Notes::Noun},
+    {"n.", NeuterNoun, Notes::Noun},
+    {"adj.", inflection::AdjectiveForms, Notes::Adjective},
+    {"num.", WithoutFacts<NumeralForms>},
+    {"pron.", WithoutFacts<inflection::PronounForms>},
+    {"v.", inflection::VerbForms, Notes::Verb},
+    {"v. tr.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::transitive},
+    {"v. intr.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::intransitive},
+    {"v. impers.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::impersonal},
+    {"adv.", WithoutFacts<inflection::AdverbForms>},
+    {"prep.", WithoutFacts<IndeclinableForms>},
+    {"conj.", WithoutFacts<IndeclinableForms>},
+    {"interj.", WithoutFacts<IndeclinableForms>},
+    {"interrog. particle", WithoutFacts<IndeclinableForms>},
+    {"enclitic interrog.", WithoutFacts<IndeclinableForms>},
+    {"enclitic conj.", WithoutFacts<IndeclinableForms>},
+    {"particle", WithoutFacts<IndeclinableForms>},
 };
 
+// A note's forms, "a" or "a/b", each a word.
+bool NoteForms(std::string_view text, std::vector<std::string>& out) {
+  std::size_t from = 0;
+  while (true) {
+    std::size_t slash = text.find('/', from);
+    std::string one(text.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
+    if (!IsWord(one) || one.find(' ') != std::string::npos) return false;
+    out.push_back(one);
+    if (slash == std::string_view::npos) return true;
+    from = slash + 1;
+  }
+}
+
+// The notes in the brackets after a label, each "no comp.", "comp. FORM", "superl. FORM",
+// "gen. pl. FORM", "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
+bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& facts) {
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t end = std::min(text.find(", ", from), text.find("; ", from));
+    std::string_view note = text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+    auto form = [&](std::string_view key, Notes cls, std::vector<std::string>& into) {
+      return notes == cls && note.starts_with(key) && NoteForms(note.substr(key.size()), into);
+    };
+    auto flag = [&](std::string_view key, Notes cls, bool& into) {
+      return notes == cls && note == key && (into = true);
+    };
+    bool read =
+        flag("no comp.", Notes::Adjective, facts.noComparison) || form("comp. ", Notes::Adjective, facts.comparative) ||
+        form("superl. ", Notes::Adjective, facts.superlative) || form("gen. pl. ", Notes::Noun, facts.genitivePlural) ||
+        form("fut. ptcp. ", Notes::Verb, facts.futureParticiple) || flag("no sup.", Notes::Verb, facts.noSupine) ||
+        flag("no fut. ptcp.", Notes::Verb, facts.noFutureParticiple);
+    if (!read) return false;
+    if (end == std::string_view::npos) return true;
+    from = end + 2;
+  }
+  return false;
+}
+
+// The label and the text of its brackets: "adj. (no comp.)" -> "adj.", "no comp.".
+std::pair<std::string, std::string> LabelAndNotes(const std::string& last) {
+  std::size_t open = last.find(" (");
+  if (open == std::string::npos || last.back() != ')') return {last, ""};
+  return {last.substr(0, open), last.substr(open + 2, last.size() - open - 3)};
+}
+
+const HeadingShape* ShapeOf(std::string_view label) {
+  const auto* shape = std::find_if(std::begin(kHeadingShapes), std::end(kHeadingShapes),
+                                   [&](const HeadingShape& s) { return s.label == label; });
+  return shape == std::end(kHeadingShapes) ? nullptr : shape;
+}
+
 }  // namespace
+
+std::string WordClassOfHeading(std::string_view heading) {
+  std::vector<std::string> parts = SplitHeading(heading);
+  auto [label, notes] = LabelAndNotes(parts.back());
+  const HeadingShape* shape = ShapeOf(label);
+  if (!shape) return label;
+  return std::string(shape->wordClass.empty() ? shape->label : shape->wordClass);
+}
 
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   if (heading.size() > kLongestHeading) return std::nullopt;
@@ -175,15 +260,22 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
                                            first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
     first.erase(open);
-  std::string label = parts.back();
+  auto [label, notes] = LabelAndNotes(parts.back());
   parts.pop_back();
-  for (const std::string& part : parts)
-    if (!IsWord(part)) return std::nullopt;
-  const auto* shape = std::find_if(std::begin(kHeadingShapes), std::end(kHeadingShapes),
-                                   [&](const HeadingShape& s) { return s.label == label; });
-  if (shape == std::end(kHeadingShapes)) return std::nullopt;
+  const HeadingShape* shape = ShapeOf(label);
+  if (!shape) return std::nullopt;
+  inflection::HeadingFacts facts;
+  if (shape->stated) facts.*(shape->stated) = true;
+  if (!notes.empty() && !ReadNotes(notes, shape->notes, facts)) return std::nullopt;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    // A verb may give two perfects in its third part: "i~i/~iv~i".
+    std::vector<std::string> alternatives;
+    if (shape->notes == Notes::Verb && i == 2 ? !NoteForms(parts[i], alternatives) && !IsWord(parts[i])
+                                              : !IsWord(parts[i]))
+      return std::nullopt;
+  }
   std::vector<WordForm> forms;
-  if (!shape->forms(parts, forms) || forms.empty()) return std::nullopt;
+  if (!shape->forms(parts, facts, forms) || forms.empty()) return std::nullopt;
   return forms;
 }
 

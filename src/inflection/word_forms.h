@@ -27,6 +27,11 @@ inline constexpr std::size_t kLongestHeading = 4096;
 // are never guessed.
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading);
 
+// The word class a heading's label names, without what the label or its notes state
+// besides: "v." for "v. intr." and for "v. (fut. ptcp. morit~urus)", "adj." for
+// "adj. (no comp.)"; an unknown label as it stands.
+std::string WordClassOfHeading(std::string_view heading);
+
 // The heading of an entry line: the text before " — ", or the whole line.
 std::string_view HeadingOfEntry(std::string_view entryLine);
 

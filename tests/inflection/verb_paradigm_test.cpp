@@ -134,7 +134,7 @@ TEST(VerbParadigm, FirstConjugationExactly) {
                        {"sup. abl.", "amâtû"},
                        // The passive voice.
                        {"pres. ind. pass. 1 sg.", "amor"},
-                       {"pres. ind. pass. 2 sg.", "amâris, amâre"},
+                       {"pres. ind. pass. 2 sg.", "amâris"},
                        {"pres. ind. pass. 3 sg.", "amâtur"},
                        {"pres. ind. pass. 1 pl.", "amâmur"},
                        {"pres. ind. pass. 2 pl.", "amâminî"},
@@ -311,7 +311,7 @@ TEST(VerbParadigm, SecondConjugationExactly) {
                        {"sup. acc.", "monitum"},
                        {"sup. abl.", "monitû"},
                        {"pres. ind. pass. 1 sg.", "moneor"},
-                       {"pres. ind. pass. 2 sg.", "monêris, monêre"},
+                       {"pres. ind. pass. 2 sg.", "monêris"},
                        {"pres. ind. pass. 3 sg.", "monêtur"},
                        {"pres. ind. pass. 1 pl.", "monêmur"},
                        {"pres. ind. pass. 2 pl.", "monêminî"},
@@ -899,7 +899,7 @@ TEST(VerbParadigm, FourthConjugationExactly) {
 TEST(VerbParadigm, DeponentExactly) {
   // Passive forms, named by no voice, with the participles and the supine of the active.
   ExpectExactParadigm("hortor, hort~ar~i, hort~atus sum, v.", {{"pres. ind. 1 sg.", "hortor"},
-                                                               {"pres. ind. 2 sg.", "hortâris, hortâre"},
+                                                               {"pres. ind. 2 sg.", "hortâris"},
                                                                {"pres. ind. 3 sg.", "hortâtur"},
                                                                {"pres. ind. 1 pl.", "hortâmur"},
                                                                {"pres. ind. 2 pl.", "hortâminî"},
@@ -1064,7 +1064,7 @@ TEST(VerbParadigm, FirstConjugationActive) {
 TEST(VerbParadigm, FirstConjugationPassive) {
   ExpectParadigm("am~o, am~are, am~av~i, am~atum, v.",
                  {{"pres. ind. pass. 1 sg.", "amor"},
-                  {"pres. ind. pass. 2 sg.", "amâris, amâre"},
+                  {"pres. ind. pass. 2 sg.", "amâris"},
                   {"pres. ind. pass. 3 sg.", "amâtur"},
                   {"pres. ind. pass. 1 pl.", "amâmur"},
                   {"pres. ind. pass. 2 pl.", "amâminî"},
@@ -1111,7 +1111,7 @@ TEST(VerbParadigm, SecondConjugation) {
                                                           {"pres. ptcp. act. nom. sg. m.", "monêns"},
                                                           {"ger. gen.", "monendî"},
                                                           {"pres. ind. pass. 1 sg.", "moneor"},
-                                                          {"pres. ind. pass. 2 sg.", "monêris, monêre"},
+                                                          {"pres. ind. pass. 2 sg.", "monêris"},
                                                           {"pres. subj. pass. 1 sg.", "monear"},
                                                           {"fut. ind. pass. 2 sg.", "monêberis, monêbere"},
                                                           {"pres. inf. pass.", "monêrî"},
@@ -1243,7 +1243,7 @@ TEST(VerbParadigm, FourthConjugation) {
 
 TEST(VerbParadigm, DeponentsAndSemiDeponents) {
   ExpectParadigm("hortor, hort~ar~i, hort~atus sum, v.", {{"pres. ind. 1 sg.", "hortor"},
-                                                          {"pres. ind. 2 sg.", "hortâris, hortâre"},
+                                                          {"pres. ind. 2 sg.", "hortâris"},
                                                           {"pres. ind. 3 sg.", "hortâtur"},
                                                           {"impf. ind. 1 sg.", "hortâbar"},
                                                           {"fut. ind. 1 sg.", "hortâbor"},
@@ -1287,8 +1287,8 @@ TEST(VerbParadigm, DeponentsAndSemiDeponents) {
 }
 
 TEST(VerbParadigm, ImpersonalExactly) {
-  // Only the third singular and the infinitives; an impersonal verb has neither a
-  // passive infinitive nor an imperative (knownFaults).
+  // Only the third singular and the infinitives of the active: an impersonal verb has
+  // neither a passive nor an imperative.
   ExpectExactParadigm("decet, dec~ere, decuit, v.", {{"pres. ind. act. 3 sg.", "decet"},
                                                      {"impf. ind. act. 3 sg.", "decêbat"},
                                                      {"fut. ind. act. 3 sg.", "decêbit"},
@@ -1300,21 +1300,7 @@ TEST(VerbParadigm, ImpersonalExactly) {
                                                      {"perf. subj. act. 3 sg.", "decuerit"},
                                                      {"plpf. subj. act. 3 sg.", "decuisset"},
                                                      {"pres. inf. act.", "decêre"},
-                                                     {"perf. inf. act.", "decuisse"},
-                                                     {"pres. inf. pass.", "", "decêrî"},
-                                                     {"fut. imp. act. 3 sg.", "", "decêtô"}});
-}
-
-// Forms the engine makes from the rules where a verb's own usage lacks them; the
-// engine does not yet know these facts of single words.
-TEST(VerbParadigm, KnownFaultsOfUsage) {
-  // veni~o is intransitive: no personal passive and no passive participle.
-  ExpectParadigm("veni~o, ven~ire, v~en~i, ventum, v.", {{"pres. ind. pass. 1 sg.", "", "venior"},
-                                                         {"pres. ind. pass. 2 sg.", "", "venîris"},
-                                                         {"perf. ptcp. pass. nom. sg. m.", "", "ventus"}});
-  // The future participle of morior is moritûrus, which the engine does not make.
-  ExpectParadigm("morior, mor~i, mortuus sum, v.",
-                 {{"fut. ptcp. nom. sg. m.", "", "mortuûrus"}, {"perf. ptcp. nom. sg. m.", "mortuus"}});
+                                                     {"perf. inf. act.", "decuisse"}});
 }
 
 }  // namespace

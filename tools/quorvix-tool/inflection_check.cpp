@@ -18,7 +18,8 @@ namespace {
 
 std::string Percent(std::size_t part, std::size_t whole) {
   char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  std::snprintf(text, sizeof text, "%.1f%%",
+                whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
   return text;
 }
 
@@ -70,13 +71,15 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
         analysis.erase(analysis.find_last_not_of(' ') + 1);
         reason = bar == std::string::npos ? "" : rest.substr(bar + 1);
         if (bar == std::string::npos || reason.find_first_not_of(" \t") == std::string::npos)
-          report.faults.push_back({kInflectionAllowFile, in.lineNumber(), "\"" + text + "\" has no reason after \"|\""});
+          report.faults.push_back(
+              {kInflectionAllowFile, in.lineNumber(), "\"" + text + "\" has no reason after \"|\""});
         allowed.differences.push_back({form.substr(1), headword, analysis});
         continue;
       }
       std::getline(words, reason);
       if (reason.find_first_not_of(" \t") == std::string::npos)
-        report.faults.push_back({kInflectionAllowFile, in.lineNumber(), "\"" + form + "\" is allowed without a reason"});
+        report.faults.push_back(
+            {kInflectionAllowFile, in.lineNumber(), "\"" + form + "\" is allowed without a reason"});
       allowed.links.insert({form, PlainSpelling(headword)});
     }
   } catch (const DataFileError& e) {
@@ -95,7 +98,8 @@ std::vector<std::string> ReadingAnalyses(const std::string& pos, const std::vect
                                                            {"ACC", "acc."}, {"ABL", "abl."}, {"VOC", "voc."}};
   static const std::map<std::string, std::string> tenses = {{"PRES", "pres."}, {"IMPF", "impf."}, {"FUT", "fut."},
                                                             {"PERF", "perf."}, {"PLUP", "plpf."}, {"FUTP", "futp."}};
-  static const std::map<std::string, std::string> moods = {{"IND", "ind."}, {"SUB", "subj."}, {"IMP", "imp."}, {"INF", "inf."}};
+  static const std::map<std::string, std::string> moods = {
+      {"IND", "ind."}, {"SUB", "subj."}, {"IMP", "imp."}, {"INF", "inf."}};
   static const std::map<std::string, std::string> voices = {{"ACTIVE", "act."}, {"PASSIVE", "pass."}};
   static const std::map<std::string, std::string> degrees = {{"POS", ""}, {"COMP", "comp. "}, {"SUPER", "superl. "}};
   auto numbers = [](const std::string& n) -> std::vector<std::string> {
@@ -124,7 +128,8 @@ std::vector<std::string> ReadingAnalyses(const std::string& pos, const std::vect
       auto tense = tenses.find(at(5));
       if (tense == tenses.end()) return out;
       bool gerundive = at(5) == "FUT" && at(6) == "PASSIVE";
-      before = gerundive ? "gerv. " : tense->second + " ptcp. " + voices.at(at(6) == "PASSIVE" ? "PASSIVE" : "ACTIVE") + " ";
+      before =
+          gerundive ? "gerv. " : tense->second + " ptcp. " + voices.at(at(6) == "PASSIVE" ? "PASSIVE" : "ACTIVE") + " ";
     } else if (pos == "SUPINE") {
       out.push_back("sup. " + c->second);
       return out;
@@ -201,7 +206,8 @@ std::vector<std::vector<ParserReading>> ReadParserReadings(const std::string& ou
         std::istringstream words(rest);
         std::vector<std::string> t;
         for (std::string w; words >> w;) t.push_back(w);
-        for (std::string& a : ReadingAnalyses(m[2].str(), t)) pending.push_back({entryPos(m[2].str()), std::move(a), dated});
+        for (std::string& a : ReadingAnalyses(m[2].str(), t))
+          pending.push_back({entryPos(m[2].str()), std::move(a), dated});
       } else if (entry) {
         std::string pos = m[2].str();
         bool dated = m[3].str()[0] != 'X' && m[3].str()[0] != 'C';
@@ -245,8 +251,8 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     std::set<std::string> ours;
     std::size_t line;
     std::string headword;
-    std::string label;  // the heading's last part: "v.", "adj.", "m." ...
-    bool degrees;       // whether the heading's word is compared
+    std::string label;     // the heading's last part: "v.", "adj.", "m." ...
+    bool degrees;          // whether the heading's word is compared
     std::string genitive;  // a noun's second part, which tells its declension apart
   };
   std::vector<Analysed> analysed;
@@ -256,9 +262,9 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     bool asAdverb;  // the word is (among others) the adverb formed from this adjective
   };
   std::unordered_map<std::string, std::vector<Maker>> makers;  // word -> the headings that make it
-  std::set<std::string> adverbsListed;  // words listed under a heading of their own as adverbs
-  std::map<std::string, std::size_t> recordLine;                    // headword -> its forms line
-  std::set<std::pair<std::string, std::string>> listed;             // (word, headword)
+  std::set<std::string> adverbsListed;                         // words listed under a heading of their own as adverbs
+  std::map<std::string, std::size_t> recordLine;               // headword -> its forms line
+  std::set<std::pair<std::string, std::string>> listed;        // (word, headword)
   std::set<std::string> seenHeadwords;
   std::vector<std::string> unread;
   for (const IndexRecord& r : records) {
@@ -295,10 +301,9 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     if (heading.ends_with(", adv."))
       for (const std::string& f : forms) adverbsListed.insert(f);
     std::string key = FirstWord(heading);
-    bool degrees = std::any_of(made->begin(), made->end(), [](const WordForm& w) {
-      return w.analysis.degree != Degree::Positive;
-    });
-    std::string label(heading.substr(heading.rfind(", ") == std::string_view::npos ? 0 : heading.rfind(", ") + 2));
+    bool degrees = std::any_of(made->begin(), made->end(),
+                               [](const WordForm& w) { return w.analysis.degree != Degree::Positive; });
+    std::string label = WordClassOfHeading(heading);
     std::string genitive;
     if (label == "m." || label == "f." || label == "n.") {
       std::string_view rest = heading.substr(heading.find(", ") + 2);
@@ -326,7 +331,8 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
             if (a.starts_with("ger. ")) a = "gerv. " + a.substr(5) + " sg. n.";
             if (!a.empty() && a.find("cum") == std::string::npos) ours.insert(a);
           }
-        if (!ours.empty()) analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label, degrees, genitive});
+        if (!ours.empty())
+          analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label, degrees, genitive});
         continue;
       }
       if (allowed.links.count({f, key}) || !reported.insert(f).second) continue;
@@ -346,9 +352,10 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
                                "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
                                    ") is a form of \"" + h + "\", but is not listed under it"});
     }
-  report.inflectionNote = "inflection: " + std::to_string(headingsRead) + " of " + std::to_string(seenHeadwords.size()) +
-                          " headings read; " + std::to_string(linksRead) + " of " + std::to_string(links) +
-                          " index links made from their heading (" + Percent(linksRead, links) + ")";
+  report.inflectionNote = "inflection: " + std::to_string(headingsRead) + " of " +
+                          std::to_string(seenHeadwords.size()) + " headings read; " + std::to_string(linksRead) +
+                          " of " + std::to_string(links) + " index links made from their heading (" +
+                          Percent(linksRead, links) + ")";
   for (const std::string& h : unread) report.inflectionNote += "\n  heading not read: " + h;
   if (!useDictionary) return;
   auto program = FindWhitakersWords();
@@ -417,8 +424,10 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     std::vector<std::string> unconfirmed, missing;
     for (const std::string& o : a.ours) {
       ++ours;
-      if (given.count(o) || (withoutVoice(o) == o && givenWithoutVoice.count(o)) || adverbs.count(o)) ++confirmed;
-      else unconfirmed.push_back(o);
+      if (given.count(o) || (withoutVoice(o) == o && givenWithoutVoice.count(o)) || adverbs.count(o))
+        ++confirmed;
+      else
+        unconfirmed.push_back(o);
     }
     std::set<std::string> counted;
     // Its pronouns name a gender where ours may not, and the reverse: either serves.
@@ -431,13 +440,11 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       if (!counted.insert(t).second) continue;
       bool genderless = withoutGender(t) == t;
       bool oursHaveIt = a.ours.count(t) || a.ours.count(withoutVoice(t)) || a.ours.count(withoutGender(t)) ||
-                        (genderless && std::any_of(a.ours.begin(), a.ours.end(), [&](const std::string& o) {
-                           return withoutGender(o) == t;
-                         }));
+                        (genderless && std::any_of(a.ours.begin(), a.ours.end(),
+                                                   [&](const std::string& o) { return withoutGender(o) == t; }));
       // Its genderless reading of a pronoun beside the gendered ones is one reading, not two.
-      if (genderless && std::any_of(undated.begin(), undated.end(), [&](const std::string& u) {
-            return u != t && withoutGender(u) == t;
-          }))
+      if (genderless && std::any_of(undated.begin(), undated.end(),
+                                    [&](const std::string& u) { return u != t && withoutGender(u) == t; }))
         continue;
       ++theirs;
       if (!oursHaveIt) missing.push_back(t);
@@ -445,23 +452,28 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     lacking += missing.size();
     // Each difference is mended or explained in the allow-list.
     for (const std::string& u : unconfirmed) {
-      if (isExplained("ours", a.form, u)) ++explained;
-      else report.faults.push_back({kHeadwordIndexFile, a.line, "\"" + a.form + "\" as " + u + " of \"" + a.headword +
-                                                                 "\": whitakers-words does not read it so"});
+      if (isExplained("ours", a.form, u))
+        ++explained;
+      else
+        report.faults.push_back(
+            {kHeadwordIndexFile, a.line,
+             "\"" + a.form + "\" as " + u + " of \"" + a.headword + "\": whitakers-words does not read it so"});
     }
     for (const std::string& u : missing) {
-      if (isExplained("theirs", a.form, u)) ++explained;
-      else report.faults.push_back({kHeadwordIndexFile, a.line, "\"" + a.form + "\" as " + u + " of \"" + a.headword +
-                                                                 "\": whitakers-words reads it so, the declension or conjugation does not"});
+      if (isExplained("theirs", a.form, u))
+        ++explained;
+      else
+        report.faults.push_back({kHeadwordIndexFile, a.line,
+                                 "\"" + a.form + "\" as " + u + " of \"" + a.headword +
+                                     "\": whitakers-words reads it so, the declension or conjugation does not"});
     }
   }
-  report.inflectionNote += "\nwhitakers-words on the analysed links: " + std::to_string(compared) + " compared (" +
-                           std::to_string(unknown) + " it reads under no entry of the same lemma); " +
-                           std::to_string(confirmed) + " of our " + std::to_string(ours) + " analyses confirmed (" +
-                           Percent(confirmed, ours) + "), " + std::to_string(lacking) + " of its " +
-                           std::to_string(theirs) + " missing from ours (" + Percent(lacking, theirs) + "); " +
-                           std::to_string(explained) + " of the " + std::to_string(ours - confirmed + lacking) +
-                           " differences explained by " + kInflectionAllowFile;
+  report.inflectionNote +=
+      "\nwhitakers-words on the analysed links: " + std::to_string(compared) + " compared (" + std::to_string(unknown) +
+      " it reads under no entry of the same lemma); " + std::to_string(confirmed) + " of our " + std::to_string(ours) +
+      " analyses confirmed (" + Percent(confirmed, ours) + "), " + std::to_string(lacking) + " of its " +
+      std::to_string(theirs) + " missing from ours (" + Percent(lacking, theirs) + "); " + std::to_string(explained) +
+      " of the " + std::to_string(ours - confirmed + lacking) + " differences explained by " + kInflectionAllowFile;
 }
 
 }  // namespace quorvix
