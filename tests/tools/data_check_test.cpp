@@ -136,6 +136,9 @@ TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
   ASSERT_EQ(parsed[3].dictionaryForms.size(), 2u);
   EXPECT_EQ(parsed[3].dictionaryForms[0], std::vector<std::string>{"que"});
   EXPECT_EQ(parsed[3].dictionaryForms[1], (std::vector<std::string>{"altus", "alta", "altior"}));
+  // Each dictionary line's part of speech, so that an adverb is not taken for a pronoun.
+  EXPECT_EQ(parsed[0].dictionaryPartsOfSpeech, std::vector<std::string>{"N"});
+  EXPECT_EQ(parsed[3].dictionaryPartsOfSpeech, (std::vector<std::string>{"TACKON", "ADJ"}));
   EXPECT_EQ(FoldLatin("Iuvenis Jovis"), "iuuenis iouis");
 }
 
