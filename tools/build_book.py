@@ -70,8 +70,9 @@ def main(out_dir):
     lexicon = [h + SEPARATOR + meanings[h] for h in headings]
     counts = read_counts()
     missing = [h for h in headings if h not in counts]
-    if counts and missing:
-        sys.exit("no count in lemma-counts.tsv for: " + "; ".join(missing) + " (run tools/lemma_counts.py)")
+    if missing:
+        # Such a heading sorts as if rare until tools/lemma_counts.py is run again.
+        print("no count in lemma-counts.tsv for: " + "; ".join(missing), file=sys.stderr)
     index = []
     for h in sorted(headings, key=lambda h: (-counts.get(h, 0), sort_key(h))):
         index += [h, "/" + "/".join(sorted(forms[h])) + "/"]

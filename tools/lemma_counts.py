@@ -55,6 +55,10 @@ CHOICES = {
     "pudet, pud~ere, puduit, v.": "pŭdĕo",
     "sterquil~inium, sterquil~ini~i, n.": "sterquĭlīnum",
 }
+# Lemmas collatinus counts apart that are forms of the heading's word, added to its count.
+EXTRA = {
+    "s~olus, s~ola, s~olum, adj.": ["sōlum2"],  # the neuter solum, "only", counted as an adverb
+}
 
 
 def strip(s):
@@ -201,7 +205,8 @@ def main(path):
                 print(f"{heading}: several lemmas, {', '.join(c['key'] for c in found)}; "
                       f"the commonest counts", file=sys.stderr)
             chosen = max(found, key=lambda c: c["count"]) if found else None
-        rows.append((heading, chosen["count"] if chosen else 0, chosen["key"] if chosen else ""))
+        count = (chosen["count"] if chosen else 0) + sum(by_key[k]["count"] for k in EXTRA.get(heading, []))
+        rows.append((heading, count, chosen["key"] if chosen else ""))
     rows.sort(key=lambda r: (r[0].replace("~", "").lstrip("-").lower(), r[0]))
     lines = ["# heading\tcorpus count of its lemma in collatinus's lemmes.la\tthat lemma (empty: not listed)"]
     lines += [f"{h}\t{n}\t{k}" for h, n, k in rows]
