@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "collatinus.h"
 #include "small_book.h"
 #include "whitakers.h"
 
@@ -223,6 +224,18 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   TestFolder noun;
   books.WriteTo(noun);
   report = CheckData(noun.path(), true);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+
+  // Same spelling, another part of speech: haec is a form of the pronoun hic, not of the
+  // adverb h~ic, which lists only itself.
+  SmallBook here;
+  here.fables = Replace(here.fables, "Lupus et agnus.", "Hic lupus et haec agnus.");
+  here.index += "hic, haec, hoc, pron.\r\n/hic/haec/\r\nh~ic, adv.\r\n/hic/\r\n";
+  here.lexicon += "hic, haec, hoc, pron. \x97 this\r\nh~ic, adv. \x97 here\r\n";
+  TestFolder adverb;
+  here.WriteTo(adverb);
+  adverb.Write(kQuantityAllowFile, "hic\tthe pronoun, short by nature, which collatinus marks long by position\n");
+  report = CheckData(adverb.path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 
