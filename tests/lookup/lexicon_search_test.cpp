@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "reading/data_file_error.h"
 #include "test_folder.h"
 
@@ -139,6 +142,43 @@ TEST(FindWord, FaultsNameTheFile) {
       EXPECT_EQ(e.file(), c.file);
       EXPECT_EQ(e.folder(), folder.path().string());
     }
+  }
+}
+
+}  // namespace
+}  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// The bundled book lists another headword for a form only when a reader could mean it,
+// the commoner word first: these are the headings of the entries each word lists.
+struct BundledCase {
+  const char* word;
+  std::vector<std::string> headings;
+};
+
+TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
+  const BundledCase cases[] = {
+      {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v."}},  // not v\u00EAne\u00F4, "be sold"
+      {"potes", {"possum, posse, potu\u00EE, v."}},                        // not p\u00F4t\u00F4, "drink"
+      {"quis", {"quis, quid, pron."}},                                     // not que\u00F4
+      {"unda", {"unda, undae, f."}},                                       // not und\u00F4
+      {"hic", {"hic, haec, hoc, pron.", "h\u00EEc, adv."}},
+      {"sola", {"s\u00F4lus, s\u00F4la, s\u00F4lum, adj.", "solum, sol\u00EE, n."}},
+      {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v.", "canis, canis, m."}},
+      {"exitu", {"exitus, exit\u00FBs, m."}},  // not the supine of exe\u00F4
+  };
+  LexiconSearch search(DataFolders({QUORVIX_DATA_DIR}));
+  for (const BundledCase& c : cases) {
+    std::string word = c.word;
+    std::string box = search.FindWord(word);
+    std::vector<std::string> headings;
+    for (std::size_t at = 0, end; (end = box.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      std::string entry = box.substr(at, end - at);
+      headings.push_back(entry.substr(0, entry.find(" \u2014 ")));
+    }
+    EXPECT_EQ(headings, c.headings) << c.word;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "collatinus.h"
 #include "small_book.h"
 #include "whitakers.h"
 
@@ -166,6 +167,9 @@ TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
   ASSERT_EQ(parsed[3].dictionaryForms.size(), 2u);
   EXPECT_EQ(parsed[3].dictionaryForms[0], std::vector<std::string>{"que"});
   EXPECT_EQ(parsed[3].dictionaryForms[1], (std::vector<std::string>{"altus", "alta", "altior"}));
+  // Each dictionary line's part of speech, so that an adverb is not taken for a pronoun.
+  EXPECT_EQ(parsed[0].dictionaryPartsOfSpeech, std::vector<std::string>{"N"});
+  EXPECT_EQ(parsed[3].dictionaryPartsOfSpeech, (std::vector<std::string>{"TACKON", "ADJ"}));
   EXPECT_EQ(FoldLatin("Iuvenis Jovis"), "iuuenis iouis");
 }
 
@@ -250,6 +254,18 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   TestFolder noun;
   books.WriteTo(noun);
   report = CheckData(noun.path(), true);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+
+  // Same spelling, another part of speech: haec is a form of the pronoun hic, not of the
+  // adverb h~ic, which lists only itself.
+  SmallBook here;
+  here.fables = Replace(here.fables, "Lupus et agnus.", "Hic lupus et haec agnus.");
+  here.index += "hic, haec, hoc, pron.\r\n/hic/haec/\r\nh~ic, adv.\r\n/hic/\r\n";
+  here.lexicon += "hic, haec, hoc, pron. \x97 this\r\nh~ic, adv. \x97 here\r\n";
+  TestFolder adverb;
+  here.WriteTo(adverb);
+  adverb.Write(kQuantityAllowFile, "hic\tthe pronoun, short by nature, which collatinus marks long by position\n");
+  report = CheckData(adverb.path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 

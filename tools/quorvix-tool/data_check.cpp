@@ -1,6 +1,7 @@
 #include "data_check.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
+#include "collatinus.h"
 #include "inflection_check.h"
 #include "whitakers.h"
 
@@ -269,8 +271,8 @@ class Checker {
     std::size_t space = headword.find_last_of(' ');
     auto it = partOfSpeech.find(space == std::string::npos ? headword : headword.substr(space + 1));
     if (it == partOfSpeech.end()) return false;
-    bool sameReading = std::find(parsed.partsOfSpeech.begin(), parsed.partsOfSpeech.end(), it->second) !=
-                       parsed.partsOfSpeech.end();
+    bool sameReading =
+        std::find(parsed.partsOfSpeech.begin(), parsed.partsOfSpeech.end(), it->second) != parsed.partsOfSpeech.end();
     if (!sameReading) return false;
     std::vector<std::string> words = headingWords(headword);
     return it->second == "PRON" || (!words.empty() && words.front() == FoldLatin(form));
@@ -362,6 +364,18 @@ class Checker {
            std::find(ours.begin() + 1, ours.end(), theirs[1]) != ours.end();
   }
 
+  // An indeclinable heading (adverb, conjunction, preposition, interjection) is not the
+  // parser's declined or conjugated word of the same spelling, nor the other way round:
+  // the forms of the pronoun hic are no forms of the adverb hîc.
+  static bool otherPartOfSpeech(const std::string& headword, const std::string& theirs) {
+    static const std::set<std::string> indeclinable = {"ADV", "CONJ", "PREP", "INTERJ"};
+    static const std::set<std::string> oursIndeclinable = {"adv.", "conj.", "prep.", "interj."};
+    if (theirs.empty() || theirs == "TACKON") return false;
+    std::size_t space = headword.find_last_of(' ');
+    std::string last = space == std::string::npos ? headword : headword.substr(space + 1);
+    return oursIndeclinable.count(last) != indeclinable.count(theirs);
+  }
+
   // Every headword of ours that the parser reads a form as must list that form, so that
   // a lookup shows each word it can be. An allow-list line "form/word" leaves out the
   // headwords whose first word is `word` for that form alone; a plain "form" all of them.
@@ -384,7 +398,8 @@ class Checker {
       if (allowed.count(form) || !parsed[i].known) continue;
       const std::vector<const Record*>& listing = recordsOf.at(form);
       std::vector<const Record*> reported;
-      for (const auto& theirs : parsed[i].dictionaryForms) {
+      for (std::size_t d = 0; d < parsed[i].dictionaryForms.size(); ++d) {
+        const auto& theirs = parsed[i].dictionaryForms[d];
         if (theirs.empty()) continue;
         auto candidates = byFirstWord.find(theirs.front());
         if (candidates == byFirstWord.end() || leftOut.count(form + "/" + theirs.front())) continue;
@@ -394,6 +409,7 @@ class Checker {
         bool ending = theirs.size() == 1 && form.size() > word.size() && form.ends_with(word);
         for (const auto& [record, ours] : candidates->second) {
           if (ending != record->headword.starts_with('-') || !namesHeadword(theirs, ours)) continue;
+          if (otherPartOfSpeech(record->headword, parsed[i].dictionaryPartsOfSpeech[d])) continue;
           if (std::find(listing.begin(), listing.end(), record) != listing.end()) continue;
           if (std::find(reported.begin(), reported.end(), record) != reported.end()) continue;
           reported.push_back(record);
@@ -404,6 +420,38 @@ class Checker {
       if (!reported.empty()) ++missing;
     }
     return missing;
+  }
+
+  // The long vowels of each heading against collatinus's lemma list (collatinus.h);
+  // collatinus-allow.txt names the first words whose difference is deliberate.
+  void checkQuantities(const std::vector<Line>& lexicon) {
+    std::ifstream list(kCollatinusLemmaFile);
+    if (!list) {
+      report_.quantityNote = "collatinus is not installed: the comparison of long vowels was skipped";
+      return;
+    }
+    std::map<std::string, std::string> allowed;
+    std::vector<Line> lines;
+    std::error_code ec;
+    if (std::filesystem::exists(folder_ / kQuantityAllowFile, ec) && readFile(kQuantityAllowFile, lines, false))
+      for (const Line& line : lines) {
+        if (line.text.empty() || line.text.front() == '#') continue;
+        std::istringstream in(line.text);
+        std::string word, reason;
+        in >> word;
+        std::getline(in, reason);
+        if (reason.find_first_not_of(" \t") == std::string::npos)
+          fault(kQuantityAllowFile, line.number, "\"" + word + "\" is allowed without a reason");
+        allowed[word] = reason;
+      }
+    std::vector<HeadingAt> headings;
+    for (const Line& line : lexicon) headings.push_back({line.number, line.text.substr(0, line.text.find(" \u2014 "))});
+    QuantityComparison result = CompareQuantities(headings, ReadCollatinusLemmas(list), allowed);
+    for (const QuantityDifference& d : result.differences) fault(kLexiconFile, d.line, d.message);
+    report_.quantityNote = "collatinus: " + std::to_string(result.compared) + " headings compared (" +
+                           std::to_string(result.notFound) + " not in its lemma list); " +
+                           std::to_string(result.differences.size() + result.allowed) + " differ in long vowels, " +
+                           std::to_string(result.allowed) + " of them allowed by " + kQuantityAllowFile;
   }
 
  private:
@@ -437,6 +485,7 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
     return report;
   }
   if (useDictionary) checker.checkDictionary(forms, records);
+  if (useDictionary) checker.checkQuantities(lexicon);
   std::vector<IndexRecord> links;
   for (const auto& r : records) links.push_back({r.line, r.headword, r.forms});
   CheckInflections(folder, links, forms, report, useDictionary);
