@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "windows/fatal_error.h"
 #include "windows/platform.h"
@@ -28,10 +29,16 @@ struct Anchors {
 
 constexpr double TextShare = 2.0 / 3.0;
 
+// clang-format off
 constexpr Anchors ReaderAnchors[] = {
-    {"NoteBox", 0, 1, 0, TextShare}, {"NoteButton", 0.5, 0.5, 1, 1}, {"LexBox", 0, 1, TextShare, 1},
-    {"ForButton", 1, 1, 1, 1},       {"RevButton", 0, 0, 1, 1},      {"LatinTextBox", 0, 1, 0, TextShare},
+    {"NoteBox",      0,   1,   0,         TextShare},
+    {"NoteButton",   0.5, 0.5, 1,         1},
+    {"LexBox",       0,   1,   TextShare, 1},
+    {"ForButton",    1,   1,   1,         1},
+    {"RevButton",    0,   0,   1,         1},
+    {"LatinTextBox", 0,   1,   0,         TextShare},
 };
+// clang-format on
 
 const Anchors& AnchorsOf(const char* name) {
   for (const Anchors& a : ReaderAnchors)
