@@ -1,4 +1,4 @@
-#include "inflection_check.h"
+#include "book/inflection_check.h"
 
 #include <algorithm>
 #include <regex>
@@ -7,27 +7,25 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "book/whitakers.h"
 #include "inflection/word_forms.h"
-#include "lookup/lexicon_search.h"
+#include "lookup/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
-#include "whitakers.h"
 
 namespace quorvix {
 namespace {
 
 std::string Percent(std::size_t part, std::size_t whole) {
   char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  std::snprintf(text, sizeof text, "%.1f%%",
+                whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
   return text;
 }
 
 std::vector<std::string> FormsOf(std::string_view line) {
-  std::vector<std::string> forms;
-  for (std::size_t open = line.find('/'), close; open != line.npos && (close = line.find('/', open + 1)) != line.npos;
-       open = close)
-    if (close > open + 1) forms.emplace_back(line.substr(open + 1, close - open - 1));
-  return forms;
+  std::vector<std::string_view> listed = ListedForms(line);
+  return {listed.begin(), listed.end()};
 }
 
 // A class of differences from whitakers-words that is explained: "ours" (an analysis of
@@ -70,14 +68,16 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
         analysis.erase(analysis.find_last_not_of(' ') + 1);
         reason = bar == std::string::npos ? "" : rest.substr(bar + 1);
         if (bar == std::string::npos || reason.find_first_not_of(" \t") == std::string::npos)
-          report.faults.push_back({kInflectionAllowFile, in.lineNumber(), "\"" + text + "\" has no reason after \"|\""});
+          report.faults.push_back(
+              {kInflectionAllowFile, in.lineNumber(), "\"" + text + "\" has no reason after \"|\""});
         allowed.differences.push_back({form.substr(1), headword, analysis});
         continue;
       }
       std::getline(words, reason);
       if (reason.find_first_not_of(" \t") == std::string::npos)
-        report.faults.push_back({kInflectionAllowFile, in.lineNumber(), "\"" + form + "\" is allowed without a reason"});
-      allowed.links.insert({form, PlainSpelling(headword)});
+        report.faults.push_back(
+            {kInflectionAllowFile, in.lineNumber(), "\"" + form + "\" is allowed without a reason"});
+      allowed.links.insert({form, CleanedWord(headword)});
     }
   } catch (const DataFileError& e) {
     report.faults.push_back({kInflectionAllowFile, 0, e.fault()});
@@ -85,9 +85,7 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
   return allowed;
 }
 
-std::string FirstWord(std::string_view heading) {
-  return PlainSpelling(MarksFromCircumflexes(heading.substr(0, heading.find(", "))));
-}
+std::string FirstWord(std::string_view heading) { return CleanedWord(heading.substr(0, heading.find(", "))); }
 
 // A reading line of the parser: "cep.erat  V  3 1 PLUP ACTIVE  IND 3 S".
 std::vector<std::string> ReadingAnalyses(const std::string& pos, const std::vector<std::string>& t) {
@@ -95,7 +93,8 @@ std::vector<std::string> ReadingAnalyses(const std::string& pos, const std::vect
                                                            {"ACC", "acc."}, {"ABL", "abl."}, {"VOC", "voc."}};
   static const std::map<std::string, std::string> tenses = {{"PRES", "pres."}, {"IMPF", "impf."}, {"FUT", "fut."},
                                                             {"PERF", "perf."}, {"PLUP", "plpf."}, {"FUTP", "futp."}};
-  static const std::map<std::string, std::string> moods = {{"IND", "ind."}, {"SUB", "subj."}, {"IMP", "imp."}, {"INF", "inf."}};
+  static const std::map<std::string, std::string> moods = {
+      {"IND", "ind."}, {"SUB", "subj."}, {"IMP", "imp."}, {"INF", "inf."}};
   static const std::map<std::string, std::string> voices = {{"ACTIVE", "act."}, {"PASSIVE", "pass."}};
   static const std::map<std::string, std::string> degrees = {{"POS", ""}, {"COMP", "comp. "}, {"SUPER", "superl. "}};
   auto numbers = [](const std::string& n) -> std::vector<std::string> {
@@ -124,7 +123,8 @@ std::vector<std::string> ReadingAnalyses(const std::string& pos, const std::vect
       auto tense = tenses.find(at(5));
       if (tense == tenses.end()) return out;
       bool gerundive = at(5) == "FUT" && at(6) == "PASSIVE";
-      before = gerundive ? "gerv. " : tense->second + " ptcp. " + voices.at(at(6) == "PASSIVE" ? "PASSIVE" : "ACTIVE") + " ";
+      before =
+          gerundive ? "gerv. " : tense->second + " ptcp. " + voices.at(at(6) == "PASSIVE" ? "PASSIVE" : "ACTIVE") + " ";
     } else if (pos == "SUPINE") {
       out.push_back("sup. " + c->second);
       return out;
@@ -201,7 +201,8 @@ std::vector<std::vector<ParserReading>> ReadParserReadings(const std::string& ou
         std::istringstream words(rest);
         std::vector<std::string> t;
         for (std::string w; words >> w;) t.push_back(w);
-        for (std::string& a : ReadingAnalyses(m[2].str(), t)) pending.push_back({entryPos(m[2].str()), std::move(a), dated});
+        for (std::string& a : ReadingAnalyses(m[2].str(), t))
+          pending.push_back({entryPos(m[2].str()), std::move(a), dated});
       } else if (entry) {
         std::string pos = m[2].str();
         bool dated = m[3].str()[0] != 'X' && m[3].str()[0] != 'C';
@@ -236,17 +237,17 @@ std::vector<std::vector<ParserReading>> ReadParserReadings(const std::string& ou
 }
 
 void CheckInflections(const std::filesystem::path& folder, const std::vector<IndexRecord>& records,
-                      const std::map<std::string, std::size_t>& bookWords, CheckReport& report, bool useDictionary) {
+                      const HeadwordTable& table, const std::map<std::string, std::size_t>& bookWords,
+                      CheckReport& report, bool useDictionary) {
   auto allowed = ReadAllowList(folder, report);
-  LexiconSearch search(DataFolders({folder}));
   std::size_t links = 0, linksRead = 0, headingsRead = 0;
   struct Analysed {
     std::string form, lemma;
     std::set<std::string> ours;
     std::size_t line;
     std::string headword;
-    std::string label;  // the heading's last part: "v.", "adj.", "m." ...
-    bool degrees;       // whether the heading's word is compared
+    std::string label;     // the heading's last part: "v.", "adj.", "m." ...
+    bool degrees;          // whether the heading's word is compared
     std::string genitive;  // a noun's second part, which tells its declension apart
   };
   std::vector<Analysed> analysed;
@@ -256,23 +257,26 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     bool asAdverb;  // the word is (among others) the adverb formed from this adjective
   };
   std::unordered_map<std::string, std::vector<Maker>> makers;  // word -> the headings that make it
-  std::set<std::string> adverbsListed;  // words listed under a heading of their own as adverbs
-  std::map<std::string, std::size_t> recordLine;                    // headword -> its forms line
-  std::set<std::pair<std::string, std::string>> listed;             // (word, headword)
+  std::set<std::string> adverbsListed;                         // words listed under a heading of their own as adverbs
+  std::map<std::string, std::size_t> recordLine;               // headword -> its forms line
+  std::map<std::string, int> headwordId;
+  std::set<std::pair<std::string, std::string>> listed;  // (word, headword)
   std::set<std::string> seenHeadwords;
   std::vector<std::string> unread;
-  for (const IndexRecord& r : records) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const IndexRecord& r = records[i];
     // A forms line out of form is the format check's to report.
     if (r.forms.size() < 3 || r.forms.front() != '/' || r.forms.back() != '/' ||
         r.forms.find_first_not_of("abcdefghijklmnopqrstuvwxyz/") != std::string::npos)
       continue;
     std::vector<std::string> forms = FormsOf(r.forms);
     links += forms.size();
-    recordLine.try_emplace(r.headword, r.line + 1);
+    recordLine.try_emplace(r.headword, r.lineNumber + 1);
+    headwordId.try_emplace(r.headword, table.HeadwordOfRecord(i));
     for (const std::string& f : forms) listed.insert({f, r.headword});
-    auto entry = search.FirstEntry(r.headword);
-    if (!entry) continue;
-    std::string_view heading = HeadingOfEntry(entry->line);
+    const LexiconEntry* entry = table.EntryOf(table.HeadwordOfRecord(i));
+    if (entry == nullptr) continue;
+    std::string_view heading = entry->heading();
     auto made = FormsOfHeading(heading);
     bool fresh = seenHeadwords.insert(r.headword).second;
     if (!made) {
@@ -280,7 +284,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       continue;
     }
     std::unordered_set<std::string> plain;
-    for (const WordForm& w : *made) plain.insert(PlainSpelling(w.marked));
+    for (const WordForm& w : *made) plain.insert(CleanedWord(w.marked));
     if (fresh) {
       ++headingsRead;
       // An enclitic is never a word of its own (ne is another word than -ne).
@@ -288,7 +292,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
         if (!bookWords.count(p) || heading.starts_with("-")) continue;
         bool asAdverb = false;
         for (const WordForm& w : *made)
-          if (PlainSpelling(w.marked) == p && w.analysis.find("adv.") != std::string::npos) asAdverb = true;
+          if (CleanedWord(w.marked) == p && w.analysis.find("adv.") != std::string::npos) asAdverb = true;
         makers[p].push_back({r.headword, asAdverb});
       }
     }
@@ -302,7 +306,7 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     std::string genitive;
     if (label == "m." || label == "f." || label == "n.") {
       std::string_view rest = heading.substr(heading.find(", ") + 2);
-      genitive = FoldLatin(PlainSpelling(MarksFromCircumflexes(rest.substr(0, rest.find(", ")))));
+      genitive = FoldLatin(CleanedWord(rest.substr(0, rest.find(", "))));
     }
     // An enclitic's heading ("-que, enclitic conj.") stands for every word it ends.
     std::string enclitic = heading.starts_with("-") ? key : "";
@@ -325,11 +329,13 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
             if (a.starts_with("ger. ")) a = "gerv. " + a.substr(5) + " sg. n.";
             if (!a.empty() && a.find("cum") == std::string::npos) ours.insert(a);
           }
-        if (!ours.empty()) analysed.push_back({f, FoldLatin(key), std::move(ours), r.line + 1, r.headword, label, degrees, genitive});
+        if (!ours.empty())
+          analysed.push_back(
+              {f, FoldLatin(key), std::move(ours), r.lineNumber + 1, r.headword, label, degrees, genitive});
         continue;
       }
       if (allowed.links.count({f, key}) || !reported.insert(f).second) continue;
-      report.faults.push_back({kHeadwordIndexFile, r.line + 1,
+      report.faults.push_back({kHeadwordIndexFile, r.lineNumber + 1,
                                "\"" + f + "\" is listed under \"" + r.headword + "\", which does not make it"});
     }
   }
@@ -339,15 +345,16 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       // An adverb the lexicon gives an entry of its own is looked up there, not under its
       // adjective (of which it is often the vocative too: longe, maxime).
       if (asAdverb && adverbsListed.count(word)) continue;
-      auto entry = search.FirstEntry(h);
-      if (entry && allowed.links.count({word, FirstWord(HeadingOfEntry(entry->line))})) continue;
+      const LexiconEntry* entry = table.EntryOf(headwordId.at(h));
+      if (entry != nullptr && allowed.links.count({word, FirstWord(entry->heading())})) continue;
       report.faults.push_back({kHeadwordIndexFile, recordLine[h],
                                "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
                                    ") is a form of \"" + h + "\", but is not listed under it"});
     }
-  report.inflectionNote = "inflection: " + std::to_string(headingsRead) + " of " + std::to_string(seenHeadwords.size()) +
-                          " headings read; " + std::to_string(linksRead) + " of " + std::to_string(links) +
-                          " index links made from their heading (" + Percent(linksRead, links) + ")";
+  report.inflectionNote = "inflection: " + std::to_string(headingsRead) + " of " +
+                          std::to_string(seenHeadwords.size()) + " headings read; " + std::to_string(linksRead) +
+                          " of " + std::to_string(links) + " index links made from their heading (" +
+                          Percent(linksRead, links) + ")";
   for (const std::string& h : unread) report.inflectionNote += "\n  heading not read: " + h;
   if (!useDictionary) return;
   auto program = FindWhitakersWords();
@@ -416,8 +423,10 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     std::vector<std::string> unconfirmed, missing;
     for (const std::string& o : a.ours) {
       ++ours;
-      if (given.count(o) || (withoutVoice(o) == o && givenWithoutVoice.count(o)) || adverbs.count(o)) ++confirmed;
-      else unconfirmed.push_back(o);
+      if (given.count(o) || (withoutVoice(o) == o && givenWithoutVoice.count(o)) || adverbs.count(o))
+        ++confirmed;
+      else
+        unconfirmed.push_back(o);
     }
     std::set<std::string> counted;
     // Its pronouns name a gender where ours may not, and the reverse: either serves.
@@ -430,13 +439,11 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
       if (!counted.insert(t).second) continue;
       bool genderless = withoutGender(t) == t;
       bool oursHaveIt = a.ours.count(t) || a.ours.count(withoutVoice(t)) || a.ours.count(withoutGender(t)) ||
-                        (genderless && std::any_of(a.ours.begin(), a.ours.end(), [&](const std::string& o) {
-                           return withoutGender(o) == t;
-                         }));
+                        (genderless && std::any_of(a.ours.begin(), a.ours.end(),
+                                                   [&](const std::string& o) { return withoutGender(o) == t; }));
       // Its genderless reading of a pronoun beside the gendered ones is one reading, not two.
-      if (genderless && std::any_of(undated.begin(), undated.end(), [&](const std::string& u) {
-            return u != t && withoutGender(u) == t;
-          }))
+      if (genderless && std::any_of(undated.begin(), undated.end(),
+                                    [&](const std::string& u) { return u != t && withoutGender(u) == t; }))
         continue;
       ++theirs;
       if (!oursHaveIt) missing.push_back(t);
@@ -444,23 +451,28 @@ void CheckInflections(const std::filesystem::path& folder, const std::vector<Ind
     lacking += missing.size();
     // Each difference is mended or explained in the allow-list.
     for (const std::string& u : unconfirmed) {
-      if (isExplained("ours", a.form, u)) ++explained;
-      else report.faults.push_back({kHeadwordIndexFile, a.line, "\"" + a.form + "\" as " + u + " of \"" + a.headword +
-                                                                 "\": whitakers-words does not read it so"});
+      if (isExplained("ours", a.form, u))
+        ++explained;
+      else
+        report.faults.push_back(
+            {kHeadwordIndexFile, a.line,
+             "\"" + a.form + "\" as " + u + " of \"" + a.headword + "\": whitakers-words does not read it so"});
     }
     for (const std::string& u : missing) {
-      if (isExplained("theirs", a.form, u)) ++explained;
-      else report.faults.push_back({kHeadwordIndexFile, a.line, "\"" + a.form + "\" as " + u + " of \"" + a.headword +
-                                                                 "\": whitakers-words reads it so, the declension or conjugation does not"});
+      if (isExplained("theirs", a.form, u))
+        ++explained;
+      else
+        report.faults.push_back({kHeadwordIndexFile, a.line,
+                                 "\"" + a.form + "\" as " + u + " of \"" + a.headword +
+                                     "\": whitakers-words reads it so, the declension or conjugation does not"});
     }
   }
-  report.inflectionNote += "\nwhitakers-words on the analysed links: " + std::to_string(compared) + " compared (" +
-                           std::to_string(unknown) + " it reads under no entry of the same lemma); " +
-                           std::to_string(confirmed) + " of our " + std::to_string(ours) + " analyses confirmed (" +
-                           Percent(confirmed, ours) + "), " + std::to_string(lacking) + " of its " +
-                           std::to_string(theirs) + " missing from ours (" + Percent(lacking, theirs) + "); " +
-                           std::to_string(explained) + " of the " + std::to_string(ours - confirmed + lacking) +
-                           " differences explained by " + kInflectionAllowFile;
+  report.inflectionNote +=
+      "\nwhitakers-words on the analysed links: " + std::to_string(compared) + " compared (" + std::to_string(unknown) +
+      " it reads under no entry of the same lemma); " + std::to_string(confirmed) + " of our " + std::to_string(ours) +
+      " analyses confirmed (" + Percent(confirmed, ours) + "), " + std::to_string(lacking) + " of its " +
+      std::to_string(theirs) + " missing from ours (" + Percent(lacking, theirs) + "); " + std::to_string(explained) +
+      " of the " + std::to_string(ours - confirmed + lacking) + " differences explained by " + kInflectionAllowFile;
 }
 
 }  // namespace quorvix

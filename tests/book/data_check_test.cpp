@@ -1,12 +1,12 @@
-#include "data_check.h"
-#include "inflection_check.h"
+#include "book/data_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "book/inflection_check.h"
+#include "book/whitakers.h"
 #include "small_book.h"
-#include "whitakers.h"
 
 namespace quorvix {
 namespace {
@@ -72,9 +72,10 @@ TEST_P(DataCheckFaultTest, ReportsTheOneFaultAtItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataCheckFaultTest,
     ::testing::Values(
-        FaultCase{"thirty_blocks", [](SmallBook& b) { b.fables.resize(b.fables.find("L~upus, the wolf of fable 31")); }, "quorvix.txt", 120,
-                  "30 complete fables"},
-        FaultCase{"star_in_notes", [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus, the wolf of fable 2", "*L~upus"); },
+        FaultCase{"thirty_blocks", [](SmallBook& b) { b.fables.resize(b.fables.find("L~upus, the wolf of fable 31")); },
+                  "quorvix.txt", 120, "30 complete fables"},
+        FaultCase{"star_in_notes",
+                  [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus, the wolf of fable 2", "*L~upus"); },
                   "quorvix.txt", 5, "beginning with \"*\" in the notes"},
         FaultCase{"mark_in_latin", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et", "L~upus et"); },
                   "quorvix.txt", 3, "in the Latin text"},
@@ -86,16 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "quorvlex.txt", 1, "LF alone"},
         FaultCase{"utf8_text", [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "\x97 and", "\u2014 and"); },
                   "quorvlex.txt", 2, "UTF-8"},
-        FaultCase{"forms_line_with_a_blank", [](SmallBook& b) { b.index = Replace(b.index, "/lupus/", "/lupus/ lupi/"); },
-                  "quohdwds.dat", 2, "not a line of forms"},
-        FaultCase{"odd_index", [](SmallBook& b) { b.index += "vulpes\r\n"; }, "quohdwds.dat", 7, "without its line of forms"},
+        FaultCase{"forms_line_with_a_blank",
+                  [](SmallBook& b) { b.index = Replace(b.index, "/lupus/", "/lupus/ lupi/"); }, "quohdwds.dat", 2,
+                  "not a line of forms"},
+        FaultCase{"odd_index", [](SmallBook& b) { b.index += "vulpes\r\n"; }, "quohdwds.dat", 7,
+                  "without its line of forms"},
         FaultCase{"headword_of_a_longer_word",
-                  [](SmallBook& b) { b.index = Replace(b.index, "agnus, agn~i, m.\r\n", "agn\r\n"); }, "quohdwds.dat", 5,
-                  "longer word"},
-        FaultCase{"entry_never_reached",
-                  [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "et, conj.", "ego, me~i, pron. \x97 I\r\net, conj."); },
-                  "quorvlex.txt", 2, "no headword reaches"},
-        FaultCase{"word_not_found", [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et ovis."); },
+                  [](SmallBook& b) { b.index = Replace(b.index, "agnus, agn~i, m.\r\n", "agn\r\n"); }, "quohdwds.dat",
+                  5, "longer word"},
+        FaultCase{
+            "entry_never_reached",
+            [](SmallBook& b) { b.lexicon = Replace(b.lexicon, "et, conj.", "ego, me~i, pron. \x97 I\r\net, conj."); },
+            "quorvlex.txt", 2, "no headword reaches"},
+        FaultCase{"word_not_found",
+                  [](SmallBook& b) { b.fables = Replace(b.fables, "Lupus et agnus.", "Lupus et ovis."); },
                   "quorvix.txt", 3, "\"ovis\" finds no lexicon entry"},
         // The reader reads these encodings, so the one fault is the name of the encoding.
         FaultCase{"utf16_le_lexicon", [](SmallBook& b) { b.lexicon = Utf16(b.lexicon, false); }, "quorvlex.txt", 0,
@@ -123,7 +128,8 @@ TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
       "banner\n=>\nlup.us  N 2 1 NOM S M\nlupus, lupi  N (2nd) M   [XXXAX]\nwolf; [x => y]\n\n"
       "=>qqqqq   ========   UNKNOWN\n\n=>xyzzy   ========   UNKNOWN\n\n"
       "=>\nm.e  PRON 5 1 ACC S C\n [XXXAX]\nI, me\n\n"
-      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   [XXXAO]\n";
+      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   "
+      "[XXXAO]\n";
   auto parsed = ReadParserOutput(output, 4);
   ASSERT_EQ(parsed.size(), 4u);
   EXPECT_TRUE(parsed[0].known);
@@ -148,7 +154,8 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   EXPECT_NE(report.dictionaryNote.find("agrees on 3 of 3"), std::string::npos) << report.dictionaryNote;
 
   SmallBook book;  // agnus listed under canis alone
-  book.index = Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
+  book.index =
+      Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
   book.lexicon += "canis, canis, m. \x97 dog\r\n";
   TestFolder spoiled;
   book.WriteTo(spoiled);
