@@ -4,6 +4,7 @@
 #include <array>
 
 #include "inflection/paradigm_parts.h"
+#include "lookup/clean_word.h"
 
 namespace quorvix {
 namespace inflection {
@@ -14,10 +15,13 @@ void Add(Forms& out, std::string_view stem, std::string_view endings, const std:
   std::size_t from = 0;
   while (true) {
     std::size_t slash = endings.find('/', from);
-    std::string_view one = endings.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+    std::string_view one =
+        endings.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
     // "-" stands for the bare stem, so that a table can hold it.
-    if (one == "*") out.push_back({std::string(whole), analysis});
-    else out.push_back({std::string(stem) + std::string(one == "-" ? std::string_view() : one), analysis});
+    if (one == "*")
+      out.push_back({std::string(whole), analysis});
+    else
+      out.push_back({std::string(stem) + std::string(one == "-" ? std::string_view() : one), analysis});
     if (slash == std::string_view::npos) break;
     from = slash + 1;
   }
@@ -48,8 +52,9 @@ void AddGendered(Forms& out, const std::string (&stems)[3], const CaseRow* const
 namespace {
 
 // Labels of words that do not inflect: each word of the heading is the word itself.
-constexpr std::array kIndeclinable = {"adv.", "prep.", "conj.", "interj.", "interrog. particle",
-                                      "enclitic interrog.", "enclitic conj.", "particle", "num."};
+constexpr std::array kIndeclinable = {
+    "adv.",           "prep.",    "conj.", "interj.", "interrog. particle", "enclitic interrog.",
+    "enclitic conj.", "particle", "num."};
 
 std::vector<std::string> SplitHeading(std::string_view heading) {
   std::vector<std::string> parts;
@@ -81,20 +86,7 @@ bool IsWord(std::string_view s) {
 
 }  // namespace
 
-std::string_view HeadingOfEntry(std::string_view entryLine) {
-  std::size_t dash = entryLine.find(" \u2014 ");
-  return dash == std::string_view::npos ? entryLine : entryLine.substr(0, dash);
-}
-
-std::string PlainSpelling(std::string_view marked) {
-  std::string plain;
-  plain.reserve(marked.size());
-  for (char c : marked) {
-    if (c >= 'A' && c <= 'Z') plain += static_cast<char>(c + 32);
-    else if (c >= 'a' && c <= 'z') plain += c;
-  }
-  return plain;
-}
+std::string PlainSpelling(std::string_view marked) { return CleanedWord(marked); }
 
 std::string MarksFromCircumflexes(std::string_view shown) {
   static constexpr std::array<std::pair<std::string_view, char>, 5> kVowels = {
@@ -123,7 +115,7 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   // Homographs are told apart by a number after the first word: "i~us (1)".
   std::string& first = parts.front();
   if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
-      first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
+                                           first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
     first.erase(open);
   std::string label = parts.back();
   parts.pop_back();
@@ -160,7 +152,8 @@ std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::strin
       std::string analysis = form.analysis;
       if (!enclitic.empty()) analysis += (analysis.empty() ? "+ -" : " + -") + std::string(enclitic);
       if (analysis.empty()) continue;
-      auto group = std::find_if(readings.begin(), readings.end(), [&](const FormReading& r) { return r.marked == marked; });
+      auto group =
+          std::find_if(readings.begin(), readings.end(), [&](const FormReading& r) { return r.marked == marked; });
       if (group == readings.end()) group = readings.insert(readings.end(), FormReading{marked, {}});
       if (std::find(group->analyses.begin(), group->analyses.end(), analysis) == group->analyses.end())
         group->analyses.push_back(analysis);
