@@ -235,6 +235,19 @@ TEST_F(StudyAids, HandoutWritesTheFileAskedFor) {
   EXPECT_NE(unwritable.err.find("taken"), std::string::npos) << unwritable.err;
 }
 
+// Every command reads a fable's number by one rule: leading zeros are allowed.
+TEST_F(StudyAids, EveryCommandTakesAFableNumberAlike) {
+  for (const char* command : {"vocab", "vocab --tsv", "handout", "fable"}) {
+    ToolRun plain = Tool(std::string(command) + " 7");
+    ASSERT_EQ(plain.status, 0) << command << ": " << plain.err;
+    for (const char* number : {"07", "007"}) {
+      ToolRun padded = Tool(std::string(command) + " " + number);
+      EXPECT_EQ(padded.status, 0) << command << " " << number << ": " << padded.err;
+      EXPECT_EQ(padded.out, plain.out) << command << " " << number;
+    }
+  }
+}
+
 TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
   for (const char* args :
        {"vocab", "vocab 0", "vocab 32", "vocab x", "vocab 1 2", "vocab 1 --old", "where", "where lupus agnus",
