@@ -63,7 +63,7 @@ std::string BoxText(const LookupResult& result) {
     shown.push_back(&found);
   }
   std::string listed = ListedEntries(plain, result.more);
-  bool cut = listed.size() != plain.size() || listed != plain;
+  bool cut = listed != plain;
   std::string text;
   std::size_t from = 0, line = 0;
   while (from < listed.size()) {

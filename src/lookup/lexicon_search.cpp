@@ -160,10 +160,7 @@ void ScanIndexByRecord(const DataFile& file, std::string_view pattern, Hits& hit
     if (record.forms.find(pattern) != std::string::npos) hits.Add(record.headword, true, record.lineNumber);
 }
 
-struct Entry {
-  std::size_t lineNumber;
-  std::string line;
-};
+using Entry = LexiconEntry;
 
 // The first line beginning with each headword, a block at a time; every headword is
 // plain ASCII, so it is compared on the stored bytes. Returns false when the file is
@@ -226,7 +223,7 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         if (pos == kNone) continue;
         const char* end = lastLine ? b + to : scan::FirstLineEnd(b + pos, b + to);
         if (ends == kNone) ends = scan::CountLineEnds(b, b + searchFrom, b + pos);
-        entries[i] = Entry{lineOfSearch + ends + 1, Decoded(std::string_view(b + pos, end - (b + pos)))};
+        entries[i] = Entry{Decoded(std::string_view(b + pos, end - (b + pos))), lineOfSearch + ends + 1};
         --left;
       }
     };
@@ -262,7 +259,7 @@ void FirstEntriesByEntry(const DataFile& file, const std::vector<std::string>& h
   for (LexiconEntry entry; !finder.done() && lexicon.Next(entry);) {
     resolved.clear();
     finder.Offer(entry.line, entry.lineNumber, &resolved);
-    for (std::size_t i : resolved) entries[i] = Entry{entry.lineNumber, entry.line};
+    for (std::size_t i : resolved) entries[i] = entry;
   }
 }
 
@@ -323,7 +320,7 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
       FoundEntry found{hits.headwords[hits.records[r]], hits.recordLines[r], std::nullopt, {}};
       if (entry) {
         ++gathered;
-        found.entry = LexiconEntry{entry->line, entry->lineNumber};
+        found.entry = *entry;
       }
       result.entries.push_back(std::move(found));
     }
