@@ -1,4 +1,4 @@
-#include "whitakers.h"
+#include "book/whitakers.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "signal_guard.h"
+#include "book/signal_guard.h"
 
 namespace quorvix {
 namespace {

@@ -1,10 +1,10 @@
-#include "collatinus.h"
+#include "book/collatinus.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "data_check.h"
+#include "book/data_check.h"
 #include "small_book.h"
 
 namespace quorvix {

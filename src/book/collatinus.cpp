@@ -1,4 +1,4 @@
-#include "collatinus.h"
+#include "book/collatinus.h"
 
 #include <algorithm>
 #include <cstdint>

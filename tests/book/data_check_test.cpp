@@ -1,13 +1,13 @@
-#include "data_check.h"
-#include "inflection_check.h"
+#include "book/data_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "collatinus.h"
+#include "book/collatinus.h"
+#include "book/inflection_check.h"
+#include "book/whitakers.h"
 #include "small_book.h"
-#include "whitakers.h"
 
 namespace quorvix {
 namespace {
@@ -154,7 +154,8 @@ TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
       "banner\n=>\nlup.us  N 2 1 NOM S M\nlupus, lupi  N (2nd) M   [XXXAX]\nwolf; [x => y]\n\n"
       "=>qqqqq   ========   UNKNOWN\n\n=>xyzzy   ========   UNKNOWN\n\n"
       "=>\nm.e  PRON 5 1 ACC S C\n [XXXAX]\nI, me\n\n"
-      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   [XXXAO]\n";
+      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   "
+      "[XXXAO]\n";
   auto parsed = ReadParserOutput(output, 4);
   ASSERT_EQ(parsed.size(), 4u);
   EXPECT_TRUE(parsed[0].known);
@@ -182,7 +183,8 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   EXPECT_NE(report.dictionaryNote.find("agrees on 3 of 3"), std::string::npos) << report.dictionaryNote;
 
   SmallBook book;  // agnus listed under canis alone
-  book.index = Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
+  book.index =
+      Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
   book.lexicon += "canis, canis, m. \x97 dog\r\n";
   TestFolder spoiled;
   book.WriteTo(spoiled);
