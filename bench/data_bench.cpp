@@ -5,22 +5,22 @@
 // `quorvix-tool fable 31` beside awk printing the same block; start-up to the title
 // window painted (offscreen) beside a minimal Qt program that shows one empty window;
 // and the peak memory of each, idle once painted.
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <map>
+#include <spawn.h>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include "book/entry_format.h"
 #include "generated_book.h"
 #include "lookup/lexicon_search.h"
 #include "reading/fable_text.h"
@@ -76,8 +76,7 @@ const std::string& Word(IndexShape shape, bool last) {
 void Lookup_FindWord(benchmark::State& state, IndexShape shape, bool last) {
   LexiconSearch search(DataFolders({Book(shape).folder}));
   for (auto _ : state) {
-    std::string word = Word(shape, last);
-    std::string lexText = search.FindWord(word);
+    std::string lexText = BoxText(search.FindWord(Word(shape, last)));
     if (lexText.empty() == last) state.SkipWithError("the word was found, or not found, unlike grep");
     benchmark::DoNotOptimize(lexText);
   }
@@ -156,7 +155,8 @@ void StartUp(benchmark::State& state, const char* program, const char* arg = nul
     Child child = Start(program, QUORVIX_PROBE_EXIT, false, arg);
     int status = -1;
     if (child.pid > 0) waitpid(child.pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program did not end at its first paint");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      state.SkipWithError("the program did not end at its first paint");
   }
 }
 
@@ -201,10 +201,14 @@ void RegisterLookups() {
   for (IndexShape shape : kShapes)
     for (bool last : {true, false}) {
       benchmark::RegisterBenchmark(LookupName("Lookup_FindWord", shape, last).c_str(), Lookup_FindWord, shape, last)
-          ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(2.0)
+          ->UseRealTime();
       benchmark::RegisterBenchmark(LookupName("Lookup_GrepFixedCount", shape, last).c_str(), Lookup_GrepFixedCount,
                                    shape, last)
-          ->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(2.0)
+          ->UseRealTime();
     }
 }
 
@@ -267,8 +271,8 @@ constexpr int kPairs = 9;
 
 // Each command of `commands` run in turn, kPairs times over; the median of each.
 std::vector<double> Alternating(const std::vector<std::vector<std::string>>& commands,
-                                const std::filesystem::path& folder,
-                                const std::vector<std::string>& expected, bool* ok) {
+                                const std::filesystem::path& folder, const std::vector<std::string>& expected,
+                                bool* ok) {
   std::vector<std::vector<double>> times(commands.size());
   for (int round = 0; round < kPairs; ++round)
     for (std::size_t c = 0; c < commands.size(); ++c) {
@@ -297,19 +301,21 @@ void WholeProcesses() {
                                            {"wc", "-l", kHeadwordIndexFile}},
                                           book.folder, {last ? "*" : "", last ? "1\n" : "0\n", ""}, &ok);
       double ratio = t[0] / t[1];
-      std::printf("whole lookup/%s (%.0f MB)/%s: quorvix-tool lookup %.1f ms, grep -F -c %.1f ms, ratio %.2f (target 0.6) %s; "
-                  "wc -l %.1f ms, tool/wc %.2f%s\n",
-                  ShapeName(shape), mb, last ? "last record" : "nowhere", t[0], t[1], ratio, ratio <= 0.6 ? "met" : "MISSED",
-                  t[2], t[0] / t[2], ok ? "" : " (OUTPUT DIFFERS FROM THE PEER'S)");
+      std::printf(
+          "whole lookup/%s (%.0f MB)/%s: quorvix-tool lookup %.1f ms, grep -F -c %.1f ms, ratio %.2f (target 0.6) %s; "
+          "wc -l %.1f ms, tool/wc %.2f%s\n",
+          ShapeName(shape), mb, last ? "last record" : "nowhere", t[0], t[1], ratio, ratio <= 0.6 ? "met" : "MISSED",
+          t[2], t[0] / t[2], ok ? "" : " (OUTPUT DIFFERS FROM THE PEER'S)");
     }
   }
   const GeneratedBook& book = Book();
   bool ok = true;
-  std::vector<double> t = Alternating({{Tool(), "fable", "31"},
-                                       {"awk", "/^\\*/ { if (++n == 31) exit; next } n == 30", kFableTextFile}},
-                                      book.folder, {"*", "*"}, &ok);
-  std::printf("whole fable 31: quorvix-tool fable 31 %.1f ms, awk printing the block %.1f ms, ratio %.2f (target 1.5) %s%s\n",
-              t[0], t[1], t[0] / t[1], t[0] / t[1] <= 1.5 ? "met" : "MISSED", ok ? "" : " (NO OUTPUT)");
+  std::vector<double> t =
+      Alternating({{Tool(), "fable", "31"}, {"awk", "/^\\*/ { if (++n == 31) exit; next } n == 30", kFableTextFile}},
+                  book.folder, {"*", "*"}, &ok);
+  std::printf(
+      "whole fable 31: quorvix-tool fable 31 %.1f ms, awk printing the block %.1f ms, ratio %.2f (target 1.5) %s%s\n",
+      t[0], t[1], t[0] / t[1], t[0] / t[1] <= 1.5 ? "met" : "MISSED", ok ? "" : " (NO OUTPUT)");
 }
 
 // Prints as usual, then each of our figures against its grep peer.
@@ -320,9 +326,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-        figures_[name] = run.counters.count("peak_KiB") ? run.counters.at("peak_KiB").value / 1024
-                                                       : run.GetAdjustedRealTime();
+        const std::string name =
+            run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        figures_[name] =
+            run.counters.count("peak_KiB") ? run.counters.at("peak_KiB").value / 1024 : run.GetAdjustedRealTime();
       }
   }
   void Finalize() override {
@@ -334,14 +341,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     Ratio("seek", "Seek_Fable31", "Seek_GrepCountMarks", "grep", "ms", 1.5);
     Ratio("start-up", "StartUp_Reader", "StartUp_MinimalWindow", "minimal window", "ms", 1.2);
     Ratio("peak memory", "Memory_Reader", "Memory_MinimalWindow", "minimal window", "MiB", 1.2);
-    Ratio("(context) start-up", "StartUp_Reader", "StartUp_MinimalWindowWithText", "minimal window with text", "ms", 1.2);
+    Ratio("(context) start-up", "StartUp_Reader", "StartUp_MinimalWindowWithText", "minimal window with text", "ms",
+          1.2);
     Ratio("(context) peak memory", "Memory_Reader", "Memory_MinimalWindowWithText", "minimal window with text", "MiB",
           1.2);
   }
 
  private:
-  void Ratio(const char* what, const std::string& ours, const std::string& peer, const char* peerName,
-             const char* unit, double target) {
+  void Ratio(const char* what, const std::string& ours, const std::string& peer, const char* peerName, const char* unit,
+             double target) {
     if (!figures_.count(ours) || !figures_.count(peer)) return;
     double ratio = figures_[ours] / figures_[peer];
     std::printf("%s: %.2f %s, %s %.2f %s, ratio %.2f (target %.1f) %s\n", what, figures_[ours], unit, peerName,

@@ -4,10 +4,13 @@
 data/source/fables/NN.txt   one fable block each (notes, "#", Latin, "*"), UTF-8
 data/source/vocab/NN.tsv    heading TAB meaning TAB forms, the words of fable NN
 data/source/headings.tsv    variant heading TAB the heading to use instead
+data/source/lemma-counts.tsv  heading TAB corpus count of its word (tools/lemma_counts.py)
 
 Writes data/quorvix.txt, data/quorvlex.txt and data/quohdwds.dat in code page 1252
 with CR LF line ends. The index headword of an entry is its whole heading, so the
-first lexicon line that begins with it is its own.
+first lexicon line that begins with it is its own. The lexicon is alphabetical; the
+index lists the commoner word first, so that a form of two headwords shows the entry a
+reader most likely means at the top.
 """
 import collections
 import pathlib
@@ -34,6 +37,17 @@ def read_aliases():
     return aliases
 
 
+def read_counts():
+    counts = {}
+    path = SOURCE / "lemma-counts.tsv"
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                heading, count = line.split("\t")[:2]
+                counts[heading] = int(count)
+    return counts
+
+
 def main(out_dir):
     aliases = read_aliases()
     fables = sorted((SOURCE / "fables").glob("*.txt"))
@@ -54,8 +68,13 @@ def main(out_dir):
 
     headings = sorted(meanings, key=sort_key)
     lexicon = [h + SEPARATOR + meanings[h] for h in headings]
+    counts = read_counts()
+    missing = [h for h in headings if h not in counts]
+    if missing:
+        # Such a heading sorts as if rare until tools/lemma_counts.py is run again.
+        print("no count in lemma-counts.tsv for: " + "; ".join(missing), file=sys.stderr)
     index = []
-    for h in headings:
+    for h in sorted(headings, key=lambda h: (-counts.get(h, 0), sort_key(h))):
         index += [h, "/" + "/".join(sorted(forms[h])) + "/"]
     fable_lines = [line for block in blocks for line in block]
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "inflection/paradigm_parts.h"
+#include "lookup/clean_word.h"
 
 namespace quorvix {
 namespace inflection {
@@ -91,22 +92,7 @@ bool IsWord(std::string_view s) {
 
 }  // namespace
 
-std::string_view HeadingOfEntry(std::string_view entryLine) {
-  std::size_t dash = entryLine.find(" \u2014 ");
-  return dash == std::string_view::npos ? entryLine : entryLine.substr(0, dash);
-}
-
-std::string PlainSpelling(std::string_view marked) {
-  std::string plain;
-  plain.reserve(marked.size());
-  for (char c : marked) {
-    if (c >= 'A' && c <= 'Z')
-      plain += static_cast<char>(c + 32);
-    else if (c >= 'a' && c <= 'z')
-      plain += c;
-  }
-  return plain;
-}
+std::string PlainSpelling(std::string_view marked) { return CleanedWord(marked); }
 
 std::string MarksFromCircumflexes(std::string_view shown) {
   static constexpr std::array<std::pair<std::string_view, char>, 5> kVowels = {

@@ -32,10 +32,7 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading);
 // "adj. (no comp.)"; an unknown label as it stands.
 std::string WordClassOfHeading(std::string_view heading);
 
-// The heading of an entry line: the text before " — ", or the whole line.
-std::string_view HeadingOfEntry(std::string_view entryLine);
-
-// A marked spelling as a selection cleans it: marks dropped, small letters.
+// A marked spelling as a selection cleans it: CleanedWord under another name.
 std::string PlainSpelling(std::string_view marked);
 
 // Circumflexed vowels (as the reader shows a line) written back as "~" marks.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <numeric>
 #include <unordered_map>
 
+#include "book/book_files.h"
 #include "lookup/block_scan.h"
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
-#include "reading/long_vowels.h"
 #include "reading/text_decoding.h"
 
 namespace quorvix {
@@ -30,14 +30,21 @@ std::string Decoded(std::string_view bytes) {
 struct Hits {
   std::vector<std::string> headwords;
   std::vector<std::uint32_t> records;
+  std::vector<std::size_t> recordLines;                  // the headword line of each record
   std::unordered_map<std::string, std::uint32_t> known;  // as stored (or as decoded)
-  std::size_t lastLine = kNone;                          // the forms line of the last hit
+  std::size_t lastLine = kNone;                          // the forms line of the last hit, from 0
 
   void Add(std::string_view stored, bool decoded, std::size_t formsLine) {
     auto [it, fresh] = known.try_emplace(std::string(stored), static_cast<std::uint32_t>(headwords.size()));
     if (fresh) headwords.push_back(decoded ? std::string(stored) : Decoded(stored));
     records.push_back(it->second);
+    recordLines.push_back(formsLine);
     lastLine = formsLine;
+  }
+  void DropLast() {
+    records.pop_back();
+    recordLines.pop_back();
+    lastLine = kNone;
   }
 };
 
@@ -98,10 +105,7 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
   LineCount at(in);
   // A hit in a line that turns out too long was never read by the channel.
   auto dropHitIn = [&](std::size_t line) {
-    if (hits.lastLine == line) {
-      hits.records.pop_back();
-      hits.lastLine = kNone;
-    }
+    if (hits.lastLine == line) hits.DropLast();
   };
   auto take = [&]() {
     if (at.lines % 2 == 1 && at.lines != hits.lastLine) {
@@ -117,8 +121,7 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
     if (searchPos < at.countPos) {
       // A match that began before the last block ended lies in the line counted to there.
       const char* stop = b + std::min(scanEnd, at.countPos + pattern.size() - 1);
-      for (const char* hit; (hit = scan::Find(b + searchPos, stop, pattern)) != stop; searchPos = hit - b + 1)
-        take();
+      for (const char* hit; (hit = scan::Find(b + searchPos, stop, pattern)) != stop; searchPos = hit - b + 1) take();
     }
     for (;;) {
       std::size_t ends = 0;
@@ -149,21 +152,15 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
   return true;
 }
 
-// The same, a line at a time through the channel: for a word that is not plain ASCII
-// and for UTF-16 files.
-void ScanIndexByLine(const DataFile& file, std::string_view pattern, Hits& hits) {
-  LineReader index(file);
-  std::string headword;
-  while (!index.atEnd()) {
-    headword.assign(index.readLine());
-    if (index.atEnd())
-      index.fail("ends after line " + std::to_string(index.lineNumber()) + ", a headword without its line of forms");
-    std::string_view forms = index.readLine();
-    if (forms.find(pattern) != std::string_view::npos) hits.Add(headword, true, index.lineNumber());
-  }
+// The same through the index's own reader: for a word that is not plain ASCII and for
+// UTF-16 files.
+void ScanIndexByRecord(const DataFile& file, std::string_view pattern, Hits& hits) {
+  IndexReader index(file);
+  for (IndexRecord record; index.Next(record);)
+    if (record.forms.find(pattern) != std::string::npos) hits.Add(record.headword, true, record.lineNumber);
 }
 
-using Entry = LexiconSearch::Entry;
+using Entry = LexiconEntry;
 
 // The first line beginning with each headword, a block at a time; every headword is
 // plain ASCII, so it is compared on the stored bytes. Returns false when the file is
@@ -198,7 +195,8 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         std::size_t ends = kNone;  // the lines that end in [searchFrom, pos), when counted on the way
         if (headword.empty()) {
           // It begins the first line, if the file has one.
-          if (in.offset() + searchFrom == in.textStart() && (to > searchFrom || (lastLine && in.offset() + in.size() > 0)))
+          if (in.offset() + searchFrom == in.textStart() &&
+              (to > searchFrom || (lastLine && in.offset() + in.size() > 0)))
             pos = searchFrom;
         } else if (counted == kNone && !lastLine) {
           // The first headword sought counts the lines on its way, in the same pass.
@@ -225,7 +223,7 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         if (pos == kNone) continue;
         const char* end = lastLine ? b + to : scan::FirstLineEnd(b + pos, b + to);
         if (ends == kNone) ends = scan::CountLineEnds(b, b + searchFrom, b + pos);
-        entries[i] = Entry{lineOfSearch + ends + 1, Decoded(std::string_view(b + pos, end - (b + pos)))};
+        entries[i] = Entry{Decoded(std::string_view(b + pos, end - (b + pos))), lineOfSearch + ends + 1};
         --left;
       }
     };
@@ -252,165 +250,23 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
   }
 }
 
-// The same, a line at a time through the channel, each line tried against the
-// headwords of every length still sought.
-void FirstEntriesByLine(const DataFile& file, bool utf16, const std::vector<std::string>& headwords,
-                        std::vector<std::optional<Entry>>& entries) {
-  std::unordered_map<std::size_t, std::unordered_map<std::string_view, std::vector<std::size_t>>> sought;
-  for (std::size_t i = 0; i < headwords.size(); ++i) sought[headwords[i].size()][headwords[i]].push_back(i);
-  // Plain headwords are compared on the stored bytes, the others on the decoded line.
-  auto plain = [&](std::string_view headword) { return !utf16 && isAscii(headword); };
-  LineReader lexicon(file);
-  while (!sought.empty() && !lexicon.atEnd()) {
-    std::string_view stored = utf16 ? lexicon.readLine() : lexicon.readRawLine();
-    std::string_view decoded;
-    bool haveDecoded = utf16;
-    if (utf16) decoded = stored;
-    for (auto byLength = sought.begin(); byLength != sought.end();) {
-      auto& ofLength = byLength->second;
-      for (auto it = ofLength.begin(); it != ofLength.end();) {
-        bool isPlain = plain(it->first);
-        if (!isPlain && !haveDecoded) {
-          decoded = lexicon.decode(stored);
-          haveDecoded = true;
-        }
-        std::string_view line = isPlain ? stored : decoded;
-        if (line.starts_with(it->first)) {
-          std::string text = isPlain ? Decoded(stored) : std::string(decoded);
-          for (std::size_t i : it->second) entries[i] = Entry{lexicon.lineNumber(), text};
-          it = ofLength.erase(it);
-        } else {
-          ++it;
-        }
-      }
-      byLength = ofLength.empty() ? sought.erase(byLength) : std::next(byLength);
-    }
+// The same through the lexicon's own reader, for every other case.
+void FirstEntriesByEntry(const DataFile& file, const std::vector<std::string>& headwords,
+                         std::vector<std::optional<Entry>>& entries) {
+  FirstLineFinder finder(headwords);
+  LexiconReader lexicon(file);
+  std::vector<std::size_t> resolved;
+  for (LexiconEntry entry; !finder.done() && lexicon.Next(entry);) {
+    resolved.clear();
+    finder.Offer(entry.line, entry.lineNumber, &resolved);
+    for (std::size_t i : resolved) entries[i] = entry;
   }
 }
 
-}  // namespace
-
-LexiconSearch::LexiconSearch(DataFolders folders) : folders_(std::move(folders)) {}
-
-std::string LexiconSearch::FindWord(std::string& lookupWord) const {
-  std::size_t more = 0;
-  return FindWord(lookupWord, std::numeric_limits<std::size_t>::max(), more);
-}
-
-std::string LexiconSearch::FindWord(std::string& lookupWord, std::size_t maxEntries, std::size_t& more) const {
-  more = 0;
-  lookupWord = "/" + lookupWord + "/";
-  DataFile indexFile = folders_.locate(kHeadwordIndexFile);
-  Hits hits;
-  // The lexicon is read once, after the index, for all the matching records. A fault in
-  // the index comes after the lookups of the records before it, as when each record
-  // read the lexicon in turn, so those are made first and may fault first.
-  std::optional<DataFileError> indexFault;
-  try {
-    // A word of plain letters is found in the stored bytes of a line exactly where it
-    // is found in the decoded line, so only the headwords of matching records are
-    // decoded.
-    bool plain = isAscii(lookupWord);
-    if (!plain || !ScanIndexInBlocks(indexFile, lookupWord, hits)) ScanIndexByLine(indexFile, lookupWord, hits);
-  } catch (const DataFileError& e) {
-    indexFault = e;
-  }
-  std::string lexText;
-  if (!hits.records.empty()) {
-    std::vector<std::optional<Entry>> entries = FirstEntries(hits.headwords);
-    for (std::optional<Entry>& entry : entries)
-      if (entry) MarkLongVowels(entry->line);  // after the comparison, on the line as stored
-    std::size_t length = 0;
-    std::size_t gathered = 0;
-    for (std::uint32_t h : hits.records) {
-      if (!entries[h]) continue;
-      if (gathered == maxEntries) {
-        ++more;
-        continue;
-      }
-      ++gathered;
-      length += entries[h]->line.size() + 2;
-    }
-    lexText.reserve(length);
-    gathered = 0;
-    for (std::uint32_t h : hits.records) {
-      if (!entries[h]) continue;
-      if (gathered++ == maxEntries) break;
-      lexText += entries[h]->line;
-      lexText += "\r\n";
-    }
-  }
-  if (indexFault) throw *indexFault;
-  return lexText;
-}
-
-std::vector<std::string> LexiconSearch::FindWords(const std::vector<std::string>& words) const {
-  // "/word/" occurs in a forms line exactly where two neighbouring "/" enclose the word,
-  // as a word holds no "/": each line is parted at its "/" and each part looked up.
-  std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
-  for (std::size_t w = 0; w < words.size(); ++w) wanted[words[w]].push_back(w);
-  std::vector<std::string> texts(words.size());
-  std::vector<std::vector<std::uint32_t>> records(words.size());
-  Hits headwords;  // only its table of distinct headwords is used
-  std::optional<DataFileError> indexFault;
-  try {
-    DataFile file = folders_.locate(kHeadwordIndexFile);
-    bool utf16 = BlockReader(file).utf16();
-    LineReader index(file);
-    std::string headword;
-    std::vector<std::size_t> seen;  // the words this record already lists
-    while (!index.atEnd()) {
-      headword.assign(utf16 ? index.readLine() : index.readRawLine());
-      if (headword.size() > kMaxLineLength) index.fail(LongLineFault(index.lineNumber()));
-      if (index.atEnd())
-        index.fail("ends after line " + std::to_string(index.lineNumber()) + ", a headword without its line of forms");
-      std::string_view forms = utf16 ? index.readLine() : index.readRawLine();
-      // Refused as the single search refuses it.
-      if (forms.size() > kMaxLineLength) index.fail(LongLineFault(index.lineNumber()));
-      seen.clear();
-      for (std::size_t open = forms.find('/'), close; open != forms.npos && (close = forms.find('/', open + 1)) != forms.npos;
-           open = close) {
-        auto it = wanted.find(forms.substr(open + 1, close - open - 1));
-        if (it == wanted.end() || std::find(seen.begin(), seen.end(), it->second.front()) != seen.end()) continue;
-        seen.push_back(it->second.front());
-        headwords.Add(headword, utf16, index.lineNumber());
-        for (std::size_t w : it->second) records[w].push_back(headwords.records.back());
-      }
-    }
-  } catch (const DataFileError& e) {
-    indexFault = e;
-  }
-  if (!headwords.headwords.empty()) {
-    std::vector<std::optional<Entry>> entries = FirstEntries(headwords.headwords);
-    for (std::optional<Entry>& entry : entries)
-      if (entry) MarkLongVowels(entry->line);
-    for (std::size_t w = 0; w < words.size(); ++w)
-      for (std::uint32_t h : records[w])
-        if (entries[h]) texts[w] += entries[h]->line + "\r\n";
-  }
-  if (indexFault) throw *indexFault;
-  return texts;
-}
-
-bool LexiconSearch::LookUpHeadword(std::string headword, std::string& lexText) const {
-  std::optional<Entry> entry = FirstEntry(headword);
-  if (!entry) return false;
-  // Marks are converted after the comparison, on the line as stored.
-  MarkLongVowels(entry->line);
-  lexText += entry->line;
-  lexText += "\r\n";
-  return true;
-}
-
-std::optional<LexiconSearch::Entry> LexiconSearch::FirstEntry(const std::string& headword) const {
-  return std::move(FirstEntries({headword}).front());
-}
-
-std::vector<std::optional<LexiconSearch::Entry>> LexiconSearch::FirstEntries(
-    const std::vector<std::string>& headwords) const {
+// The first lexicon line that begins with each headword.
+std::vector<std::optional<Entry>> FirstEntries(const DataFolders& folders, const std::vector<std::string>& headwords) {
   std::vector<std::optional<Entry>> entries(headwords.size());
-  if (headwords.empty()) return entries;
-  DataFile file = folders_.locate(kLexiconFile);
+  DataFile file = folders.locate(kLexiconFile);
   BlockReader in(file);
   // A line holds no line end, so a headword with one begins none.
   std::vector<std::string> sought;
@@ -424,9 +280,53 @@ std::vector<std::optional<LexiconSearch::Entry>> LexiconSearch::FirstEntries(
   std::vector<std::optional<Entry>> found(sought.size());
   bool inBlocks = sought.size() <= kHeadwordsSoughtInBlocks &&
                   std::all_of(sought.begin(), sought.end(), [](const std::string& h) { return isAscii(h); });
-  if (!inBlocks || !FirstEntriesInBlocks(in, sought, found)) FirstEntriesByLine(file, in.utf16(), sought, found);
+  if (!inBlocks || !FirstEntriesInBlocks(in, sought, found)) FirstEntriesByEntry(file, sought, found);
   for (std::size_t i = 0; i < sought.size(); ++i) entries[place[i]] = std::move(found[i]);
   return entries;
+}
+
+}  // namespace
+
+LexiconSearch::LexiconSearch(DataFolders folders) : folders_(std::move(folders)) {}
+
+LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntries) const {
+  LookupResult result;
+  result.word = std::string(word);
+  const std::string pattern = "/" + result.word + "/";
+  DataFile indexFile = folders_.locate(kHeadwordIndexFile);
+  Hits hits;
+  // The lexicon is read once, after the index, for all the matching records. A fault in
+  // the index comes after the lookups of the records before it, as when each record
+  // read the lexicon in turn, so those are made first and may fault first.
+  std::optional<DataFileError> indexFault;
+  try {
+    // A word of plain letters is found in the stored bytes of a line exactly where it
+    // is found in the decoded line, so only the headwords of matching records are
+    // decoded.
+    bool plain = isAscii(pattern);
+    if (!plain || !ScanIndexInBlocks(indexFile, pattern, hits)) ScanIndexByRecord(indexFile, pattern, hits);
+  } catch (const DataFileError& e) {
+    indexFault = e;
+  }
+  if (!hits.records.empty()) {
+    std::vector<std::optional<Entry>> entries = FirstEntries(folders_, hits.headwords);
+    std::size_t gathered = 0;
+    for (std::size_t r = 0; r < hits.records.size(); ++r) {
+      std::optional<Entry>& entry = entries[hits.records[r]];
+      if (gathered == maxEntries) {
+        if (entry) ++result.more;
+        continue;
+      }
+      FoundEntry found{hits.headwords[hits.records[r]], hits.recordLines[r], std::nullopt, {}};
+      if (entry) {
+        ++gathered;
+        found.entry = *entry;
+      }
+      result.entries.push_back(std::move(found));
+    }
+  }
+  if (indexFault) throw *indexFault;
+  return result;
 }
 
 }  // namespace quorvix

@@ -9,10 +9,14 @@ DataFolders::DataFolders(std::vector<std::filesystem::path> folders) : folders_(
 }
 
 DataFolders DataFolders::standard() {
-  std::vector<std::filesystem::path> folders{std::filesystem::current_path()};
+  std::error_code ec;
+  // A current directory that has been deleted has no path; its files are missing as
+  // those of any other folder are.
+  std::filesystem::path here = std::filesystem::current_path(ec);
+  if (ec) here = ".";
+  std::vector<std::filesystem::path> folders{here};
   // Installed as PREFIX/bin/quorvix, the book is in PREFIX/share/quorvix; a build tree
   // has no such folder, so a program run from it reads the current directory only.
-  std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     auto installed = exe.parent_path().parent_path() / "share" / "quorvix";

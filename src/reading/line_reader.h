@@ -1,13 +1,12 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "reading/data_folders.h"
 
@@ -50,17 +49,10 @@ class LineReader {
   bool atEnd();
   // The next line without its line end, valid until the next read or atEnd().
   std::string_view readLine();
-  // The next line's bytes as stored, not decoded (a byte-order mark at the start of
-  // the file dropped; a UTF-16 file gives its lines in UTF-8). A pattern of plain ASCII
-  // occurs in them exactly where it occurs in the decoded line, so searches for one
-  // need not decode every line.
-  std::string_view readRawLine();
   // Passes over lines up to the next one whose first character is `first` (ASCII) and
   // reads that one as readLine() does; nullopt, every line passed, when there is none.
   // The lines passed over are not decoded, but they are counted by lineNumber().
   std::optional<std::string_view> readNextLineStartingWith(char first);
-  // Decodes a line returned by readRawLine(), as readLine() would have returned it.
-  std::string_view decode(std::string_view raw);
   // The number of the last line read; after lines passed over to a mark, counting them
   // reads the file again up to there, once.
   std::size_t lineNumber() const;
@@ -82,6 +74,10 @@ class LineReader {
   ByteOrderMark byteOrderMark() const { return bom_; }
 
  private:
+  // The next line's bytes as stored (a byte-order mark at the start of the file
+  // dropped; a UTF-16 file gives its lines in UTF-8), and their decoding.
+  std::string_view readRawLine();
+  std::string_view decode(std::string_view raw);
   bool fill();
   std::size_t readSome(char* into, std::size_t size);
   std::size_t readUtf16(char* into, std::size_t size);

@@ -1,9 +1,8 @@
 #pragma once
 
-// The layout of both windows, one row per control. The window constructors walk these
-// tables, the widget tests iterate them, and the end-to-end helpers read the rows of
-// this file (tests/e2e/desktop.py), so each row stays on one line in this form:
-//   {"Name", ControlKind::..., {left, top, width, height}, background, text, font, tab},
+// The layout of both windows, one row per control, at the size each window opens at.
+// The window constructors walk these tables; the tests keep their own copy of the
+// rectangles, typed from the design, to compare the windows with.
 
 #include <array>
 #include <optional>

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 #include "captions/caption_texts.h"
@@ -11,17 +10,27 @@
 namespace quorvix {
 namespace {
 
-void ShowAndExit(const std::string& message) {
+// Set from a fatal error until the event loop has returned: the program is ending,
+// and no handler runs in between, whatever events are still queued.
+bool& Ending() {
+  static bool ending = false;
+  return ending;
+}
+
+void ShowAndEnd(const std::string& message) {
   std::fprintf(stderr, "quorvix: %s\n", message.c_str());
   std::fflush(stderr);
-  if (QApplication::instance() != nullptr) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QString::fromStdString(message));
-  }
-  std::exit(1);
+  Ending() = true;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return;
+  QObject::connect(
+      app, &QCoreApplication::aboutToQuit, app, [] { Ending() = false; }, Qt::SingleShotConnection);
+  QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QString::fromStdString(message));
+  QCoreApplication::exit(1);
 }
 
 FatalErrorReporter& Reporter() {
-  static FatalErrorReporter reporter = ShowAndExit;
+  static FatalErrorReporter reporter = ShowAndEnd;
   return reporter;
 }
 
@@ -34,6 +43,7 @@ FatalErrorReporter SetFatalErrorReporter(FatalErrorReporter reporter) {
 }
 
 void RunHandler(const std::function<void()>& handler) {
+  if (Ending()) return;
   try {
     handler();
   } catch (const std::exception& e) {

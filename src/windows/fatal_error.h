@@ -7,7 +7,8 @@
 namespace quorvix {
 
 // Fatal run-time errors end at one place: a message box titled with the application
-// title, the same text on stderr, and exit status 1. Tests put their own reporter in.
+// title, the same text on stderr, and the event loop ended with status 1, no handler
+// running before it returns. Tests put their own reporter in.
 using FatalErrorReporter = std::function<void(const std::string& message)>;
 
 void ReportFatalError(const std::string& message);

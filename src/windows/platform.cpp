@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <sys/stat.h>
 
 #include "captions/caption_texts.h"
 
@@ -31,6 +32,16 @@ void Clipboard::SetText(const std::string& text) { QApplication::clipboard()->se
 std::string Clipboard::GetText() { return QApplication::clipboard()->text().toStdString(); }
 
 void EndProgram(int status) { QCoreApplication::exit(status); }
+
+void StartNoSessionBus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  // A bus the user's service manager runs is found there without a launch.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat st;
+  if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &st) == 0 && S_ISSOCK(st.st_mode)) return;
+  // A transport no D-Bus library has: connecting fails at once, and nothing is launched.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 int VirtualKeyCode(const QKeyEvent& event) {
   int key = event.key();

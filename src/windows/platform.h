@@ -25,6 +25,12 @@ struct Clipboard {
 // Ends the program: the event loop returns `status` as soon as the handler is done.
 void EndProgram(int status = 0);
 
+// To be called before the application is made. Where no session bus is named and the
+// user has none running, D-Bus would launch one for the program (dbus-launch on X11),
+// which outlives it and writes under HOME; the bus is then named as one that cannot be
+// reached, and only accessibility is lost.
+void StartNoSessionBus();
+
 // The code of Enter, as a virtual key and as a typed character alike.
 inline constexpr int KEY_RETURN = 13;
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QPushButton;
@@ -13,6 +16,11 @@ class TextBox;
 // The reader window: the Latin text and the notes in one place, the lexicon box under
 // them, three buttons and a menu bar of three direct commands. It only lays out its
 // controls; the handlers are wired to them from outside.
+//
+// It opens at the size of its layout, which is also the smallest it can be. Enlarged,
+// the text and the notes take two thirds of the added height and the lexicon box one
+// third, all three the added width; the buttons keep their size and their distance
+// from the bottom, << by the left edge, >> by the right, the note button centred.
 class ReaderWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -33,8 +41,24 @@ class ReaderWindow : public QMainWindow {
 
   void SetCaption(const std::string& caption);
 
+  // The type of the Latin text, the notes and the lexicon box, for a class watching a
+  // projector: Ctrl+plus (or Ctrl+=) enlarges it by about a tenth, Ctrl+minus shrinks
+  // it, Ctrl+0 restores it; from half to four times its size at creation. It lasts
+  // until the program ends.
+  void EnlargeText();
+  void ShrinkText();
+  void RestoreTextSize();
+  // The type's size as a multiple of its size at creation.
+  double TextScale() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ApplyTextScale();
+
+  int textStep_ = 0;
+  std::vector<std::pair<TextBox*, QFont>> boxFonts_;
 };
 
 }  // namespace quorvix

@@ -1,10 +1,23 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringView>
+#include <QTextOption>
 #include <functional>
 #include <string>
 
 namespace quorvix {
+
+// Qt lays out a line without a break opportunity in time that grows with the square
+// of its length: one unbroken MiB takes minutes. A run longer than this is never laid
+// out as it stands.
+inline constexpr qsizetype kLongestRun = 1000;
+
+// The longest run of characters in `text` with no space, tab or line break among them;
+// a character outside the Basic Multilingual Plane counts once.
+qsizetype LongestUnbrokenRun(QStringView text);
+// `text` with a line break after every kLongestRun characters of a run that has none.
+QString BreakLongRuns(const QString& text);
 
 // A multi-line text box. Its Text keeps CR LF line breaks; on screen they are lines.
 // Click is the mouse button released over the box after a press in it (so the end of
@@ -12,7 +25,14 @@ namespace quorvix {
 class TextBox : public QPlainTextEdit {
   Q_OBJECT
  public:
+  // What the box does with a run longer than kLongestRun: breaks it into lines, or
+  // keeps the text exactly as given (a selection in it must be what was read) and
+  // wraps anywhere, in the middle of words too, while its text holds such a run.
+  enum class LongRuns { Break, WrapAnywhere };
+
   explicit TextBox(QWidget* parent = nullptr);
+  // For the next SetText on; WrapAnywhere at first.
+  void SetLongRuns(LongRuns longRuns) { longRuns_ = longRuns; }
 
   void SetText(const std::string& text);
   std::string Text() const;
@@ -33,6 +53,11 @@ class TextBox : public QPlainTextEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Typed or pasted text is kept as it comes; a long run in it wraps anywhere.
+  void WrapAnywhereIfLongRun(int from, int added);
+
+  LongRuns longRuns_ = LongRuns::WrapAnywhere;
+  QTextOption::WrapMode usualWrap_;
   bool pressedInside_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QWidget>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "windows/control_tables.h"
@@ -23,12 +25,17 @@ void InstallFontSubstitutes();
 // of each row, stacked and tab-ordered as the table says. Returns them in table order.
 std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const ControlRow> rows);
 
-// The control of that name among those BuildControls made.
+// The control of that name among those BuildControls made. A table without it, or
+// with a row of another kind, is a fault of the program: it throws std::logic_error.
 template <typename T>
 T* Control(const std::vector<QWidget*>& controls, const char* name) {
-  for (QWidget* w : controls)
-    if (w->objectName() == QLatin1String(name)) return static_cast<T*>(w);
-  return nullptr;
+  for (QWidget* w : controls) {
+    if (w->objectName() != QLatin1String(name)) continue;
+    if (auto* control = qobject_cast<T*>(w)) return control;
+    throw std::logic_error(std::string("the control ") + name + " is a " + w->metaObject()->className() + ", not a " +
+                           T::staticMetaObject.className());
+  }
+  throw std::logic_error(std::string("no control is named ") + name);
 }
 
 }  // namespace quorvix

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "inflection/annotated_lookup.h"
+#include "book/entry_format.h"
 #include "lookup/clean_word.h"
 #include "reading/shown_text.h"
 #include "windows/platform.h"
@@ -21,10 +21,12 @@ void WordLookup::LookUpSelection() {
   if (vars_.LookupWord.empty()) return;
   // A lookup lists no more than a box can lay out at once, with a line saying what is left out.
   // Only the entries the box lists are analysed: one lookup may match far more records.
+  // The search leaves LookupWord wrapped in "/", as the design's FindWord does.
   const std::string word = vars_.LookupWord;
-  std::size_t more = 0;
-  std::string first = search_.FindWord(vars_.LookupWord, kMaxListedEntries, more);
-  window_.LexBox->SetText(AnnotateBoxText(ListedEntries(std::move(first), more), word));
+  vars_.LookupWord = "/" + word + "/";
+  LookupResult found = search_.FindWord(word, kMaxListedEntries);
+  ReadForms(found);
+  window_.LexBox->SetText(BoxText(found));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

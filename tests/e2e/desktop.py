@@ -16,7 +16,6 @@ The package test runs only with QUORVIX_TEST_INSTALL=1 (or CI=true), as root:
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -206,11 +205,11 @@ class Desktop:
     any user connect (a program run as another user); command_timeout bounds each
     command run on the display.
 
-    The desktop has a session bus of its own, as a user's desktop has: without one,
-    libdbus would launch a bus for each program (where dbus-x11 is installed), writing
-    under its home and outliving it."""
+    The desktop has a session bus of its own, as a user's desktop has, unless
+    session_bus is False."""
 
-    def __init__(self, width=1280, height=1024, window_manager=True, open_access=False, command_timeout=10):
+    def __init__(self, width=1280, height=1024, window_manager=True, open_access=False, command_timeout=10,
+                 session_bus=True):
         self.command_timeout = command_timeout
         self.home = tempfile.mkdtemp(prefix="quorvix-e2e-home-")
         runtime = os.path.join(self.home, "run")
@@ -236,7 +235,8 @@ class Desktop:
                 raise RuntimeError("Xvfb did not start: " + self._log("xvfb.log"))
             self.display = ":" + number.decode()
             self.env = self._environment(runtime)
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus(runtime)
+            if session_bus:
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus(runtime)
             if window_manager:
                 with open(os.path.join(self.home, "openbox.log"), "wb") as log:
                     self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -531,6 +531,7 @@ class DesktopTest(unittest.TestCase):
     """One desktop for the test class, one fresh program and fixture folder per test."""
 
     screen = (1280, 1024)
+    session_bus = True
 
     @classmethod
     def program_path(cls):
@@ -542,7 +543,7 @@ class DesktopTest(unittest.TestCase):
         if not path or not os.path.isfile(path) or not os.access(path, os.X_OK):
             raise AssertionError("QUORVIX_BINARY must name the built quorvix program, not %r" % path)
         cls.binary = os.path.abspath(path)
-        cls.desktop = Desktop(*cls.screen)
+        cls.desktop = Desktop(*cls.screen, session_bus=cls.session_bus)
         cls.addClassCleanup(cls.desktop.close)
 
     def setUp(self):
@@ -575,30 +576,41 @@ class DesktopTest(unittest.TestCase):
         return proc
 
 
-# The layout of both windows, read from the tables the program is built from: each
-# control's rectangle in pixels, relative to its window's client area (the reader's
-# menu bar lies above that, inside the same X window). A window's own row gives its
-# position on the screen and its client size.
+# The layout of both windows as the design gives it, in twips (left, top, width,
+# height), typed here rather than read from the tables the program is built from: each
+# control's rectangle relative to its window's client area (the reader's menu bar lies
+# above that, inside the same X window); a window's own row gives its place on the
+# screen and its client size. LAYOUT holds the same in pixels.
 
-CONTROL_TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
-                              "src", "windows", "control_tables.h")
+DESIGN_TWIPS = {
+    "Quorvx1": (1005, 990, 7455, 5895),
+    "NoteBox": (360, 240, 6735, 4215),
+    "NoteButton": (2880, 5280, 1695, 375),
+    "LexBox": (360, 4440, 6735, 615),
+    "ForButton": (6120, 5280, 855, 435),
+    "RevButton": (480, 5280, 855, 435),
+    "LatinTextBox": (360, 240, 6735, 4215),
+    "Titlepg": (1110, 675, 7230, 5640),
+    "ContinueButton": (5640, 4680, 975, 495),
+    "QuitButton": (600, 4680, 975, 495),
+    "Picture1": (1560, 1680, 4095, 2295),
+    "Line2": (3120, 600, 615, 255),
+    "CopyriteBox": (2520, 4440, 2175, 975),
+    "TopBorder": (120, 0, 7215, 135),
+    "LeftBorder": (0, 0, 135, 5655),
+    "BottomBorder": (120, 5520, 7215, 135),
+    "RightBorder": (7080, 120, 135, 5415),
+    "Line4": (120, 1080, 6975, 255),
+    "Line3": (120, 840, 6975, 375),
+    "Line1": (240, 240, 6735, 375),
+}
 
 
 def twips_to_pixels(twips):
     return (twips + 7) // 15
 
 
-def read_layout(path=CONTROL_TABLES):
-    """{name: (x, y, width, height)} in pixels for every row of the tables."""
-    row = re.compile(r'\{"(\w+)",\s*(?:ControlKind::\w+,\s*)?\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}')
-    with open(path, encoding="utf-8") as f:
-        found = {m.group(1): tuple(twips_to_pixels(int(v)) for v in m.groups()[1:]) for m in row.finditer(f.read())}
-    if not found:
-        raise RuntimeError("no layout rows in " + path)
-    return found
-
-
-LAYOUT = read_layout()
+LAYOUT = {name: tuple(twips_to_pixels(v) for v in box) for name, box in DESIGN_TWIPS.items()}
 READER_WINDOW = LAYOUT["Quorvx1"]
 TITLE_WINDOW = LAYOUT["Titlepg"]
 READER_CLIENT = READER_WINDOW[2:]
@@ -609,9 +621,36 @@ REV_BUTTON = LAYOUT["RevButton"]
 NOTE_BUTTON = LAYOUT["NoteButton"]
 
 
-def reader_client_origin(desktop, reader):
+# How the reader's controls follow its client area as the user enlarges it: the share
+# of the added width by which each one's left and right edges move, and of the added
+# height its top and bottom edges. The text and the notes take two thirds of the added
+# height, the lexicon box one third; the buttons keep their size and their distance
+# from the bottom, << by the left edge, >> by the right, the note button centred.
+GROWTH = {
+    "NoteBox": (0, 1, 0, 2 / 3),
+    "LatinTextBox": (0, 1, 0, 2 / 3),
+    "LexBox": (0, 1, 2 / 3, 1),
+    "NoteButton": (0.5, 0.5, 1, 1),
+    "ForButton": (1, 1, 1, 1),
+    "RevButton": (0, 0, 1, 1),
+}
+
+
+def grown(name, client):
+    """Where the reader's control `name` stands in a client area of size `client`
+    (width, height), to within a pixel of rounding."""
+    x, y, w, h = LAYOUT[name]
+    left, right, top, bottom = GROWTH[name]
+    dx, dy = client[0] - READER_CLIENT[0], client[1] - READER_CLIENT[1]
+    x1, x2 = x + round(left * dx), x + w + round(right * dx)
+    y1, y2 = y + round(top * dy), y + h + round(bottom * dy)
+    return (x1, y1, x2 - x1, y2 - y1)
+
+
+def reader_client_origin(desktop, reader, client_height=READER_CLIENT[1]):
+    """The top-left corner of the reader's client area, below its menu bar, on the screen."""
     x, y, w, h = desktop.geometry(reader)
-    return x, y + h - READER_CLIENT[1]
+    return x, y + h - client_height
 
 
 def on_screen(origin, rect, inset=0):

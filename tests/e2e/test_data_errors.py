@@ -53,6 +53,19 @@ class DataErrorTest(desktop.DesktopTest):
                         self.desktop.click(*forward)
                 self.expect_fatal(program, file_name, [reader] if reader else [])
 
+    def test_a_deleted_current_directory_is_a_folder_without_the_data_files(self):
+        write_nothing = tempfile.mkdtemp(prefix="gone-", dir=self.work)
+        # The shell removes the folder it was started in, then becomes the reader there.
+        program = desktop.Program(self.desktop, self.binary, write_nothing,
+                                  prefix=("sh", "-c", 'rmdir -- "%s" && exec "$0"' % write_nothing))
+        self.addCleanup(program.stop)
+        desktop.wait_for("the message on the program's output",
+                         lambda: "quorvix.txt" in program.output() or program.ended())
+        self.assertEqual(program.fatal_lines(), ['quorvix: The file "quorvix.txt" in the folder "." was not found.'],
+                         program.output())
+        program.dismiss_dialog()
+        self.assertEqual(program.wait_exit(), 1, program.output())
+
 
 if __name__ == "__main__":
     desktop.main()

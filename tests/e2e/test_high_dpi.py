@@ -37,6 +37,27 @@ class HighDpiTest(desktop.DesktopTest):
         # The client area under the menu bar is doubled, and so is the menu bar.
         self.assertGreater(rh - 2 * desktop.READER_CLIENT[1], 30)
         d.focus(reader)
+
+        # Maximised (openbox does so on a double-click in the title bar), the boxes take
+        # the room in the layout's proportions, in pixels twice the size.
+        menu = rh - 2 * desktop.READER_CLIENT[1]
+        top_frame = d.frame_extents(reader)[2]
+        d.click(rx + rw // 2, ry - top_frame // 2, times=2)
+        desktop.wait_for("the reader maximised", lambda: d.geometry(reader)[2] == self.screen[0])
+        x, y, w, h = d.geometry(reader)
+        client = (w // 2, (h - menu) // 2)
+        lex = doubled(desktop.grown("LexBox", client))
+        lex = (x + lex[0], y + menu + lex[1], lex[2], lex[3])
+        inner = (lex[0] + 8, lex[1] + 8, lex[2] - 16, lex[3] - 16)
+
+        def lexicon_filled():
+            shot = d.screenshot()
+            return shot if shot.count(inner, lambda p: p == CYAN) == inner[2] * inner[3] else None
+        shot = desktop.wait_for("the lexicon box painted at its new size", lexicon_filled)
+        # Just outside it, the text box above and the teal of the client area.
+        self.assertEqual(shot.pixel(lex[0] + lex[2] // 2, lex[1] - 8), WHITE)
+        self.assertNotEqual(shot.pixel(lex[0] + lex[2] // 2, lex[1] + lex[3] + 4), CYAN)
+        self.assertNotEqual(shot.pixel(lex[0] - 6, lex[1] + lex[3] // 2), CYAN)
         d.key("alt+x")
         program.only_window(TITLE_NAME)
 

@@ -510,24 +510,56 @@ class NestedWestonTest(WaylandTest):
         self.assertQuiet(program)
 
 
-    def test_closing_the_reader_with_its_close_button_ends_the_program_with_status_0(self):
-        program, reader = self.start_on_reader()
-        x, y, w, h = self.reader_client()
-        # Qt draws the title bar above the menu bar; its rightmost mark is the close
-        # button's cross.
+    def title_bar_marks(self, client):
+        """The runs of inked columns of the buttons Qt draws right in the reader's title
+        bar, left to right, and the rows they span."""
+        x, y, w, h = client
         shot = self.x11.screenshot()
-        band = (x + w - 60, max(0, y - 70), 60, 45)
+        band = (x + w - 80, max(0, y - 70), 80, 48)
         marks = desktop.ink_rows(shot, band)
         self.assertTrue(marks, "no buttons above the reader's menu bar")
-        top, bottom, _, _ = marks[0]
+        # The lowest marks: above the title bar the band may reach the compositor's
+        # patterned background.
+        top, bottom, _, _ = marks[-1]
         columns = [c for c in range(band[0], band[0] + band[2])
                    if any(desktop.is_ink(shot.pixel(c, r)) for r in range(top, bottom + 1))]
-        # The last run of inked columns: the cross, right of the maximize button.
-        right = columns[-1]
-        left = right
-        while left - 1 in columns:
-            left -= 1
-        self.x11.click((left + right) // 2, (top + bottom) // 2)
+        runs = []
+        for c in columns:
+            if runs and runs[-1][1] == c - 1:
+                runs[-1][1] = c
+            else:
+                runs.append([c, c])
+        return runs, (top + bottom) // 2
+
+    def test_maximised_the_reader_fills_the_output_in_the_designs_proportions(self):
+        program, reader = self.start_on_reader()
+        client = self.reader_client()
+        runs, row = self.title_bar_marks(client)
+        self.assertGreaterEqual(len(runs), 2, (runs, client))
+        # Left of the close button's cross: the maximize button.
+        left, right = runs[-2]
+        self.x11.click((left + right) // 2, row)
+        grown = wait_for("the reader maximised", lambda: (lambda b: b if b and b[2] > self.output_size[0] - 20
+                                                          else None)(bounding_box(self.x11.screenshot(), TEAL)))
+        self.assertGreater(grown[3], desktop.READER_CLIENT[1] + 150)
+        want = desktop.grown("LexBox", grown[2:])
+        lex = wait_for("the lexicon box at its new size", lambda: (lambda b: b if b and abs(b[2] - want[2]) <= 6
+                                                                   else None)(bounding_box(self.x11.screenshot(), CYAN)))
+        for got, expected in zip(lex, desktop.on_screen(grown[:2], want)):
+            self.assertLessEqual(abs(got - expected), 3, (lex, want, grown))
+        # The buttons where the layout keeps them, and working there.
+        forward = desktop.centre(desktop.on_screen(grown[:2], desktop.grown("ForButton", grown[2:])))
+        self.x11.click(*forward)
+        self.keys_to(program, desktop.reader_name(2))
+        self.assertQuiet(program)
+
+    def test_closing_the_reader_with_its_close_button_ends_the_program_with_status_0(self):
+        program, reader = self.start_on_reader()
+        # Qt draws the title bar above the menu bar; its rightmost mark is the close
+        # button's cross.
+        runs, row = self.title_bar_marks(self.reader_client())
+        left, right = runs[-1]
+        self.x11.click((left + right) // 2, row)
         self.assertEqual(program.wait_exit(), 0, program.output())
         self.assertQuiet(program)
 

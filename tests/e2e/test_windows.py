@@ -1,6 +1,10 @@
 """The two windows on a real desktop: the title window as it opens, the switch between
 the windows, and every way the program ends."""
 
+import os
+import shutil
+import signal
+
 import desktop
 from desktop import CYAN, TITLE_NAME, WHITE, reader_name
 
@@ -95,6 +99,54 @@ class EndingTest(desktop.DesktopTest):
         program, title = self.start_on_title()
         self.desktop.key("alt+F4")
         self.check_ends(program)
+
+
+def processes_with_home(home):
+    """PIDs of the processes whose environment names `home` as HOME: the program, and
+    whatever it started, wherever the system has moved them since."""
+    marker = b"HOME=" + home.encode() + b"\0"
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                if marker in f.read() + b"\0":
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+class NoSessionBusTest(desktop.DesktopTest):
+    """A desktop without a session bus: D-Bus would launch one for the program (with
+    dbus-launch, from the Debian package dbus-x11), to outlive it and write under HOME.
+    The reader starts none; it loses only accessibility."""
+
+    session_bus = False
+
+    def test_the_reader_starts_no_bus_writes_nothing_and_works(self):
+        if shutil.which("dbus-launch") is None:
+            self.skipTest("dbus-launch is not installed (Debian package dbus-x11): no bus could be launched")
+        self.assertNotIn("DBUS_SESSION_BUS_ADDRESS", self.desktop.env)
+        home = os.path.join(self.work, "home")
+        os.mkdir(home)
+        # Should a bus be launched after all, it is ended with the test that found it.
+        self.addCleanup(lambda: [os.kill(pid, signal.SIGTERM) for pid in processes_with_home(home)])
+        program, title = self.start_on_title(extra_env={"HOME": home})
+        d = self.desktop
+        d.key("alt+p")
+        reader = program.only_window(reader_name(1))
+        d.focus(reader)
+        origin = desktop.reader_client_origin(d, reader)
+        d.click(*desktop.centre(desktop.on_screen(origin, desktop.FOR_BUTTON)))
+        program.only_window(reader_name(2))
+        self.assertEqual(processes_with_home(home), [program.pid])
+        d.key("alt+F4")
+        self.assertEqual(program.wait_exit(), 0, program.output())
+        self.assertEqual(processes_with_home(home), [], "processes outlive the reader")
+        self.assertEqual(os.listdir(home), [], "the reader wrote under its home")
+        self.assertEqual(program.output(), "")
 
 
 if __name__ == "__main__":

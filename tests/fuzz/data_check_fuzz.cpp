@@ -2,7 +2,7 @@
 // it reports faults, and never crashes, hangs or throws.
 // Input: quorvix.txt, quohdwds.dat and quorvlex.txt, parted by the separator line;
 // a part that is not there is a missing file.
-#include "data_check.h"
+#include "book/data_check.h"
 #include "fuzz_support.h"
 
 using namespace quorvix;

@@ -2,9 +2,12 @@
 // algorithm reads: record by record, each match reading the lexicon from its start.
 // Input: the word, the index, the lexicon and headwords to look up directly (one a
 // line), parted by the separator line; a part that is not there is a missing file.
+#include <algorithm>
 #include <optional>
 
 #include "../lookup/literal_search.h"
+#include "book/entry_format.h"
+#include "book/study_book.h"
 #include "fuzz_support.h"
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
@@ -36,10 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LexiconSearch search(folders);
 
   reference::Outcome found;
-  std::string lookupWord = word;
   try {
-    found.lexText = search.FindWord(lookupWord);
-    fuzz::Require(lookupWord == "/" + word + "/", "the word is not left wrapped in \"/\"");
+    found.lexText = reference::ListedText(search.FindWord(word));
     fuzz::Require(fuzz::IsUtf8(found.lexText), "the box text is not UTF-8");
     fuzz::Require(fuzz::IsBoxText(found.lexText), "the box text is not lines each ending in CR LF");
   } catch (const DataFileError& e) {
@@ -47,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Require(found == reference::LiteralFindWord(folders, word), "the search differs from its algorithm");
 
-  // Many words at once, each as FindWord finds it: the word and the cleaned lines of the
-  // last part. A fault of any of them is a fault of all.
+  // The whole book in memory, as the study aids and the checks read it: the headwords
+  // of each word and the first line that begins with each, against the literal search.
   std::vector<std::string> words = {word};
   if (parts.size() > 3)
     for (std::string w : Lines(parts[3])) {
@@ -62,40 +63,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     anyFault = anyFault || each.back().faultFile.has_value();
   }
   try {
-    std::vector<std::string> texts = search.FindWords(words);
-    fuzz::Require(!anyFault, "many words at once find what one word alone faults on");
-    for (std::size_t i = 0; i < words.size(); ++i)
-      fuzz::Require(texts[i] == each[i].lexText, "a word among many finds what it does not find alone");
+    std::vector<IndexRecord> records = ReadIndex(folders.locate(kHeadwordIndexFile));
+    std::vector<LexiconEntry> lexicon = ReadLexicon(folders.locate(kLexiconFile));
+    HeadwordTable table(records, lexicon);
+    fuzz::Require(!anyFault, "the book's readers read what the search faults on");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      // The literal search lists a headword once for each record that lists the word;
+      // the table names it once: compare the lines each reaches, each once.
+      std::vector<std::string> mine, theirs;
+      for (int id : table.HeadwordsOf(words[i]))
+        if (const LexiconEntry* entry = table.EntryOf(id)) mine.push_back(Shown(entry->line));
+      std::string_view text = each[i].lexText;
+      for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(end + 2)) {
+        std::string line(text.substr(0, end));
+        if (std::find(theirs.begin(), theirs.end(), line) == theirs.end()) theirs.push_back(line);
+      }
+      std::vector<std::string> mineOnce;
+      for (const std::string& m : mine)
+        if (std::find(mineOnce.begin(), mineOnce.end(), m) == mineOnce.end()) mineOnce.push_back(m);
+      fuzz::Require(mineOnce == theirs, "the book in memory finds another entry than the search");
+    }
   } catch (const DataFileError&) {
-    fuzz::Require(anyFault, "many words at once fault where each alone does not");
+    // The readers read every line of both files, the search only as far as it needs.
   }
 
-  // Headwords of any text, many at once or one by one: the first line beginning with each.
+  // Headwords of any text: the first line beginning with each, in one pass.
   if (parts.size() > 3) {
     std::vector<std::string> headwords = Lines(parts[3]);
     for (std::string& h : headwords)
       if (!h.empty() && h.back() == '\r') h.pop_back();
-    std::vector<std::optional<reference::Entry>> expected;
-    std::optional<std::string> expectedFault, fault;
     try {
-      for (const std::string& h : headwords) expected.push_back(reference::LiteralFirstEntry(folders, h));
-    } catch (const DataFileError& e) {
-      expectedFault = e.file();
-    }
-    std::vector<std::optional<LexiconSearch::Entry>> entries;
-    try {
-      entries = search.FirstEntries(headwords);
-    } catch (const DataFileError& e) {
-      fault = e.file();
-    }
-    fuzz::Require(fault == expectedFault, "the lexicon search faults where its algorithm does not, or not where it does");
-    if (!fault) {
+      std::vector<LexiconEntry> lexicon = ReadLexicon(folders.locate(kLexiconFile));
+      FirstLineFinder finder(headwords);
+      for (const LexiconEntry& e : lexicon)
+        if (!finder.Offer(e.line, e.lineNumber)) break;
       for (std::size_t i = 0; i < headwords.size(); ++i) {
-        fuzz::Require(entries[i].has_value() == expected[i].has_value(), "a headword is found where it is not");
-        if (entries[i])
-          fuzz::Require(entries[i]->line == expected[i]->line && entries[i]->lineNumber == expected[i]->lineNumber,
-                        "a headword finds another line");
+        std::optional<reference::Entry> expected = reference::LiteralFirstEntry(folders, headwords[i]);
+        fuzz::Require(finder.found()[i].has_value() == expected.has_value(), "a headword is found where it is not");
+        if (expected) fuzz::Require(*finder.found()[i] == expected->lineNumber, "a headword finds another line");
       }
+    } catch (const DataFileError&) {
     }
   }
   return 0;

@@ -2,20 +2,20 @@
 // genitive, principal parts) is among the forms made from it, long vowels and all.
 #include <gtest/gtest.h>
 
+#include "book/book_files.h"
 #include "inflection/word_forms.h"
-#include "reading/line_reader.h"
 
 namespace quorvix {
 namespace {
 
 TEST(BundledLexicon, EachHeadingMakesItsOwnWords) {
-  LineReader lexicon(DataFolders({QUORVIX_DATA_DIR}).locate(kLexiconFile));
+  LexiconReader lexicon(DataFolders({QUORVIX_DATA_DIR}).locate(kLexiconFile));
   std::size_t headings = 0;
-  while (!lexicon.atEnd()) {
-    std::string heading(HeadingOfEntry(lexicon.readLine()));
+  for (LexiconEntry entry; lexicon.Next(entry);) {
+    std::string heading(entry.heading());
     ++headings;
     auto forms = FormsOfHeading(heading);
-    ASSERT_TRUE(forms.has_value()) << "line " << lexicon.lineNumber() << ": " << heading;
+    ASSERT_TRUE(forms.has_value()) << "line " << entry.lineNumber << ": " << heading;
     std::string_view rest = heading;
     // The words before the label: "capi~o", "capere", "c~ep~i", "captum"; "adeptus sum".
     for (std::size_t comma; (comma = rest.find(", ")) != std::string_view::npos; rest.remove_prefix(comma + 2)) {
@@ -24,7 +24,7 @@ TEST(BundledLexicon, EachHeadingMakesItsOwnWords) {
       if (word.ends_with(" sum")) word.erase(word.size() - 4);
       if (word.starts_with("-")) word.erase(0, 1);
       bool made = std::any_of(forms->begin(), forms->end(), [&](const WordForm& f) { return f.marked == word; });
-      EXPECT_TRUE(made) << "line " << lexicon.lineNumber() << ": " << word << " in " << heading;
+      EXPECT_TRUE(made) << "line " << entry.lineNumber << ": " << word << " in " << heading;
     }
   }
   EXPECT_GT(headings, 900u);

@@ -1,5 +1,5 @@
 // Nouns, from the tables of a school grammar.
-#include "inflection/annotated_lookup.h"
+#include "book/entry_format.h"
 #include "paradigm_table.h"
 
 namespace quorvix {
@@ -241,7 +241,11 @@ TEST(Headings, AHeadingLongerThanAnyLexiconsGetsNoForms) {
   // A 16 MiB entry line is shown as it stands, with no analysis built for it.
   std::string line = heading(8 << 20) + " \u2014 wolf";
   std::string word(8 << 20, 'l');
-  EXPECT_EQ(AnnotateEntry(line, word + "us"), line);
+  LookupResult result;
+  result.word = word + "us";
+  result.entries.push_back(FoundEntry{"", 0, LexiconEntry{line, 1}, {}});
+  ReadForms(result);
+  EXPECT_TRUE(EntryLine(result.entries.front()) == Shown(line));
 }
 
 }  // namespace

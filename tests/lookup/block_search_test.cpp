@@ -3,6 +3,7 @@
 // around the first block boundary.
 #include <gtest/gtest.h>
 
+#include "book/study_book.h"
 #include "literal_search.h"
 #include "lookup/block_scan.h"
 #include "lookup/lexicon_search.h"
@@ -70,16 +71,18 @@ TEST(BlockSearch, AgreesWithTheLiteralSearchAroundTheBlockBoundary) {
     for (const std::string eol : {"\r\n", "\n", "\r"}) {
       std::string index = WithEol(c.index, eol), lexicon = WithEol(c.lexicon, eol);
       for (std::size_t before = 1; before <= index.size() + 2; ++before) {
-        SCOPED_TRACE(std::string(c.what) + ", line ends " + (eol == "\r\n" ? "CR LF" : eol == "\n" ? "LF" : "CR") +
+        SCOPED_TRACE(std::string(c.what) + ", line ends " +
+                     (eol == "\r\n" ? "CR LF"
+                      : eol == "\n" ? "LF"
+                                    : "CR") +
                      ", boundary " + std::to_string(before) + " bytes before the end of the index's tail");
         folder.Write(kHeadwordIndexFile, IndexFiller(kSearchBlockSize + before - index.size(), eol) + index);
         std::size_t lexiconBefore = std::min(before, lexicon.size() + 2);
         folder.Write(kLexiconFile, LexiconFiller(kSearchBlockSize + lexiconBefore - lexicon.size(), eol) + lexicon);
         reference::Outcome expected = reference::LiteralFindWord(folder.folders(), "lupus");
         reference::Outcome got;
-        std::string word = "lupus";
         try {
-          got.lexText = search.FindWord(word);
+          got.lexText = reference::ListedText(search.FindWord("lupus"));
         } catch (const DataFileError& e) {
           got.faultFile = e.file();
         }
@@ -101,47 +104,49 @@ TEST(BlockSearch, CountsACrLfCutByTheBoundaryOnce) {
       std::string index = IndexFiller(kSearchBlockSize - 1 + shift, eol) + "lupus" + eol + "/lupus/" + eol;
       folder.Write(kHeadwordIndexFile, index);
       folder.Write(kLexiconFile, LexiconFiller(kSearchBlockSize - 1 + shift, eol) + "lupus: wolf" + eol);
-      std::string word = "lupus";
-      EXPECT_EQ(search.FindWord(word), "lupus: wolf\r\n") << "shift " << shift << ", line end of " << eol.size();
-      auto entry = search.FirstEntry("lupus");
-      ASSERT_TRUE(entry);
-      EXPECT_EQ(entry->lineNumber, reference::LiteralFirstEntry(folder.folders(), "lupus")->lineNumber);
+      LookupResult found = search.FindWord("lupus");
+      EXPECT_EQ(reference::ListedText(found), "lupus: wolf\r\n") << "shift " << shift << ", line end of " << eol.size();
+      ASSERT_EQ(found.entries.size(), 1u);
+      ASSERT_TRUE(found.entries[0].entry);
+      EXPECT_EQ(found.entries[0].entry->lineNumber,
+                reference::LiteralFirstEntry(folder.folders(), "lupus")->lineNumber);
     }
   }
 }
 
 TEST(BlockSearch, FindsTheEntriesOfManyHeadwordsInOnePass) {
   TestFolder folder;
-  std::string index, lexicon = "\xEF\xBB\xBF";
-  std::vector<std::string> headwords;
+  std::vector<std::string> records, headwords;
+  std::string lexicon = "\xEF\xBB\xBF";
   // More headwords than are sought across the block, so that they are looked up in a
   // table, some of them prefixes of others, one of them empty, one not ASCII.
   for (int i = 0; i < 20; ++i) {
     std::string h = "verbum" + std::string(i % 4, 'a') + std::to_string(i);
     headwords.push_back(h);
-    index += h + "\r\n/lupus/\r\n";
     lexicon += h + ": entry " + std::to_string(i) + "\r\n";
   }
   headwords.insert(headwords.end(), {"verbum", "", "n\u00E2vis", "absent"});
-  index += "verbum\r\n/lupus/\r\n\r\n/lupus/\r\nn\u00E2vis\r\n/lupus/\r\nabsent\r\n/lupus/\r\n";
   lexicon += "n\xE2vis: ship\r\n";
-  folder.Write(kHeadwordIndexFile, index);
   folder.Write(kLexiconFile, lexicon);
   LexiconSearch search(folder.folders());
   for (std::size_t count : {std::size_t{1}, std::size_t{3}, headwords.size()}) {
     std::vector<std::string> some(headwords.end() - count, headwords.end());
-    auto entries = search.FirstEntries(some);
+    std::string index;
+    for (const std::string& h : some) index += h + "\r\n/lupus/\r\n";
+    folder.Write(kHeadwordIndexFile, index);
+    LookupResult found = search.FindWord("lupus");
+    ASSERT_EQ(found.entries.size(), some.size());
     for (std::size_t i = 0; i < some.size(); ++i) {
       auto expected = reference::LiteralFirstEntry(folder.folders(), some[i]);
-      ASSERT_EQ(entries[i].has_value(), expected.has_value()) << some[i];
+      const auto& entry = found.entries[i].entry;
+      ASSERT_EQ(entry.has_value(), expected.has_value()) << some[i];
       if (expected) {
-        EXPECT_EQ(entries[i]->line, expected->line) << some[i];
-        EXPECT_EQ(entries[i]->lineNumber, expected->lineNumber) << some[i];
+        EXPECT_EQ(entry->line, expected->line) << some[i];
+        EXPECT_EQ(entry->lineNumber, expected->lineNumber) << some[i];
       }
     }
+    EXPECT_EQ(reference::ListedText(found), reference::LiteralFindWord(folder.folders(), "lupus").lexText);
   }
-  std::string word = "lupus";
-  EXPECT_EQ(search.FindWord(word), reference::LiteralFindWord(folder.folders(), "lupus").lexText);
 }
 
 // A file that begins with a UTF-16 byte-order mark is read line by line by the channel,
@@ -159,16 +164,22 @@ TEST(BlockSearch, ReadsAUtf16FileAsTheChannelReadsIt) {
       std::string index = "lupus\r\n/lupus/lupi/\r\n";
       folder.Write(kHeadwordIndexFile, indexToo ? utf16(index, littleEndian) : index);
       folder.Write(kLexiconFile, utf16("canis: dog\r\nlupus: wolf\r\n", littleEndian));
-      std::string word = "lupi";
       reference::Outcome got;
       try {
-        got.lexText = search.FindWord(word);
+        got.lexText = reference::ListedText(search.FindWord("lupi"));
       } catch (const DataFileError& e) {
         got.faultFile = e.file();
       }
       EXPECT_EQ(got, reference::LiteralFindWord(folder.folders(), "lupi")) << littleEndian << indexToo;
+      // The book's readers, as the study aids and the checks use them, read it alike.
       try {
-        EXPECT_EQ(search.FindWords({"lupi"}).front(), got.lexText);
+        std::vector<IndexRecord> records = ReadIndex(folder.folders().locate(kHeadwordIndexFile));
+        std::vector<LexiconEntry> lexicon = ReadLexicon(folder.folders().locate(kLexiconFile));
+        HeadwordTable table(records, lexicon);
+        std::string text;
+        for (int id : table.HeadwordsOf("lupi"))
+          if (const LexiconEntry* entry = table.EntryOf(id)) text += Shown(entry->line) + "\r\n";
+        EXPECT_EQ(text, got.lexText);
         EXPECT_FALSE(got.faultFile);
       } catch (const DataFileError& e) {
         EXPECT_EQ(e.file(), got.faultFile.value_or("no fault"));
@@ -199,9 +210,8 @@ TEST(BlockSearch, RefusesALineLongerThanTheLimit) {
   for (const Case& c : cases) {
     folder.Write(kHeadwordIndexFile, c.index);
     folder.Write(kLexiconFile, c.lexicon);
-    std::string word = "lupus";
     try {
-      EXPECT_EQ(search.FindWord(word), "lupus: wolf\r\n");
+      EXPECT_EQ(reference::ListedText(search.FindWord("lupus")), "lupus: wolf\r\n");
       EXPECT_EQ(c.fault, nullptr);
     } catch (const DataFileError& e) {
       ASSERT_NE(c.fault, nullptr) << e.what();

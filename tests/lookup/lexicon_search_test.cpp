@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "book/entry_format.h"
+#include "book/study_book.h"
+#include "lookup/literal_search.h"
 #include "reading/data_file_error.h"
 #include "test_folder.h"
 
 namespace quorvix {
 namespace {
 
+using reference::ListedText;
 using testing::TestFolder;
 
 // A small book: each case below looks one word up in it.
@@ -42,30 +50,47 @@ TEST_P(FindWordTest, ListsTheEntryOfEveryMatchingRecordInIndexOrder) {
   folder.Write("quohdwds.dat", kIndex);
   folder.Write("quorvlex.txt", kLexicon);
   LexiconSearch search(folder.folders());
-  std::string word = GetParam().word;
-  EXPECT_EQ(search.FindWord(word), GetParam().lexText) << GetParam().word;
-  EXPECT_EQ(word, "/" + std::string(GetParam().word) + "/");
+  EXPECT_EQ(ListedText(search.FindWord(GetParam().word)), GetParam().lexText) << GetParam().word;
+}
+
+// The search returns values: each matching record's headword and line, and the entry
+// it reaches as stored, or none.
+TEST(FindWord, ReturnsTheRecordsAndTheirEntriesAsStored) {
+  TestFolder folder;
+  folder.Write("quohdwds.dat", kIndex);
+  folder.Write("quorvlex.txt", kLexicon);
+  LookupResult found = LexiconSearch(folder.folders()).FindWord("lupi");
+  EXPECT_EQ(found.word, "lupi");
+  EXPECT_EQ(found.more, 0u);
+  ASSERT_EQ(found.entries.size(), 2u);
+  EXPECT_EQ(found.entries[0].headword, "lupus");
+  EXPECT_EQ(found.entries[0].indexLine, 1u);
+  ASSERT_TRUE(found.entries[0].entry);
+  EXPECT_EQ(found.entries[0].entry->line, "lupus, lup~i, m.: wolf");
+  EXPECT_EQ(found.entries[0].entry->lineNumber, 2u);
+  EXPECT_EQ(found.entries[1].headword, "nullus");
+  EXPECT_EQ(found.entries[1].indexLine, 11u);
+  EXPECT_FALSE(found.entries[1].entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindWordTest,
-    ::testing::Values(
-        SearchCase{"vulpes", ""},  // no record lists it
-        // two records list it, in index order; "lupus" heads two records
-        SearchCase{"lupus", "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n"},
-        SearchCase{"lupo", "lupus, lup\u00EE, m.: wolf\r\nlupus, lup\u00EE, m.: wolf\r\n"},
-        // nullus has no lexicon line: only lupus's entry shows
-        SearchCase{"lupi", "lupus, lup\u00EE, m.: wolf\r\n"},
-        SearchCase{"canis", ""},    // a forms line that does not begin with "/" never finds its first form
-        SearchCase{"canem", "canis, canis, m.: dog\r\n"},
-        SearchCase{"ovem", ""},     // nor its last form without a closing "/"
-        SearchCase{"lup", ""},      // no form inside a longer one
-        SearchCase{"homo", "homo, hominis, m.: human being\r\n"},
-        SearchCase{"nemo", ""},     // the headword line is not searched, and nullus has no entry
-        SearchCase{"am", "amo, am\u00E2re: to love\r\n"},  // the first line beginning with "am"
-        SearchCase{"vacuum", "amo, am\u00E2re: to love\r\n"},  // an empty headword takes the first line
-        // the marks of the headword are compared as stored, then converted
-        SearchCase{"gaudium", "gaudi\u00FBm, gaudi\u00EE, n.: joy\r\n"}));
+    ::testing::Values(SearchCase{"vulpes", ""},  // no record lists it
+                      // two records list it, in index order; "lupus" heads two records
+                      SearchCase{"lupus", "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n"},
+                      SearchCase{"lupo", "lupus, lup\u00EE, m.: wolf\r\nlupus, lup\u00EE, m.: wolf\r\n"},
+                      // nullus has no lexicon line: only lupus's entry shows
+                      SearchCase{"lupi", "lupus, lup\u00EE, m.: wolf\r\n"},
+                      SearchCase{"canis", ""},  // a forms line that does not begin with "/" never finds its first form
+                      SearchCase{"canem", "canis, canis, m.: dog\r\n"},
+                      SearchCase{"ovem", ""},  // nor its last form without a closing "/"
+                      SearchCase{"lup", ""},   // no form inside a longer one
+                      SearchCase{"homo", "homo, hominis, m.: human being\r\n"},
+                      SearchCase{"nemo", ""},  // the headword line is not searched, and nullus has no entry
+                      SearchCase{"am", "amo, am\u00E2re: to love\r\n"},      // the first line beginning with "am"
+                      SearchCase{"vacuum", "amo, am\u00E2re: to love\r\n"},  // an empty headword takes the first line
+                      // the marks of the headword are compared as stored, then converted
+                      SearchCase{"gaudium", "gaudi\u00FBm, gaudi\u00EE, n.: joy\r\n"}));
 
 // A box that lists only the first entries gathers only those and counts the rest; a
 // record whose headword has no entry counts for neither.
@@ -83,27 +108,32 @@ TEST(FindWord, GathersAtMostTheEntriesABoxListsAndCountsTheRest) {
   for (const Limit& limit : {Limit{0, "", 3}, Limit{1, "lupus, lup\u00EE, m.: wolf\r\n", 2},
                              Limit{2, "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n", 1},
                              Limit{3, all, 0}, Limit{100, all, 0}}) {
-    std::string word = "lupi";
-    std::size_t more = 99;
-    std::string text = search.FindWord(word, limit.maxEntries, more);
-    EXPECT_EQ(text, limit.lexText) << limit.maxEntries;
-    EXPECT_EQ(more, limit.more) << limit.maxEntries;
-    EXPECT_EQ(word, "/lupi/");
+    LookupResult found = search.FindWord("lupi", limit.maxEntries);
+    EXPECT_EQ(ListedText(found), limit.lexText) << limit.maxEntries;
+    EXPECT_EQ(found.more, limit.more) << limit.maxEntries;
   }
 }
 
-TEST(FindWords, FindsForEachWordWhatFindWordFinds) {
+// The whole book in memory, as the study aids and the checks read it, finds for each
+// word the headwords and entries that the search finds.
+TEST(HeadwordTable, FindsForEachWordWhatFindWordFinds) {
   TestFolder folder;
   folder.Write("quohdwds.dat", std::string(kIndex) + "\r\nlupus\r\n/lupi/lupus/lupi/");
   folder.Write("quorvlex.txt", kLexicon);
   LexiconSearch search(folder.folders());
-  std::vector<std::string> words = {"lupus", "vulpes", "lupo", "lupi", "canis", "canem", "ovem", "lup",
-                                    "homo", "nemo", "am", "vacuum", "gaudium", "lupus"};
-  std::vector<std::string> texts = search.FindWords(words);
-  ASSERT_EQ(texts.size(), words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::string word = words[i];
-    EXPECT_EQ(texts[i], search.FindWord(word)) << words[i];
+  std::vector<IndexRecord> records = ReadIndex(folder.folders().locate(kHeadwordIndexFile));
+  std::vector<LexiconEntry> lexicon = ReadLexicon(folder.folders().locate(kLexiconFile));
+  HeadwordTable table(records, lexicon);
+  for (const char* word : {"lupus", "vulpes", "lupo", "lupi", "canis", "canem", "ovem", "lup", "homo", "nemo", "am",
+                           "vacuum", "gaudium"}) {
+    // The table names a headword once however many records list the word under it.
+    std::vector<std::string> expected, got;
+    for (const FoundEntry& f : search.FindWord(word).entries)
+      if (f.entry && std::find(expected.begin(), expected.end(), f.entry->line) == expected.end())
+        expected.push_back(f.entry->line);
+    for (int id : table.HeadwordsOf(word))
+      if (const LexiconEntry* entry = table.EntryOf(id)) got.push_back(entry->line);
+    EXPECT_EQ(got, expected) << word;
   }
 }
 
@@ -112,11 +142,9 @@ TEST(FindWord, EveryLookupReadsTheFilesAfresh) {
   folder.Write("quohdwds.dat", "lupus\r\n/lupus/\r\n");
   folder.Write("quorvlex.txt", "lupus: wolf\r\n");
   LexiconSearch search(folder.folders());
-  std::string word = "lupus";
-  EXPECT_EQ(search.FindWord(word), "lupus: wolf\r\n");
+  EXPECT_EQ(ListedText(search.FindWord("lupus")), "lupus: wolf\r\n");
   folder.Write("quorvlex.txt", "lupus: a wolf, edited\r\n");
-  word = "lupus";
-  EXPECT_EQ(search.FindWord(word), "lupus: a wolf, edited\r\n");
+  EXPECT_EQ(ListedText(search.FindWord("lupus")), "lupus: a wolf, edited\r\n");
 }
 
 TEST(FindWord, FaultsNameTheFile) {
@@ -131,14 +159,46 @@ TEST(FindWord, FaultsNameTheFile) {
     if (c.index) folder.Write("quohdwds.dat", c.index);
     if (c.lexicon) folder.Write("quorvlex.txt", c.lexicon);
     LexiconSearch search(folder.folders());
-    std::string word = "lupus";
     try {
-      search.FindWord(word);
+      search.FindWord("lupus");
       ADD_FAILURE() << "no fault for " << c.file;
     } catch (const DataFileError& e) {
       EXPECT_EQ(e.file(), c.file);
       EXPECT_EQ(e.folder(), folder.path().string());
     }
+  }
+}
+
+}  // namespace
+}  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// The bundled book lists another headword for a form only when a reader could mean it,
+// the commoner word first: these are the headings of the entries each word lists.
+struct BundledCase {
+  const char* word;
+  std::vector<std::string> headings;
+};
+
+TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
+  const BundledCase cases[] = {
+      {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v."}},  // not v\u00EAne\u00F4, "be sold"
+      {"potes", {"possum, posse, potu\u00EE, v."}},                        // not p\u00F4t\u00F4, "drink"
+      {"quis", {"quis, quid, pron."}},                                     // not que\u00F4
+      {"unda", {"unda, undae, f."}},                                       // not und\u00F4
+      {"hic", {"hic, haec, hoc, pron.", "h\u00EEc, adv."}},
+      {"sola", {"s\u00F4lus, s\u00F4la, s\u00F4lum, adj.", "solum, sol\u00EE, n."}},
+      {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v.", "canis, canis, m."}},
+      {"exitu", {"exitus, exit\u00FBs, m."}},  // not the supine of exe\u00F4
+  };
+  LexiconSearch search(DataFolders({QUORVIX_DATA_DIR}));
+  for (const BundledCase& c : cases) {
+    std::vector<std::string> headings;
+    for (const FoundEntry& found : search.FindWord(c.word).entries)
+      if (found.entry) headings.push_back(Shown(found.entry->heading()));
+    EXPECT_EQ(headings, c.headings) << c.word;
   }
 }
 

@@ -6,12 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "book/entry_format.h"
+#include "book/lookup_result.h"
 #include "reading/data_file_error.h"
 #include "reading/data_folders.h"
 #include "reading/line_reader.h"
 #include "reading/long_vowels.h"
 
 namespace quorvix::reference {
+
+// A lookup's entries as the box lists them, every one: each line followed by CR LF.
+inline std::string ListedText(const LookupResult& result) {
+  std::string text;
+  for (const std::string& line : EntryLines(result)) text += line + "\r\n";
+  return text;
+}
 
 struct Outcome {
   std::string lexText;

@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "handout.h"
-#include "lookup/clean_word.h"
-#include "lookup/lexicon_search.h"
 #include "tool_run.h"
 
 namespace quorvix {
@@ -238,10 +235,23 @@ TEST_F(StudyAids, HandoutWritesTheFileAskedFor) {
   EXPECT_NE(unwritable.err.find("taken"), std::string::npos) << unwritable.err;
 }
 
+// Every command reads a fable's number by one rule: leading zeros are allowed.
+TEST_F(StudyAids, EveryCommandTakesAFableNumberAlike) {
+  for (const char* command : {"vocab", "vocab --tsv", "handout", "fable"}) {
+    ToolRun plain = Tool(std::string(command) + " 7");
+    ASSERT_EQ(plain.status, 0) << command << ": " << plain.err;
+    for (const char* number : {"07", "007"}) {
+      ToolRun padded = Tool(std::string(command) + " " + number);
+      EXPECT_EQ(padded.status, 0) << command << " " << number << ": " << padded.err;
+      EXPECT_EQ(padded.out, plain.out) << command << " " << number;
+    }
+  }
+}
+
 TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
-  for (const char* args : {"vocab", "vocab 0", "vocab 32", "vocab x", "vocab 1 2", "vocab 1 --old", "where",
-                           "where lupus agnus", "handout", "handout 32", "handout 1 -o", "handout 1 --circumflex",
-                           "handout 1 -o a -o b"}) {
+  for (const char* args :
+       {"vocab", "vocab 0", "vocab 32", "vocab x", "vocab 1 2", "vocab 1 --old", "where", "where lupus agnus",
+        "handout", "handout 32", "handout 1 -o", "handout 1 --circumflex", "handout 1 -o a -o b"}) {
     ToolRun usage = Tool(args);
     EXPECT_EQ(usage.status, 2) << args;
     EXPECT_NE(usage.err.find("\nTry 'quorvix-tool --help'.\n"), std::string::npos) << args;
@@ -264,30 +274,6 @@ TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
   ToolRun shortBook = Tool("where lupus");
   EXPECT_EQ(shortBook.status, 2);
   EXPECT_NE(shortBook.err.find("quorvix.txt"), std::string::npos) << shortBook.err;
-}
-
-// The book is searched in memory: it must find what the reader's own search finds.
-TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
-  DataFolders data({QUORVIX_DATA_DIR});
-  StudyBook book(data);
-  LexiconSearch search(data);
-  std::set<std::string> seen;
-  for (const BookFable& fable : book.fables()) {
-    std::vector<const BookLine*> lines{&fable.title};
-    for (const BookLine& line : fable.lines) lines.push_back(&line);
-    for (const BookLine* line : lines) {
-      std::istringstream words(line->text);
-      for (std::string word; words >> word;) {
-        CleanWord(word);
-        if (word.empty() || !seen.insert(word).second) continue;
-        std::string mine;
-        for (int id : book.HeadwordsOf(word)) mine += book.Entry(id).value_or("(none)") + "\r\n";
-        std::string lookup = word;
-        EXPECT_EQ(mine, search.FindWord(lookup)) << word;
-      }
-    }
-  }
-  EXPECT_GT(seen.size(), 1000u);
 }
 
 }  // namespace

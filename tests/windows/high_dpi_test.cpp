@@ -19,7 +19,6 @@
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
 #include "windows/title_window.h"
-#include "windows/twips.h"
 
 namespace quorvix {
 namespace {
@@ -117,10 +116,10 @@ TEST_F(HighDpiTest, WindowsAreDrawnAtTwiceTheirSizeWithTheLayoutUnchanged) {
   ASSERT_EQ(T().devicePixelRatioF(), 2.0);
   EXPECT_EQ(T().size(), QSize(482, 376));
   // Geometry stays in device-independent pixels: the same rectangles as at a scale of 1.
-  for (const ControlRow& row : TitleControls)
-    EXPECT_EQ(T().findChild<QWidget*>(row.name)->geometry(), TwipsRect(row.box)) << row.name;
-  for (const ControlRow& row : ReaderControls)
-    EXPECT_EQ(R().findChild<QWidget*>(row.name)->geometry(), TwipsRect(row.box)) << row.name;
+  for (const auto& c : testing::kTitleDesign)
+    EXPECT_EQ(T().findChild<QWidget*>(c.name)->geometry(), testing::DesignPixels(c)) << c.name;
+  for (const auto& c : testing::kReaderDesign)
+    EXPECT_EQ(R().findChild<QWidget*>(c.name)->geometry(), testing::DesignPixels(c)) << c.name;
   EXPECT_EQ(R().centralWidget()->size(), QSize(497, 393));
 
   const QImage title = T().grab().toImage();
@@ -140,6 +139,19 @@ TEST_F(HighDpiTest, WindowsAreDrawnAtTwiceTheirSizeWithTheLayoutUnchanged) {
   EXPECT_NE(title.pixel(18, 376), cyan);
   EXPECT_EQ(title.pixel(962, 376), qRgb(255, 255, 255));
   EXPECT_EQ(title.pixel(963, 376), qRgb(255, 255, 255));
+}
+
+TEST_F(HighDpiTest, EnlargedTheReaderGrowsInDeviceIndependentPixelsAndIsDrawnDoubled) {
+  const QSize design = R().centralWidget()->size();
+  R().resize(R().size() + QSize(300, 150));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return R().centralWidget()->size() == design + QSize(300, 150); }));
+  EXPECT_EQ(R().LatinTextBox->geometry(), QRect(24, 16, 449 + 300, 281 + 100));
+  EXPECT_EQ(R().LexBox->geometry(), QRect(24, 296 + 100, 449 + 300, 41 + 50));
+  EXPECT_EQ(R().ForButton->geometry(), QRect(408 + 300, 352 + 150, 57, 29));
+  EXPECT_EQ(R().centralWidget()->grab().size(), 2 * (design + QSize(300, 150)));
+  // The zoomed type is drawn at twice its points' pixels too.
+  R().EnlargeText();
+  EXPECT_DOUBLE_EQ(R().LatinTextBox->font().pointSizeF(), 9.75 * 1.1);
 }
 
 TEST_F(HighDpiTest, NoCaptionIsClippedInEitherLanguage) {

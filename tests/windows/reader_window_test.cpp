@@ -1,3 +1,5 @@
+#include "windows/reader_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -6,12 +8,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
+#include <string_view>
 
 #include "widget_fixture.h"
-#include "windows/reader_window.h"
 #include "windows/text_box.h"
 #include "windows/title_window.h"
+#include "windows/window_style.h"
 
 namespace quorvix {
 namespace {
@@ -96,7 +101,8 @@ TEST_F(ReaderWindowTest, GoToAcceptsOnlyFablesOneToThirtyOne) {
   EXPECT_EQ(Choose("7x"), "Scribe numerum fabulae. (1-31)");
   EXPECT_EQ(Current(), 7);
   EXPECT_EQ(W().LatinTextBox->Text(), Latin(7));
-  for (const QString& reply : QStringList{"", "0", "32", "-3", "40000", "1e400", "nan", "abc", QString(10000, QChar('9'))}) {
+  for (const QString& reply :
+       QStringList{"", "0", "32", "-3", "40000", "1e400", "nan", "abc", QString(10000, QChar('9'))}) {
     Choose(reply);
     EXPECT_EQ(Current(), 7) << reply.left(20).toStdString();
   }
@@ -155,12 +161,15 @@ TEST_F(ReaderWindowTest, HelpShowsFourLinesWithTheirLeadingSpaces) {
   EXPECT_EQ(title, QString());
 }
 
-TEST_F(ReaderWindowTest, LayoutFollowsTheTable) {
-  Start();
-  testing::ExpectTableLayout(&W(), ReaderControls);
+TEST_F(ReaderWindowTest, LayoutIsTheDesignsWhereTheWindowOpens) {
+  Open();
+  testing::ExpectDesignLayout(W().centralWidget(), testing::kReaderDesign);
   EXPECT_EQ(W().objectName(), "Quorvx1");
   // Twips round to the nearest pixel.
-  EXPECT_EQ(W().centralWidget()->size(), QSize(497, 393));
+  const QSize client(testing::PixelsOf(testing::kReaderWidth), testing::PixelsOf(testing::kReaderHeight));
+  EXPECT_EQ(client, QSize(497, 393));
+  EXPECT_EQ(W().centralWidget()->size(), client);
+  EXPECT_EQ(W().pos(), QPoint(testing::PixelsOf(testing::kReaderLeft), testing::PixelsOf(testing::kReaderTop)));
   EXPECT_EQ(W().LatinTextBox->geometry(), QRect(24, 16, 449, 281));
   EXPECT_EQ(W().centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 128));
   EXPECT_EQ(W().LexBox->palette().color(QPalette::Base), QColor(0, 255, 255));
@@ -171,6 +180,180 @@ TEST_F(ReaderWindowTest, LayoutFollowsTheTable) {
   for (QAction* a : W().menuBar()->actions()) menu << a->text();
   EXPECT_EQ(menu, QStringList({"&Elige Fabulam...", "&Auxilium", "E&xitus"}));
   for (QAction* a : W().menuBar()->actions()) EXPECT_EQ(a->menu(), nullptr);
+}
+
+// What the reader window keeps of the design's layout in a client area `added` pixels
+// larger each way: the text and the notes take two thirds of the added height and the
+// lexicon box the rest, all three the added width; the buttons keep their size and
+// their distance from the bottom, << from the left edge, >> from the right, and the
+// note button stays centred.
+void ExpectGrownLayout(ReaderWindow& w, QSize added) {
+  const QSize client = w.centralWidget()->size();
+  const QSize design(testing::PixelsOf(testing::kReaderWidth), testing::PixelsOf(testing::kReaderHeight));
+  ASSERT_EQ(client, design + added);
+  auto designed = [](const char* name) {
+    for (const auto& c : testing::kReaderDesign)
+      if (std::string_view(c.name) == name) return testing::DesignPixels(c);
+    return QRect();
+  };
+  const QRect text = designed("LatinTextBox"), lex = designed("LexBox");
+  const int textGain = w.LatinTextBox->height() - text.height();
+  const int lexGain = w.LexBox->height() - lex.height();
+  EXPECT_EQ(textGain + lexGain, added.height());
+  EXPECT_LE(std::abs(3 * textGain - 2 * added.height()), 2) << "two thirds of " << added.height();
+  for (TextBox* box : {w.LatinTextBox, w.NoteBox}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->geometry(), QRect(text.topLeft(), text.size() + QSize(added.width(), textGain)));
+  }
+  // Under the text, overlapping its last pixel row as at the design's size.
+  EXPECT_EQ(w.LexBox->geometry(), QRect(lex.topLeft() + QPoint(0, textGain), lex.size() + added - QSize(0, textGain)));
+  for (QPushButton* button : {w.RevButton, w.NoteButton, w.ForButton}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const QRect was = designed(button->objectName().toUtf8().constData());
+    const QRect now = button->geometry();
+    EXPECT_EQ(now.size(), was.size());
+    EXPECT_EQ(client.height() - now.bottom(), design.height() - was.bottom());
+    if (button == w.RevButton) {
+      EXPECT_EQ(now.left(), was.left());
+    } else if (button == w.ForButton) {
+      EXPECT_EQ(client.width() - now.right(), design.width() - was.right());
+    } else {
+      EXPECT_LE(std::abs(2 * now.left() + now.width() - client.width()), 1) << "centred";
+    }
+  }
+}
+
+TEST_F(ReaderWindowTest, EnlargedTheBoxesTakeTheRoomAndTheButtonsKeepTheirSizeAndPlaces) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+  const QSize design = W().centralWidget()->size();
+  const QSize frame = W().size() - design;  // the menu bar
+  EXPECT_GT(W().maximumSize().width(), 4000) << "the window can grow";
+  EXPECT_EQ(W().minimumSize(), W().size()) << "it opens at its smallest";
+  const QSize cases[] = {{1, 1}, {2, 2}, {3, 5}, {100, 61}, {869, 337}, {1423, 1143}, {0, 0}};
+  for (QSize added : cases) {
+    SCOPED_TRACE(std::to_string(added.width()) + "x" + std::to_string(added.height()));
+    W().resize(design + frame + added);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W().centralWidget()->size() == design + added; }));
+    ExpectGrownLayout(W(), added);
+  }
+  // Never smaller than the design's size.
+  W().resize(300, 200);
+  QTest::qWait(20);
+  EXPECT_EQ(W().centralWidget()->size(), design);
+  ExpectGrownLayout(W(), {0, 0});
+}
+
+TEST_F(ReaderWindowTest, MaximisedTheWindowFillsTheScreenInTheSameProportions) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+  const QSize design = W().centralWidget()->size();
+  const QSize frame = W().size() - design;
+  W().showMaximized();
+  const QSize screen = W().screen()->availableGeometry().size();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W().frameGeometry().size() == screen; }))
+      << W().frameGeometry().width() << "x" << W().frameGeometry().height();
+  ExpectGrownLayout(W(), W().size() - frame - design);
+  EXPECT_GT(W().LexBox->height(), 2 * testing::PixelsOf(615));
+  W().showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W().centralWidget()->size() == design; }));
+  testing::ExpectDesignLayout(W().centralWidget(), testing::kReaderDesign);
+}
+
+// Where plus needs Shift (Ctrl+Shift+= on a US keyboard), the window system also
+// reports it as Ctrl+plus; the end-to-end tests press it so on a real keyboard map.
+struct ZoomKey {
+  const char* what;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int step;  // +1 enlarges, -1 shrinks, 0 restores
+};
+
+const ZoomKey kZoomKeys[] = {
+    {"Ctrl+plus", Qt::Key_Plus, Qt::ControlModifier, +1},
+    {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, +1},
+    {"Ctrl+keypad plus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, +1},
+    {"Ctrl+minus", Qt::Key_Minus, Qt::ControlModifier, -1},
+    {"Ctrl+keypad minus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, -1},
+    {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, 0},
+    {"Ctrl+keypad 0", Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, 0},
+};
+
+TEST_F(ReaderWindowTest, ZoomKeysScaleTheTypeOfTheThreeBoxesFromHalfToFourTimes) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  std::vector<std::pair<QWidget*, double>> boxes;
+  for (QWidget* box :
+       {static_cast<QWidget*>(W().LatinTextBox), static_cast<QWidget*>(W().NoteBox), static_cast<QWidget*>(W().LexBox)})
+    boxes.emplace_back(box, box->font().pointSizeF());
+  EXPECT_DOUBLE_EQ(boxes[0].second, 9.75);
+  const double buttonPoints = W().ForButton->font().pointSizeF();
+  const std::string text = W().LatinTextBox->Text();
+  auto expectScale = [&](double scale) {
+    EXPECT_DOUBLE_EQ(W().TextScale(), scale);
+    for (auto [box, points] : boxes)
+      EXPECT_NEAR(box->font().pointSizeF(), points * scale, 1e-9) << box->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(W().ForButton->font().pointSizeF(), buttonPoints);
+  };
+  // From the Latin text, which has the focus as the user reads, and from a button.
+  for (QWidget* focus : {static_cast<QWidget*>(W().LatinTextBox), static_cast<QWidget*>(W().NoteButton)}) {
+    focus->setFocus();
+    for (const ZoomKey& k : kZoomKeys) {
+      SCOPED_TRACE(std::string(k.what) + " at " + focus->objectName().toStdString());
+      W().RestoreTextSize();
+      QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+      ASSERT_DOUBLE_EQ(W().TextScale(), 1.1);
+      QTest::keyClick(focus, k.key, k.modifiers);
+      expectScale(k.step == 0 ? 1.0 : k.step > 0 ? 1.1 * 1.1 : 1.0);
+    }
+  }
+  W().LatinTextBox->setFocus();
+  for (int i = 0; i < 30; ++i) QTest::keyClick(W().LatinTextBox, Qt::Key_Plus, Qt::ControlModifier);
+  expectScale(4.0);
+  QTest::keyClick(W().LatinTextBox, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_NEAR(W().TextScale(), 3.8, 0.05) << "a tenth below four times";
+  for (int i = 0; i < 40; ++i) QTest::keyClick(W().LatinTextBox, Qt::Key_Minus, Qt::ControlModifier);
+  expectScale(0.5);
+  QTest::keyClick(W().LatinTextBox, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_NEAR(W().TextScale(), 0.51, 0.01) << "a tenth above half";
+  QTest::keyClick(W().LatinTextBox, Qt::Key_0, Qt::ControlModifier);
+  expectScale(1.0);
+  // None of the keys is typed into the text, and the design's keys keep their meaning.
+  EXPECT_EQ(W().LatinTextBox->Text(), text);
+  QTest::keyClick(W().LatinTextBox, Qt::Key_F5);
+  EXPECT_EQ(program->State().Language, Language::English);
+  QTest::keyClick(W().LatinTextBox, Qt::Key_Return);
+  EXPECT_EQ(W().LatinTextBox->Text(), text);
+  EXPECT_TRUE(fatal.empty());
+}
+
+TEST_F(ReaderWindowTest, AFatalErrorEndsTheEventLoopWithStatusOneAndNoHandlerRunsAfterIt) {
+  folder.Write("quorvix.txt", FableFile(2));
+  ReportFatalErrorsAsTheProgramDoes();
+  Open();
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  ASSERT_EQ(Current(), 2);
+  std::vector<std::string> shown;
+  QString title;
+  const int status = testing::ExitStatusOf([&] {
+    OnNextDialog([&](QDialog* d) {
+      shown.push_back(static_cast<QMessageBox*>(d)->text().toStdString());
+      title = d->windowTitle();
+      // The program is ending: a command given now is not carried out.
+      W().RevButton->click();
+      d->accept();
+    });
+    W().ForButton->click();
+  });
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("before fable 3"), std::string::npos) << shown[0];
+  EXPECT_EQ(title.toStdString(), "QUORVIX I");
+  EXPECT_EQ(Current(), 2);
+  EXPECT_EQ(W().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  2");
+  // Once the loop has returned, handlers run again (for the next test in this process).
+  W().RevButton->click();
+  EXPECT_EQ(Current(), 1);
 }
 
 TEST_F(ReaderWindowTest, ClosingTheWindowEndsTheProgram) {
@@ -192,6 +375,20 @@ TEST_F(ReaderWindowTest, ShortFileIsReportedWithTheFableItEndsBefore) {
   Choose("25");
   ASSERT_EQ(fatal.size(), 1u);
   EXPECT_NE(fatal[0].find("before fable 20"), std::string::npos) << fatal[0];
+}
+
+TEST(ControlLookup, ARowOfAnotherKindOrAMissingNameThrows) {
+  QWidget parent;
+  constexpr std::array<ControlRow, 2> rows{{
+      {"Box", ControlKind::TextBox, {0, 0, 1500, 1500}, White, Black, OwnFont, 0},
+      {"Caption", ControlKind::Label, {0, 1500, 1500, 300}, White, Black, OwnFont, NoTabStop},
+  }};
+  const std::vector<QWidget*> controls = BuildControls(&parent, rows);
+  EXPECT_EQ(Control<TextBox>(controls, "Box"), controls[0]);
+  EXPECT_EQ(Control<QLabel>(controls, "Caption"), controls[1]);
+  EXPECT_THROW(Control<QPushButton>(controls, "Box"), std::logic_error);
+  EXPECT_THROW(Control<TextBox>(controls, "Caption"), std::logic_error);
+  EXPECT_THROW(Control<QLabel>(controls, "Line9"), std::logic_error);
 }
 
 }  // namespace

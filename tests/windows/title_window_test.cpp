@@ -1,3 +1,5 @@
+#include "windows/title_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include "widget_fixture.h"
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
-#include "windows/title_window.h"
 
 namespace quorvix {
 namespace {
@@ -41,10 +42,10 @@ class TitleWindowTest : public testing::ProgramTest {
     EXPECT_EQ(T().isVisible(), shown == &T());
     EXPECT_EQ(R().isVisible(), shown == &R());
   }
-  // The controls in the order of TitleControls (control_tables.h).
+  // The controls in the design's order.
   std::vector<QWidget*> Table() {
     TitleWindow& t = T();
-    return {t.ContinueButton, t.QuitButton, t.Picture1,    t.Line2,       t.CopyriteBox, t.TopBorder,
+    return {t.ContinueButton, t.QuitButton,   t.Picture1,    t.Line2, t.CopyriteBox, t.TopBorder,
             t.LeftBorder,     t.BottomBorder, t.RightBorder, t.Line4, t.Line3,       t.Line1};
   }
 };
@@ -79,17 +80,19 @@ TEST_F(TitleWindowTest, NoticeIsFourCrLfLinesFromTheCopyrightSign) {
   EXPECT_FALSE(T().CopyriteBox->text().contains('\r'));
 }
 
-TEST_F(TitleWindowTest, LayoutFollowsTheTable) {
+TEST_F(TitleWindowTest, LayoutIsTheDesigns) {
   Start();
-  testing::ExpectTableLayout(&T(), TitleControls);
+  testing::ExpectDesignLayout(&T(), testing::kTitleDesign);
   std::vector<QWidget*> table = Table();
-  for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i]->objectName(), TitleControls[i].name);
+  ASSERT_EQ(table.size(), testing::kTitleDesign.size());
+  for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i]->objectName(), testing::kTitleDesign[i].name);
   EXPECT_EQ(T().objectName(), "Titlepg");
   // Twips round to the nearest pixel.
+  EXPECT_EQ(T().size(), QSize(testing::PixelsOf(testing::kTitleWidth), testing::PixelsOf(testing::kTitleHeight)));
   EXPECT_EQ(T().size(), QSize(482, 376));
   EXPECT_EQ(T().Line1->geometry(), QRect(16, 16, 449, 27));
   EXPECT_EQ(T().minimumSize(), T().maximumSize());
-  EXPECT_EQ(T().pos(), QPoint(74, 45));
+  EXPECT_EQ(T().pos(), QPoint(testing::PixelsOf(testing::kTitleLeft), testing::PixelsOf(testing::kTitleTop)));
   EXPECT_TRUE(T().windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(T().palette().color(QPalette::Window), QColor(Qt::white));
   for (QLabel* bar : {T().TopBorder, T().LeftBorder, T().BottomBorder, T().RightBorder}) {
@@ -292,8 +295,8 @@ TEST(TitleAssets, IllustrationIsA263By151GreyBitmapOf16Colours) {
   EXPECT_EQ(bmp.At(18, 4), 263u);
   EXPECT_EQ(bmp.At(22, 4), 151u);
   EXPECT_EQ(bmp.At(26, 2), 1u);
-  EXPECT_EQ(bmp.At(28, 2), 4u);   // bits per pixel
-  EXPECT_EQ(bmp.At(30, 4), 0u);   // BI_RGB: no compression
+  EXPECT_EQ(bmp.At(28, 2), 4u);  // bits per pixel
+  EXPECT_EQ(bmp.At(30, 4), 0u);  // BI_RGB: no compression
   const std::uint32_t rowBytes = (263 * 4 + 31) / 32 * 4;
   EXPECT_EQ(bmp.At(10, 4), 54u + 16 * 4);
   EXPECT_EQ(bmp.size(), 54u + 16 * 4 + rowBytes * 151);

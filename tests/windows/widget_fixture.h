@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -13,12 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "design_layout.h"
 #include "test_folder.h"
-#include "windows/control_tables.h"
 #include "windows/fatal_error.h"
 #include "windows/program.h"
-#include "windows/twips.h"
-#include "windows/window_style.h"
+#include "windows/text_box.h"
 
 namespace quorvix::testing {
 
@@ -62,29 +63,34 @@ inline void EndPendingDialogPolls() {
   }
 }
 
-// The controls of `window` as its table gives them: rectangle, colours, font, stacking
-// (an earlier row above a later one wherever they overlap) and tab order.
-inline void ExpectTableLayout(QWidget* window, std::span<const ControlRow> rows) {
+// The controls of `window` as the design gives them: kind, rectangle, colours, font,
+// stacking (an earlier row above a later one wherever they overlap) and tab order.
+inline void ExpectDesignLayout(QWidget* window, const std::vector<DesignControl>& rows) {
   std::vector<QWidget*> controls;
-  for (const ControlRow& row : rows) {
+  for (const DesignControl& row : rows) {
     SCOPED_TRACE(row.name);
     auto* w = window->findChild<QWidget*>(row.name);
     ASSERT_NE(w, nullptr);
     controls.push_back(w);
-    EXPECT_EQ(w->geometry(), TwipsRect(row.box));
+    switch (row.kind) {
+      case DesignKind::TextBox: EXPECT_NE(qobject_cast<TextBox*>(w), nullptr); break;
+      case DesignKind::Button: EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr); break;
+      case DesignKind::Label: EXPECT_NE(qobject_cast<QLabel*>(w), nullptr); break;
+    }
+    EXPECT_EQ(w->geometry(), DesignPixels(row));
     if (row.background) {
-      EXPECT_EQ(w->palette().color(QPalette::Window), ToColour(*row.background));
+      EXPECT_EQ(w->palette().color(QPalette::Window), *row.background);
     }
     if (row.text) {
-      EXPECT_EQ(w->palette().color(QPalette::WindowText), ToColour(*row.text));
-      EXPECT_EQ(w->palette().color(QPalette::Text), ToColour(*row.text));
+      EXPECT_EQ(w->palette().color(QPalette::WindowText), *row.text);
+      EXPECT_EQ(w->palette().color(QPalette::Text), *row.text);
     }
-    if (row.font.family != nullptr) {
-      EXPECT_EQ(w->font().family().toStdString(), row.font.family);
-      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font.points);
-      EXPECT_EQ(w->font().bold(), row.font.bold);
+    if (row.font) {
+      EXPECT_EQ(w->font().family().toStdString(), row.font->family);
+      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font->points);
+      EXPECT_EQ(w->font().bold(), row.font->bold);
     }
-    EXPECT_EQ(static_cast<bool>(w->focusPolicy() & Qt::TabFocus), row.tabIndex != NoTabStop);
+    EXPECT_EQ(static_cast<bool>(w->focusPolicy() & Qt::TabFocus), row.tab >= 0);
   }
   ASSERT_EQ(controls.size(), rows.size());
   const QObjectList siblings = controls.front()->parentWidget()->children();
@@ -97,7 +103,7 @@ inline void ExpectTableLayout(QWidget* window, std::span<const ControlRow> rows)
   // Tab goes from each stop to the next in the numbering, and from the last to the first.
   std::vector<std::pair<int, QWidget*>> stops;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].tabIndex != NoTabStop) stops.emplace_back(rows[i].tabIndex, controls[i]);
+    if (rows[i].tab >= 0) stops.emplace_back(rows[i].tab, controls[i]);
   std::sort(stops.begin(), stops.end());
   for (std::size_t i = 0; i < stops.size(); ++i) {
     QWidget* next = stops[i].second;
@@ -135,6 +141,8 @@ class ProgramTest : public ::testing::Test {
     program->Start();
     return *program;
   }
+  // Fatal errors from here on are reported as the program itself reports them.
+  void ReportFatalErrorsAsTheProgramDoes() { SetFatalErrorReporter(previous_); }
 
   TestFolder folder;
   std::unique_ptr<Program> program;

@@ -70,7 +70,7 @@ TEST_F(WordLookupTest, DoubleClickLooksUpTheWordUnderThePointer) {
   QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(9));  // in "agnus"
   EXPECT_EQ(Clipboard(), "agnus");
   EXPECT_EQ(program->Variables().LookupWord, "/agnus/");
-  EXPECT_EQ(Lex(), "agnus, agn\u00EE, m. - lamb\r\ncanis, canis, m. - dog\r\n");
+  EXPECT_EQ(Lex(), "agnus, agn\u00EE, m. - lamb  [agnus: nom. sg.]\r\ncanis, canis, m. - dog\r\n");
   EXPECT_TRUE(fatal.empty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(WordLookupTest, DragAcrossAWordLooksItUpWhenTheButtonIsReleased) {
   QApplication::sendEvent(Text(), &move);
   QTest::mouseRelease(Text(), Qt::LeftButton, {}, At(6));
   EXPECT_EQ(Clipboard(), "Lupus,");  // as selected, capital and comma kept
-  EXPECT_EQ(Lex(), "lupus, lup\u00EE, m. - wolf\r\n");
+  EXPECT_EQ(Lex(), "lupus, lup\u00EE, m. - wolf  [lupus: nom. sg.]\r\n");
 }
 
 TEST_F(WordLookupTest, EnterLooksUpTheSelectionAndNeverTypesALineBreak) {
@@ -90,13 +90,14 @@ TEST_F(WordLookupTest, EnterLooksUpTheSelectionAndNeverTypesALineBreak) {
   EXPECT_EQ(Clipboard(), "ovis.\nAgnus");
   EXPECT_EQ(program->Variables().LookupWord, "/ovisagnus/");
   EXPECT_EQ(Lex(), "");  // searched, and nothing lists "ovisagnus"
-  Select(28, 33);  // "bibit"
+  Select(28, 33);        // "bibit"
   for (auto mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
                     Qt::KeyboardModifiers(Qt::ControlModifier)}) {
     QTest::keyClick(W().LatinTextBox, Qt::Key_Return, mods);
     QTest::keyClick(W().LatinTextBox, Qt::Key_Enter, mods | Qt::KeypadModifier);
   }
-  EXPECT_EQ(Lex(), "bib\u00F4, bibere, bib\u00EE, v. - to drink\r\n");
+  EXPECT_EQ(Lex(),
+            "bib\u00F4, bibere, bib\u00EE, v. - to drink  [bibit: pres. ind. act. 3 sg.; perf. ind. act. 3 sg.]\r\n");
   EXPECT_EQ(W().LatinTextBox->Text(), text);
   EXPECT_EQ(W().LatinTextBox->document()->blockCount(), 3);
 }
@@ -104,7 +105,7 @@ TEST_F(WordLookupTest, EnterLooksUpTheSelectionAndNeverTypesALineBreak) {
 TEST_F(WordLookupTest, NothingSelectedEmptiesTheClipboardAndKeepsTheLexiconBox) {
   QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(2));
   std::string shown = Lex();
-  ASSERT_EQ(shown, "lupus, lup\u00EE, m. - wolf\r\n");
+  ASSERT_EQ(shown, "lupus, lup\u00EE, m. - wolf  [lupus: nom. sg.]\r\n");
   QTest::mouseClick(Text(), Qt::LeftButton, {}, At(15));  // only places the caret
   EXPECT_EQ(Clipboard(), "");
   EXPECT_EQ(program->Variables().LookupWord, "");
@@ -125,7 +126,8 @@ TEST_F(WordLookupTest, ALookupLeavesTheFablePositionAlone) {
   QTest::mouseClick(W().ForButton, Qt::LeftButton);
   EXPECT_EQ(program->Variables().CurrentFable, 2);
   EXPECT_EQ(W().LatinTextBox->Text(), "Fabula 1\r\nline two of 1\r\n");  // the first block of FableFile
-  EXPECT_EQ(Lex(), "agnus, agn\u00EE, m. - lamb\r\ncanis, canis, m. - dog\r\n");  // navigation keeps it
+  EXPECT_EQ(Lex(),
+            "agnus, agn\u00EE, m. - lamb  [agnus: nom. sg.]\r\ncanis, canis, m. - dog\r\n");  // navigation keeps it
 }
 
 TEST_F(WordLookupTest, LongResultsStayReachableInTheLexiconBox) {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "book/text_words.h"
 #include "output_file.h"
 #include "reading/long_vowels.h"
 
@@ -84,13 +85,7 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
 
   if (!fable.notes.empty()) {
     html += "<section class=\"notes\">\n<h2>Notes</h2>\n";
-    for (std::string note : fable.notes) {
-      if (marks == VowelMarks::Macron)
-        MarkLongVowelsWithMacrons(note);
-      else
-        MarkLongVowels(note);
-      html += "<p>" + EscapeHtml(note) + "</p>\n";
-    }
+    for (const std::string& note : fable.notes) html += "<p>" + EscapeHtml(Shown(note, marks)) + "</p>\n";
     html += "</section>\n";
   }
 
@@ -102,9 +97,10 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
     html += words.size() <= kWordsOnAPage ? "<section class=\"words whole\">" : "<section class=\"words\">";
     html += "\n<h2>New words</h2>\n<ul>\n";
     for (int id : words) {
-      EntryParts parts = book.Parts(id, marks);
+      const HeadwordTable& headwords = book.headwords();
+      ShownParts parts = PartsOf(headwords.EntryOf(id), headwords.Headword(id), marks);
       html += "<li><b lang=\"la\">" + EscapeHtml(parts.heading) + "</b>";
-      if (!parts.rest.empty()) html += " " + EscapeHtml(parts.rest);
+      if (!parts.gloss.empty()) html += " " + EscapeHtml(parts.gloss);
       html += "</li>\n";
     }
     html += "</ul>\n</section>\n";

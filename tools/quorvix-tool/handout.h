@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "book/entry_format.h"
+#include "book/study_book.h"
 #include "study_aids.h"
 
 namespace quorvix {

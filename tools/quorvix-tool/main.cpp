@@ -10,11 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "book/data_check.h"
+#include "book/entry_format.h"
+#include "book/text_words.h"
 #include "command_line.h"
-#include "data_check.h"
 #include "forms_command.h"
 #include "handout.h"
-#include "inflection/annotated_lookup.h"
 #include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
 #include "output_file.h"
@@ -29,7 +30,7 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
-// Box text keeps CR LF after each line; a terminal wants plain lines.
+// A section's text keeps CR LF after each line; a terminal wants plain lines.
 void PrintLines(const std::string& boxText) {
   std::size_t from = 0;
   while (from < boxText.size()) {
@@ -44,31 +45,32 @@ void PrintLines(const std::string& boxText) {
 int Lookup(const std::vector<std::string>& words, bool analyses) {
   quorvix::LexiconSearch search(quorvix::DataFolders::standard());
   bool allFound = true;
-  for (std::string word : words) {
-    quorvix::CleanWord(word);
-    std::string text = word.empty() ? std::string()
-                       : analyses   ? quorvix::FindWordWithAnalyses(search, word)
-                                    : search.FindWord(word);
-    if (text.empty()) allFound = false;
-    PrintLines(text);
+  for (const std::string& typed : words) {
+    std::string word = quorvix::CleanedWord(typed);
+    std::vector<std::string> lines;
+    if (!word.empty()) {
+      quorvix::LookupResult result = search.FindWord(word);
+      if (analyses) quorvix::ReadForms(result);
+      lines = quorvix::EntryLines(result);
+    }
+    if (lines.empty()) allFound = false;
+    for (const std::string& line : lines) std::cout << line << '\n';
   }
   return allFound ? 0 : 1;
 }
 
 int Fable(const std::string& number) {
-  int n = 0;
-  for (char c : number) {
-    if (c < '0' || c > '9' || n > quorvix::FableCount) return Usage("not a fable number: " + number);
-    n = n * 10 + (c - '0');
-  }
-  if (n < 1 || n > quorvix::FableCount) return Usage("there are fables 1 to 31, not " + number);
+  bool notANumber = false;
+  std::optional<int> n = quorvix::ParseFableNumber(number, &notANumber);
+  if (notANumber) return Usage("not a fable number: " + number);
+  if (!n) return Usage("there are fables 1 to 31, not " + number);
   quorvix::FableText fables(quorvix::DataFolders::standard());
-  fables.SeekFable(n - 1);
-  std::string notes = fables.ReadNotesSection(n);
-  std::string latin = fables.ReadLatinSection(n);
-  std::cout << "== Notes: fable " << n << " ==\n";
+  fables.SeekFable(*n - 1);
+  std::string notes = fables.ReadNotesSection(*n);
+  std::string latin = fables.ReadLatinSection(*n);
+  std::cout << "== Notes: fable " << *n << " ==\n";
   PrintLines(notes);
-  std::cout << "\n== Latin text: fable " << n << " ==\n";
+  std::cout << "\n== Latin text: fable " << *n << " ==\n";
   PrintLines(latin);
   return 0;
 }
@@ -99,6 +101,7 @@ int Check(const std::string& folder) {
             << " distinct forms (" << percent(report.formsFound, report.forms) << ")\n";
   if (!report.dictionaryNote.empty()) std::cout << report.dictionaryNote << '\n';
   if (!report.inflectionNote.empty()) std::cout << report.inflectionNote << '\n';
+  if (!report.quantityNote.empty()) std::cout << report.quantityNote << '\n';
   std::cout << (report.faults.empty() ? "no faults\n" : std::to_string(report.faults.size()) + " faults\n");
   return report.faults.empty() ? 0 : 1;
 }

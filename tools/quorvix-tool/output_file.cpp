@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "data_check.h"
-#include "inflection_check.h"
-#include "signal_guard.h"
+#include "book/data_check.h"
+#include "book/inflection_check.h"
+#include "book/signal_guard.h"
 
 namespace quorvix {
 namespace {

@@ -1,4 +1,4 @@
-#include "whitakers.h"
+#include "book/whitakers.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "signal_guard.h"
+#include "book/signal_guard.h"
 
 namespace quorvix {
 namespace {
@@ -43,7 +43,8 @@ std::optional<std::filesystem::path> FindWhitakersWords() {
 
 std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t count) {
   // Each answer follows a "=>" prompt; a dictionary line carries a [XXXXX] code.
-  static const std::regex dictionaryLine(R"(^(\S.*?)\s{2,}.*\[[A-Z]{5}\])");
+  static const std::regex dictionaryLine(
+      R"(^(\S.*?)\s{2,}(?:(N|V|ADJ|ADV|PREP|CONJ|PRON|INTERJ|NUM|VPAR|SUPINE|PACK)\b)?.*\[[A-Z]{5}\])");
   static const std::regex tackon(R"(^-(\w+) = )");
   static const std::regex reading(R"(^\S+\s+(N|V|ADJ|ADV|PREP|CONJ|PRON|INTERJ|NUM|VPAR|SUPINE|PACK|TACKON)\s)");
   std::vector<ParsedForm> parsed;
@@ -65,7 +66,9 @@ std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t 
     std::smatch m;
     while (std::getline(lines, line)) {
       std::vector<std::string> words;
+      std::string partOfSpeech;
       if (std::regex_search(line, m, dictionaryLine)) {
+        partOfSpeech = m[2].str();
         std::stringstream parts(m[1].str());
         std::string part;
         // "altus, alta -um, altior -or -us": the first word of each part.
@@ -78,8 +81,12 @@ std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t 
         form.partsOfSpeech.push_back(m[1].str());
       } else if (std::regex_search(line, m, tackon)) {
         words.push_back(FoldLatin(m[1].str()));
+        partOfSpeech = "TACKON";
       }
-      if (!words.empty()) form.dictionaryForms.push_back(std::move(words));
+      if (!words.empty()) {
+        form.dictionaryForms.push_back(std::move(words));
+        form.dictionaryPartsOfSpeech.push_back(std::move(partOfSpeech));
+      }
     }
     parsed.push_back(std::move(form));
   }

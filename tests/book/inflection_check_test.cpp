@@ -1,10 +1,10 @@
 // The data check's proof of the index by the declensions and conjugations.
-#include "inflection_check.h"
+#include "book/inflection_check.h"
 
 #include <gtest/gtest.h>
 
+#include "book/whitakers.h"
 #include "small_book.h"
-#include "whitakers.h"
 
 namespace quorvix {
 namespace {
@@ -40,10 +40,12 @@ TEST(InflectionCheck, FlagsALinkTheHeadingDoesNotMakeAndAWordItsHeadingMakesUnli
   ASSERT_EQ(faults.size(), 2u);
   EXPECT_EQ(faults[0].line, 6u);
   EXPECT_NE(faults[0].message.find("\"lupus\" is listed under \"agnus, agn~i, m.\", which does not make it"),
-            std::string::npos) << faults[0].message;
+            std::string::npos)
+      << faults[0].message;
   EXPECT_EQ(faults[1].line, 2u);
   EXPECT_NE(faults[1].message.find("\"lupus\" (quorvix.txt line 3) is a form of \"lupus, lup~i, m.\""),
-            std::string::npos) << faults[1].message;
+            std::string::npos)
+      << faults[1].message;
   // Both pass when allowed, each with its reason; an entry without one is a fault.
   EXPECT_TRUE(InflectionFaults(book, "lupus agnus kept for this test\nlupus lupus kept for this test\n").empty());
   auto unexplained = InflectionFaults(book, "lupus agnus\nlupus lupus kept for this test\n");
@@ -54,7 +56,8 @@ TEST(InflectionCheck, FlagsALinkTheHeadingDoesNotMakeAndAWordItsHeadingMakesUnli
 
 TEST(InflectionCheck, EncliticsAndUnreadHeadingsAreNoFaults) {
   SmallBook book;
-  book.index += "-que, enclitic conj.\r\n/lupusque/\r\ngr~us, gruis, m. or f.\r\n/gruem/\r\nlupus, lup~i, m.\r\n/lupumque/\r\n";
+  book.index +=
+      "-que, enclitic conj.\r\n/lupusque/\r\ngr~us, gruis, m. or f.\r\n/gruem/\r\nlupus, lup~i, m.\r\n/lupumque/\r\n";
   book.lexicon += "-que, enclitic conj. \x97 and\r\ngr~us, gruis, m. or f. \x97 crane\r\n";
   TestFolder folder;
   book.WriteTo(folder);

@@ -23,13 +23,16 @@ struct CheckReport {
   std::size_t headwords = 0, lexiconLines = 0, fables = 0;
   std::string dictionaryNote;  // what became of the whitakers-words part
   std::string inflectionNote;  // what the inflection engine made of the index
+  std::string quantityNote;    // what became of the comparison with collatinus's lemma list
 };
 
 // Checks the three data files of `folder` with the reader's own reading and search
 // code: their format, that every headword reaches its own entry and every entry is
 // reached, that every word of the Latin finds an entry, and (when whitakers-words is
 // installed and `useDictionary`) that each form is a Latin word listed under a headword
-// the parser agrees with, save the forms of the allow-list beside the data.
+// the parser agrees with, save the forms of the allow-list beside the data; and (when
+// collatinus is installed and `useDictionary`) that the long vowels of each heading
+// agree with collatinus's lemma list, save the words of collatinus-allow.txt.
 CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary = true);
 
 inline constexpr const char* kAllowListFile = "whitakers-allow.txt";

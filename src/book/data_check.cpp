@@ -1,18 +1,22 @@
-#include "data_check.h"
+#include "book/data_check.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
-#include "lookup/clean_word.h"
-#include "lookup/lexicon_search.h"
+#include "book/book_files.h"
+#include "book/collatinus.h"
+#include "book/inflection_check.h"
+#include "book/study_book.h"
+#include "book/text_words.h"
+#include "book/whitakers.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
-#include "inflection_check.h"
-#include "whitakers.h"
 
 namespace quorvix {
 namespace {
@@ -142,21 +146,22 @@ class Checker {
             "holds " + std::to_string(blocks) + " complete fables, not " + std::to_string(FableCount));
   }
 
-  struct Record {
-    std::size_t line;
-    std::string headword;
-    std::string forms;
-  };
-
-  std::vector<Record> checkIndex(const std::vector<Line>& lines) {
-    std::vector<Record> records;
-    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
-      const Line& head = lines[i];
-      const Line& forms = lines[i + 1];
-      if (head.text.empty()) fault(kHeadwordIndexFile, head.number, "empty headword: it takes the first lexicon line");
-      if (!IsFormsLine(forms.text))
-        fault(kHeadwordIndexFile, forms.number, "not a line of forms: small letters a-z, each form enclosed in \"/\"");
-      records.push_back({head.number, head.text, forms.text});
+  // The records, through the index's own reader; `lines` is the index as the format
+  // check read it.
+  std::vector<IndexRecord> checkIndex(const std::vector<Line>& lines) {
+    std::vector<IndexRecord> records;
+    try {
+      IndexReader in(DataFile{kHeadwordIndexFile, folder_, folder_.string()});
+      for (IndexRecord r; in.Next(r);) records.push_back(std::move(r));
+    } catch (const DataFileError&) {
+      // A headword without its line of forms ends the file: told below.
+    }
+    for (const IndexRecord& r : records) {
+      if (r.headword.empty())
+        fault(kHeadwordIndexFile, r.lineNumber, "empty headword: it takes the first lexicon line");
+      if (!IsFormsLine(r.forms))
+        fault(kHeadwordIndexFile, r.lineNumber + 1,
+              "not a line of forms: small letters a-z, each form enclosed in \"/\"");
     }
     if (lines.size() % 2 == 1)
       fault(kHeadwordIndexFile, lines.back().number, "a headword without its line of forms ends the file");
@@ -164,60 +169,41 @@ class Checker {
     return records;
   }
 
-  void checkResolution(const std::vector<Record>& records, const std::vector<Line>& lexicon,
-                       const LexiconSearch& search) {
-    std::set<std::size_t> reached;
-    // Every headword's entry from one reading of the lexicon, each headword once.
-    std::vector<std::string> headwords;
-    std::unordered_map<std::string_view, std::size_t> headwordOf;
-    std::vector<std::size_t> recordHeadword;
-    for (const Record& r : records) {
-      auto [it, fresh] = headwordOf.try_emplace(r.headword, headwords.size());
-      if (fresh) headwords.push_back(r.headword);
-      recordHeadword.push_back(it->second);
-    }
-    std::vector<std::optional<LexiconSearch::Entry>> entries = search.FirstEntries(headwords);
+  void checkResolution(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon,
+                       const HeadwordTable& table) {
+    std::vector<bool> reached(lexicon.size() + 1);
     for (std::size_t i = 0; i < records.size(); ++i) {
-      const Record& r = records[i];
-      const auto& entry = entries[recordHeadword[i]];
-      if (!entry) {
-        fault(kHeadwordIndexFile, r.line, "headword \"" + r.headword + "\" begins no lexicon line");
+      const IndexRecord& r = records[i];
+      const LexiconEntry* entry = table.EntryOf(table.HeadwordOfRecord(i));
+      if (entry == nullptr) {
+        fault(kHeadwordIndexFile, r.lineNumber, "headword \"" + r.headword + "\" begins no lexicon line");
         continue;
       }
-      reached.insert(entry->lineNumber);
+      reached[entry->lineNumber] = true;
       char next = entry->line.size() > r.headword.size() ? entry->line[r.headword.size()] : ' ';
       if (std::isalpha(static_cast<unsigned char>(next)))
-        fault(kHeadwordIndexFile, r.line,
+        fault(kHeadwordIndexFile, r.lineNumber,
               "headword \"" + r.headword + "\" reaches the entry of a longer word, line " +
                   std::to_string(entry->lineNumber) + " of " + kLexiconFile);
     }
-    for (const Line& line : lexicon)
-      if (!reached.count(line.number)) fault(kLexiconFile, line.number, "no headword reaches this entry");
+    for (const LexiconEntry& entry : lexicon)
+      if (!reached[entry.lineNumber]) fault(kLexiconFile, entry.lineNumber, "no headword reaches this entry");
   }
 
-  std::map<std::string, std::size_t> checkCoverage(const std::vector<Line>& latin, const LexiconSearch& search) {
+  std::map<std::string, std::size_t> checkCoverage(const std::vector<Line>& latin, const HeadwordTable& table) {
     std::map<std::string, std::size_t> firstLine;  // form -> line of first use
     std::map<std::string, std::size_t> uses;
     for (const Line& line : latin) {
-      std::istringstream words(line.text);
-      std::string word;
-      while (words >> word) {
-        CleanWord(word);
-        if (word.empty()) continue;
-        firstLine.try_emplace(word, line.number);
-        ++uses[word];
+      for (TextWord& w : WordsOfLine(line.text)) {
+        ++uses[w.word];
         ++report_.words;
+        firstLine.try_emplace(std::move(w.word), line.number);
       }
     }
     report_.forms = firstLine.size();
-    // Every form looked up in one reading of the index: a search of the whole index for
-    // each form takes minutes on an index of millions of records.
-    std::vector<std::string> list;
-    for (const auto& [form, line] : firstLine) list.push_back(form);
-    std::vector<std::string> found = search.FindWords(list);
-    std::size_t i = 0;
     for (const auto& [form, line] : firstLine) {
-      if (!found[i++].empty()) {
+      const std::vector<int>& headwords = table.HeadwordsOf(form);
+      if (std::any_of(headwords.begin(), headwords.end(), [&](int id) { return table.EntryOf(id) != nullptr; })) {
         ++report_.formsFound;
         report_.wordsFound += uses[form];
       } else {
@@ -231,7 +217,8 @@ class Checker {
     std::map<std::string, std::string> allowed;
     std::vector<Line> lines;
     std::error_code ec;
-    if (!std::filesystem::exists(folder_ / kAllowListFile, ec) || !readFile(kAllowListFile, lines, false)) return allowed;
+    if (!std::filesystem::exists(folder_ / kAllowListFile, ec) || !readFile(kAllowListFile, lines, false))
+      return allowed;
     for (const Line& line : lines) {
       if (line.text.empty() || line.text.front() == '#') continue;
       std::istringstream in(line.text);
@@ -269,14 +256,14 @@ class Checker {
     std::size_t space = headword.find_last_of(' ');
     auto it = partOfSpeech.find(space == std::string::npos ? headword : headword.substr(space + 1));
     if (it == partOfSpeech.end()) return false;
-    bool sameReading = std::find(parsed.partsOfSpeech.begin(), parsed.partsOfSpeech.end(), it->second) !=
-                       parsed.partsOfSpeech.end();
+    bool sameReading =
+        std::find(parsed.partsOfSpeech.begin(), parsed.partsOfSpeech.end(), it->second) != parsed.partsOfSpeech.end();
     if (!sameReading) return false;
     std::vector<std::string> words = headingWords(headword);
     return it->second == "PRON" || (!words.empty() && words.front() == FoldLatin(form));
   }
 
-  void checkDictionary(const std::map<std::string, std::size_t>& forms, const std::vector<Record>& records) {
+  void checkDictionary(const std::map<std::string, std::size_t>& forms, const std::vector<IndexRecord>& records) {
     auto program = FindWhitakersWords();
     if (!program) {
       report_.dictionaryNote = "whitakers-words is not installed: the dictionary part of the check was skipped";
@@ -294,13 +281,11 @@ class Checker {
     }
     // The records that list each form, from one pass over the forms lines: a search of
     // every forms line for every form takes hours when one line is 50 MB long.
-    std::unordered_map<std::string_view, std::vector<const Record*>> recordsOf;
+    std::unordered_map<std::string_view, std::vector<const IndexRecord*>> recordsOf;
     for (const std::string& form : list) recordsOf[form];
-    for (const Record& r : records) {
-      std::string_view f = r.forms;
-      for (std::size_t open = f.find('/'), close; open != f.npos && (close = f.find('/', open + 1)) != f.npos;
-           open = close) {
-        auto it = recordsOf.find(f.substr(open + 1, close - open - 1));
+    for (const IndexRecord& r : records) {
+      for (std::string_view f : ListedForms(r.forms)) {
+        auto it = recordsOf.find(f);
         if (it != recordsOf.end() && (it->second.empty() || it->second.back() != &r)) it->second.push_back(&r);
       }
     }
@@ -315,8 +300,8 @@ class Checker {
       }
       std::vector<std::string> listedUnder;
       bool match = false;
-      for (const Record* listing : recordsOf.at(form)) {
-        const Record& r = *listing;
+      for (const IndexRecord* listing : recordsOf.at(form)) {
+        const IndexRecord& r = *listing;
         listedUnder.push_back(r.headword);
         std::vector<std::string> ours = headingWords(r.headword);
         if (readAs(parsed[i], r.headword, form)) match = true;
@@ -362,15 +347,28 @@ class Checker {
            std::find(ours.begin() + 1, ours.end(), theirs[1]) != ours.end();
   }
 
+  // An indeclinable heading (adverb, conjunction, preposition, interjection) is not the
+  // parser's declined or conjugated word of the same spelling, nor the other way round:
+  // the forms of the pronoun hic are no forms of the adverb hîc.
+  static bool otherPartOfSpeech(const std::string& headword, const std::string& theirs) {
+    static const std::set<std::string> indeclinable = {"ADV", "CONJ", "PREP", "INTERJ"};
+    static const std::set<std::string> oursIndeclinable = {"adv.", "conj.", "prep.", "interj."};
+    if (theirs.empty() || theirs == "TACKON") return false;
+    std::size_t space = headword.find_last_of(' ');
+    std::string last = space == std::string::npos ? headword : headword.substr(space + 1);
+    return oursIndeclinable.count(last) != indeclinable.count(theirs);
+  }
+
   // Every headword of ours that the parser reads a form as must list that form, so that
   // a lookup shows each word it can be. An allow-list line "form/word" leaves out the
   // headwords whose first word is `word` for that form alone; a plain "form" all of them.
-  std::size_t checkOtherHeadwords(const std::vector<std::string>& list, const std::vector<ParsedForm>& parsed,
-                                  const std::vector<Record>& records,
-                                  const std::unordered_map<std::string_view, std::vector<const Record*>>& recordsOf,
-                                  const std::map<std::string, std::string>& allowed) {
-    std::unordered_map<std::string, std::vector<std::pair<const Record*, std::vector<std::string>>>> byFirstWord;
-    for (const Record& r : records) {
+  std::size_t checkOtherHeadwords(
+      const std::vector<std::string>& list, const std::vector<ParsedForm>& parsed,
+      const std::vector<IndexRecord>& records,
+      const std::unordered_map<std::string_view, std::vector<const IndexRecord*>>& recordsOf,
+      const std::map<std::string, std::string>& allowed) {
+    std::unordered_map<std::string, std::vector<std::pair<const IndexRecord*, std::vector<std::string>>>> byFirstWord;
+    for (const IndexRecord& r : records) {
       std::vector<std::string> words = headingWords(r.headword);
       if (!words.empty()) byFirstWord[words.front()].emplace_back(&r, std::move(words));
     }
@@ -382,9 +380,10 @@ class Checker {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string& form = list[i];
       if (allowed.count(form) || !parsed[i].known) continue;
-      const std::vector<const Record*>& listing = recordsOf.at(form);
-      std::vector<const Record*> reported;
-      for (const auto& theirs : parsed[i].dictionaryForms) {
+      const std::vector<const IndexRecord*>& listing = recordsOf.at(form);
+      std::vector<const IndexRecord*> reported;
+      for (std::size_t d = 0; d < parsed[i].dictionaryForms.size(); ++d) {
+        const auto& theirs = parsed[i].dictionaryForms[d];
         if (theirs.empty()) continue;
         auto candidates = byFirstWord.find(theirs.front());
         if (candidates == byFirstWord.end() || leftOut.count(form + "/" + theirs.front())) continue;
@@ -394,16 +393,49 @@ class Checker {
         bool ending = theirs.size() == 1 && form.size() > word.size() && form.ends_with(word);
         for (const auto& [record, ours] : candidates->second) {
           if (ending != record->headword.starts_with('-') || !namesHeadword(theirs, ours)) continue;
+          if (otherPartOfSpeech(record->headword, parsed[i].dictionaryPartsOfSpeech[d])) continue;
           if (std::find(listing.begin(), listing.end(), record) != listing.end()) continue;
           if (std::find(reported.begin(), reported.end(), record) != reported.end()) continue;
           reported.push_back(record);
-          fault(kHeadwordIndexFile, record->line,
+          fault(kHeadwordIndexFile, record->lineNumber,
                 "\"" + form + "\" is also a form of " + record->headword + ", which the index does not list");
         }
       }
       if (!reported.empty()) ++missing;
     }
     return missing;
+  }
+
+  // The long vowels of each heading against collatinus's lemma list (collatinus.h);
+  // collatinus-allow.txt names the first words whose difference is deliberate.
+  void checkQuantities(const std::vector<LexiconEntry>& lexicon) {
+    std::ifstream list(kCollatinusLemmaFile);
+    if (!list) {
+      report_.quantityNote = "collatinus is not installed: the comparison of long vowels was skipped";
+      return;
+    }
+    std::map<std::string, std::string> allowed;
+    std::vector<Line> lines;
+    std::error_code ec;
+    if (std::filesystem::exists(folder_ / kQuantityAllowFile, ec) && readFile(kQuantityAllowFile, lines, false))
+      for (const Line& line : lines) {
+        if (line.text.empty() || line.text.front() == '#') continue;
+        std::istringstream in(line.text);
+        std::string word, reason;
+        in >> word;
+        std::getline(in, reason);
+        if (reason.find_first_not_of(" \t") == std::string::npos)
+          fault(kQuantityAllowFile, line.number, "\"" + word + "\" is allowed without a reason");
+        allowed[word] = reason;
+      }
+    std::vector<HeadingAt> headings;
+    for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.heading())});
+    QuantityComparison result = CompareQuantities(headings, ReadCollatinusLemmas(list), allowed);
+    for (const QuantityDifference& d : result.differences) fault(kLexiconFile, d.line, d.message);
+    report_.quantityNote = "collatinus: " + std::to_string(result.compared) + " headings compared (" +
+                           std::to_string(result.notFound) + " not in its lemma list); " +
+                           std::to_string(result.differences.size() + result.allowed) + " differ in long vowels, " +
+                           std::to_string(result.allowed) + " of them allowed by " + kQuantityAllowFile;
   }
 
  private:
@@ -416,30 +448,33 @@ class Checker {
 CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   CheckReport report;
   Checker checker(folder, report);
-  std::vector<Line> fables, index, lexicon, latin;
+  std::vector<Line> fables, index, lexiconLines, latin;
   bool haveFables = checker.readFile(kFableTextFile, fables);
   bool haveIndex = checker.readFile(kHeadwordIndexFile, index);
-  bool haveLexicon = checker.readFile(kLexiconFile, lexicon);
+  bool haveLexicon = checker.readFile(kLexiconFile, lexiconLines);
   if (haveFables) checker.checkFables(fables, latin);
-  report.lexiconLines = lexicon.size();
-  for (const Line& line : lexicon) checker.checkMarks(kLexiconFile, line);
+  report.lexiconLines = lexiconLines.size();
+  for (const Line& line : lexiconLines) checker.checkMarks(kLexiconFile, line);
+  lexiconLines.clear();
   if (!haveIndex) return report;
-  auto records = checker.checkIndex(index);
+  std::vector<IndexRecord> records = checker.checkIndex(index);
   if (!haveLexicon || index.size() % 2 == 1) return report;
-  LexiconSearch search(DataFolders({folder}));
+  index.clear();
   std::map<std::string, std::size_t> forms;
+  std::vector<LexiconEntry> lexicon;
   try {
-    checker.checkResolution(records, lexicon, search);
-    forms = checker.checkCoverage(latin, search);
+    lexicon = ReadLexicon(DataFile{kLexiconFile, folder, folder.string()});
   } catch (const DataFileError& e) {
-    // A file the search refuses (a line too long) is a fault of the data like any other.
+    // A file the readers refuse (a line too long) is a fault of the data like any other.
     checker.fault(e.file(), 0, e.fault());
     return report;
   }
+  HeadwordTable table(records, lexicon);
+  checker.checkResolution(records, lexicon, table);
+  forms = checker.checkCoverage(latin, table);
   if (useDictionary) checker.checkDictionary(forms, records);
-  std::vector<IndexRecord> links;
-  for (const auto& r : records) links.push_back({r.line, r.headword, r.forms});
-  CheckInflections(folder, links, forms, report, useDictionary);
+  if (useDictionary) checker.checkQuantities(lexicon);
+  CheckInflections(folder, records, table, forms, report, useDictionary);
   return report;
 }
 

@@ -6,16 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data_check.h"
+#include "book/book_files.h"
+#include "book/data_check.h"
+#include "book/study_book.h"
 
 namespace quorvix {
-
-// One record of the headword index: the line of its headword, the headword, its forms line.
-struct IndexRecord {
-  std::size_t line;
-  std::string headword;
-  std::string forms;
-};
 
 // Proves the index by the inflection engine: each form a record lists must be one the
 // engine makes from the record's heading, and each word of the book that the engine
@@ -23,8 +18,8 @@ struct IndexRecord {
 // `bookWords` maps each cleaned word of the Latin to the line of its first use.
 // Faults go to `report`; the figures to its inflectionNote.
 void CheckInflections(const std::filesystem::path& folder, const std::vector<IndexRecord>& records,
-                      const std::map<std::string, std::size_t>& bookWords, CheckReport& report,
-                      bool useDictionary = true);
+                      const HeadwordTable& table, const std::map<std::string, std::size_t>& bookWords,
+                      CheckReport& report, bool useDictionary = true);
 
 // One reading whitakers-words gives of a form, in our abbreviations ("plpf. ind. act. 3 sg."),
 // with the dictionary entry it comes from, folded (j as i, v as u), split into its words.

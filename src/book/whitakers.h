@@ -12,6 +12,9 @@ struct ParsedForm {
   bool known = false;
   // The dictionary lines it gives, each as its words ("amo", "amare", ...), folded.
   std::vector<std::vector<std::string>> dictionaryForms;
+  // The part of speech each dictionary line names ("N", "ADV", ...; "TACKON" for an
+  // enclitic, "" where the line names none), one for each of dictionaryForms.
+  std::vector<std::string> dictionaryPartsOfSpeech;
   // The parts of speech of its readings: "N", "V", "PRON", "ADV", ...
   std::vector<std::string> partsOfSpeech;
 };

@@ -1,12 +1,13 @@
-#include "data_check.h"
-#include "inflection_check.h"
+#include "book/data_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "book/collatinus.h"
+#include "book/inflection_check.h"
+#include "book/whitakers.h"
 #include "small_book.h"
-#include "whitakers.h"
 
 namespace quorvix {
 namespace {
@@ -153,7 +154,8 @@ TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
       "banner\n=>\nlup.us  N 2 1 NOM S M\nlupus, lupi  N (2nd) M   [XXXAX]\nwolf; [x => y]\n\n"
       "=>qqqqq   ========   UNKNOWN\n\n=>xyzzy   ========   UNKNOWN\n\n"
       "=>\nm.e  PRON 5 1 ACC S C\n [XXXAX]\nI, me\n\n"
-      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   [XXXAO]\n";
+      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   "
+      "[XXXAO]\n";
   auto parsed = ReadParserOutput(output, 4);
   ASSERT_EQ(parsed.size(), 4u);
   EXPECT_TRUE(parsed[0].known);
@@ -166,6 +168,9 @@ TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
   ASSERT_EQ(parsed[3].dictionaryForms.size(), 2u);
   EXPECT_EQ(parsed[3].dictionaryForms[0], std::vector<std::string>{"que"});
   EXPECT_EQ(parsed[3].dictionaryForms[1], (std::vector<std::string>{"altus", "alta", "altior"}));
+  // Each dictionary line's part of speech, so that an adverb is not taken for a pronoun.
+  EXPECT_EQ(parsed[0].dictionaryPartsOfSpeech, std::vector<std::string>{"N"});
+  EXPECT_EQ(parsed[3].dictionaryPartsOfSpeech, (std::vector<std::string>{"TACKON", "ADJ"}));
   EXPECT_EQ(FoldLatin("Iuvenis Jovis"), "iuuenis iouis");
 }
 
@@ -178,7 +183,8 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   EXPECT_NE(report.dictionaryNote.find("agrees on 3 of 3"), std::string::npos) << report.dictionaryNote;
 
   SmallBook book;  // agnus listed under canis alone
-  book.index = Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
+  book.index =
+      Replace(book.index, "agnus, agn~i, m.\r\n/agnus/", "agnus, agn~i, m.\r\n/ovis/\r\ncanis, canis, m.\r\n/agnus/");
   book.lexicon += "canis, canis, m. \x97 dog\r\n";
   TestFolder spoiled;
   book.WriteTo(spoiled);
@@ -250,6 +256,18 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   TestFolder noun;
   books.WriteTo(noun);
   report = CheckData(noun.path(), true);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+
+  // Same spelling, another part of speech: haec is a form of the pronoun hic, not of the
+  // adverb h~ic, which lists only itself.
+  SmallBook here;
+  here.fables = Replace(here.fables, "Lupus et agnus.", "Hic lupus et haec agnus.");
+  here.index += "hic, haec, hoc, pron.\r\n/hic/haec/\r\nh~ic, adv.\r\n/hic/\r\n";
+  here.lexicon += "hic, haec, hoc, pron. \x97 this\r\nh~ic, adv. \x97 here\r\n";
+  TestFolder adverb;
+  here.WriteTo(adverb);
+  adverb.Write(kQuantityAllowFile, "hic\tthe pronoun, short by nature, which collatinus marks long by position\n");
+  report = CheckData(adverb.path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 

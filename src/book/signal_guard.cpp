@@ -1,4 +1,4 @@
-#include "signal_guard.h"
+#include "book/signal_guard.h"
 
 #include <csignal>
 

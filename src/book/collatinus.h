@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorvix {
+
+// One lemma of the lemma list of collatinus (Debian's package of that name).
+struct CollatinusLemma {
+  std::string word;        // as the list writes it, in UTF-8 with its marks of length ("vĕnĭo")
+  std::string model;       // the paradigm it follows ("audio", "lupus", "inv")
+  std::string stems;       // the perfect stems of a verb, the oblique stem of a noun ("cēp", "āestāt")
+  std::string supines;     // the supine stems of a verb ("capt")
+  std::string morphology;  // its dictionary line ("is, ire, ueni, uentum")
+};
+
+struct HeadingAt {
+  std::size_t line;
+  std::string heading;  // "veni~o, ven~ire, v~en~i, ventum, v."
+};
+
+struct QuantityDifference {
+  std::size_t line;
+  std::string message;
+};
+
+struct QuantityComparison {
+  std::vector<QuantityDifference> differences;
+  std::size_t compared = 0;  // headings matched to a lemma
+  std::size_t notFound = 0;  // headings whose word the list lacks
+  std::size_t allowed = 0;   // differences the allow-list accepts
+};
+
+inline constexpr const char* kCollatinusLemmaFile = "/usr/share/collatinus/data/lemmes.la";
+inline constexpr const char* kQuantityAllowFile = "collatinus-allow.txt";
+
+// Reads collatinus's lemmes.la: "word=variants|model|perfect|supine|dictionary line|count",
+// "!" comments. The word before "=" marks the quantities by nature only.
+std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in);
+
+// Compares the long vowels of each heading's first word with those of the lemmas of the
+// same word and part of speech, and those of its genitive, perfect and supine with the
+// lemma's stems (which mark length by position too, hence the open syllables). Only vowels the lemma marks long or
+// short, standing in an open syllable, are compared: a vowel followed by at most one consonant before the next vowel
+// (qu counts as one; a stop with l or r after it leaves the syllable open; x, z and a consonantal i between vowels
+// close it), or by at most one at the end of the word. A heading differs when no such lemma agrees with it; `allowed`
+// maps a heading's first word, written as the heading writes it, to the reason its difference is accepted.
+QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, const std::vector<CollatinusLemma>& lemmas,
+                                     const std::map<std::string, std::string>& allowed);
+
+}  // namespace quorvix

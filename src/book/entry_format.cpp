@@ -1,0 +1,119 @@
+#include "book/entry_format.h"
+
+#include <algorithm>
+
+#include "inflection/word_forms.h"
+#include "reading/long_vowels.h"
+#include "reading/shown_text.h"
+
+namespace quorvix {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+void AppendReadings(std::string& line, const std::vector<FormReading>& readings) {
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    line += i == 0 ? "  [" : " [";
+    line += Shown(readings[i].marked) + ": ";
+    for (std::size_t a = 0; a < readings[i].analyses.size(); ++a) {
+      if (a > 0) line += "; ";
+      line += AnalysisText(readings[i].analyses[a], readings[i].enclitic);
+    }
+    line += "]";
+  }
+}
+
+}  // namespace
+
+std::string Shown(std::string_view stored, VowelMarks marks) {
+  std::string text(stored);
+  if (marks == VowelMarks::Macron)
+    MarkLongVowelsWithMacrons(text);
+  else
+    MarkLongVowels(text);
+  return text;
+}
+
+void ReadForms(LookupResult& result) {
+  for (FoundEntry& found : result.entries) {
+    if (!found.entry) continue;
+    if (auto forms = FormsOfHeading(found.entry->heading())) found.readings = ReadWord(*forms, result.word);
+  }
+}
+
+std::string EntryLine(const FoundEntry& found) {
+  std::string line = Shown(found.entry->line);
+  AppendReadings(line, found.readings);
+  return line;
+}
+
+std::string BoxText(const LookupResult& result) {
+  // The box's bounds apply to the entries' lines; the readings follow the lines kept.
+  std::string plain;
+  std::vector<const FoundEntry*> shown;
+  for (const FoundEntry& found : result.entries) {
+    if (!found.entry) continue;
+    plain += Shown(found.entry->line);
+    plain += "\r\n";
+    shown.push_back(&found);
+  }
+  std::string listed = ListedEntries(plain, result.more);
+  bool cut = listed != plain;
+  std::string text;
+  std::size_t from = 0, line = 0;
+  while (from < listed.size()) {
+    std::size_t end = listed.find("\r\n", from);
+    if (end == std::string::npos) end = listed.size();
+    text.append(listed, from, end - from);
+    bool statement = cut && end + 2 >= listed.size();
+    if (!statement && line < shown.size()) AppendReadings(text, shown[line]->readings);
+    text += "\r\n";
+    ++line;
+    from = end + 2;
+  }
+  return text;
+}
+
+std::vector<std::string> EntryLines(const LookupResult& result) {
+  std::vector<std::string> lines;
+  for (const FoundEntry& found : result.entries)
+    if (found.entry) lines.push_back(EntryLine(found));
+  return lines;
+}
+
+std::vector<std::string> ParadigmLines(const std::vector<WordForm>& forms) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+  for (const WordForm& f : forms) {
+    if (f.analysis.Empty()) continue;
+    std::string analysis = AnalysisText(f.analysis);
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == analysis; });
+    if (row == rows.end()) row = rows.insert(rows.end(), {analysis, {}});
+    std::string shown = Shown(f.marked);
+    if (std::find(row->second.begin(), row->second.end(), shown) == row->second.end()) row->second.push_back(shown);
+  }
+  std::vector<std::string> lines;
+  if (rows.empty()) {
+    for (const WordForm& f : forms) lines.push_back("  " + Shown(f.marked) + "  (does not inflect)");
+    return lines;
+  }
+  std::size_t width = 0;
+  for (const auto& r : rows) width = std::max(width, r.first.size());
+  for (const auto& [analysis, spellings] : rows) {
+    std::string line = "  " + analysis + std::string(width - analysis.size() + 2, ' ');
+    for (std::size_t i = 0; i < spellings.size(); ++i) line += (i ? ", " : "") + spellings[i];
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+ShownParts PartsOf(const LexiconEntry* entry, std::string_view headword, VowelMarks marks) {
+  if (entry == nullptr) return {std::string(Trim(Shown(headword, marks))), ""};
+  return {std::string(Trim(Shown(entry->heading(), marks))), std::string(Trim(Shown(entry->gloss(), marks)))};
+}
+
+}  // namespace quorvix

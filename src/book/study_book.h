@@ -1,0 +1,88 @@
+#pragma once
+
+// The whole book in memory, for what needs all of it at once: a fable's vocabulary,
+// where a word occurs, handouts and the checks. Read with the book's own readers.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "book/book_files.h"
+#include "book/text_words.h"
+#include "reading/data_folders.h"
+
+namespace quorvix {
+
+// The headwords of an index and the lexicon entries they reach.
+class HeadwordTable {
+ public:
+  HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon);
+
+  // The headwords of which `form` is a listed form: the records whose forms line holds
+  // "/form/", in index order, a headword named by two such records once.
+  const std::vector<int>& HeadwordsOf(std::string_view form) const;
+  const std::string& Headword(int id) const { return headwords_[id]; }
+  std::size_t size() const { return headwords_.size(); }
+  // The headword of the index's record `record` (counted from 0).
+  int HeadwordOfRecord(std::size_t record) const { return recordHeadword_[record]; }
+  // The first lexicon line that begins with the headword, or nullptr.
+  const LexiconEntry* EntryOf(int id) const { return entry_[id] < 0 ? nullptr : &lexicon_[entry_[id]]; }
+
+ private:
+  const std::vector<LexiconEntry>& lexicon_;
+  std::vector<std::string> headwords_;
+  std::vector<int> recordHeadword_;
+  std::vector<std::ptrdiff_t> entry_;
+  std::unordered_map<std::string_view, std::vector<int>> formHeadwords_;  // views into the records
+};
+
+// A line of the Latin text with its words, each with every headword it reaches.
+struct BookLine {
+  std::string text;  // as stored and shown
+  struct Word {
+    std::size_t begin, end;      // its letters in the line: bytes [begin, end)
+    std::vector<int> headwords;  // index order, each once
+  };
+  std::vector<Word> words;
+};
+
+struct BookFable {
+  int number = 0;
+  std::vector<std::string> notes;  // marks as stored
+  BookLine title;                  // the first line of the Latin text
+  std::vector<BookLine> lines;     // the lines after it, numbered from 1
+};
+
+class StudyBook {
+ public:
+  // Reads the fable text, the headword index and the lexicon of `folders`; throws
+  // DataFileError as the reader's own reading does.
+  explicit StudyBook(const DataFolders& folders);
+  StudyBook(const StudyBook&) = delete;
+  StudyBook& operator=(const StudyBook&) = delete;
+
+  const std::vector<BookFable>& fables() const { return fables_; }
+  const BookFable& fable(int number) const { return fables_.at(number - 1); }
+  const HeadwordTable& headwords() const { return table_; }
+
+  // How many words of the whole book reach the headword, and the first fable that uses it.
+  std::size_t Count(int id) const { return counts_[id]; }
+  int FirstFable(int id) const { return firstFable_[id]; }
+
+ private:
+  BookLine scanLine(std::string text, int fable);
+
+  std::vector<IndexRecord> records_;
+  std::vector<LexiconEntry> lexicon_;
+  HeadwordTable table_;
+  std::vector<BookFable> fables_;
+  std::vector<std::size_t> counts_;
+  std::vector<int> firstFable_;
+};
+
+// The headwords of fable `number` in the order its text first uses them; with
+// `newOnly`, only those that no earlier fable uses.
+std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly);
+
+}  // namespace quorvix

@@ -1,0 +1,45 @@
+#include "book/text_words.h"
+
+#include "lookup/clean_word.h"
+#include "reading/fable_text.h"
+
+namespace quorvix {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+std::vector<TextWord> WordsOfLine(std::string_view line) {
+  std::vector<TextWord> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    TextWord w{start, i, CleanedWord(line.substr(start, i - start))};
+    if (w.word.empty()) continue;
+    while (!IsLetter(line[w.begin])) ++w.begin;
+    while (!IsLetter(line[w.end - 1])) --w.end;
+    words.push_back(std::move(w));
+  }
+  return words;
+}
+
+std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber) {
+  int n = 0;
+  bool number = true;
+  for (char c : text) {
+    if (c < '0' || c > '9' || n > FableCount) {
+      number = false;
+      break;
+    }
+    n = n * 10 + (c - '0');
+  }
+  if (notANumber != nullptr) *notANumber = !number;
+  if (!number || n < 1 || n > FableCount) return std::nullopt;
+  return n;
+}
+
+}  // namespace quorvix

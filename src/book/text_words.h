@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvix {
+
+// One word of a line of the Latin text: a run of non-blank characters, looked up as a
+// selection of it would be (`word`, what CleanWord keeps of it); [begin, end) are the
+// bytes from its first letter to its last. A run that cleans to nothing is no word.
+struct TextWord {
+  std::size_t begin = 0, end = 0;
+  std::string word;
+};
+std::vector<TextWord> WordsOfLine(std::string_view line);
+
+// A fable's number as a command takes it: decimal digits, leading zeros allowed ("007"),
+// from 1 to 31. `notANumber` tells a text that is no number (a character other than a
+// digit, or digits that run on past any fable's number) from one out of range.
+std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber = nullptr);
+
+}  // namespace quorvix

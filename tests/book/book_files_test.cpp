@@ -1,0 +1,160 @@
+// The readers of the book's files, on small files written to disk.
+#include "book/book_files.h"
+
+#include <gtest/gtest.h>
+
+#include "book/text_words.h"
+#include "lookup/literal_search.h"
+#include "reading/data_file_error.h"
+#include "test_folder.h"
+
+namespace quorvix {
+namespace {
+
+using testing::TestFolder;
+
+TEST(IndexReader, ReadsRecordsWithTheLineOfTheirHeadword) {
+  TestFolder folder;
+  // Code page 1252 and LF line ends are read as the channel reads them.
+  folder.Write(kHeadwordIndexFile, "lupus\r\n/lupus/lupi/\n\r\n/vacuum/\r\nn\xE2vis\r\n/navis/");
+  std::vector<IndexRecord> records = ReadIndex(folder.folders().locate(kHeadwordIndexFile));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].headword, "lupus");
+  EXPECT_EQ(records[0].forms, "/lupus/lupi/");
+  EXPECT_EQ(records[0].lineNumber, 1u);
+  EXPECT_EQ(records[1].headword, "");
+  EXPECT_EQ(records[1].lineNumber, 3u);
+  EXPECT_EQ(records[2].headword, "n\u00E2vis");
+  EXPECT_EQ(records[2].forms, "/navis/");
+
+  folder.Write(kHeadwordIndexFile, "lupus\r\n/lupus/\r\nvulpes\r\n");
+  try {
+    ReadIndex(folder.folders().locate(kHeadwordIndexFile));
+    ADD_FAILURE() << "a headword without its forms line was read";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.file(), kHeadwordIndexFile);
+    EXPECT_EQ(e.fault(), "ends after line 3, a headword without its line of forms");
+  }
+}
+
+TEST(LexiconReader, ReadsEntriesAsStored) {
+  TestFolder folder;
+  folder.Write(kLexiconFile, "gr~us, gruis, m. or f. \x97 crane\r\n\r\nlupus - wolf");
+  std::vector<LexiconEntry> lexicon = ReadLexicon(folder.folders().locate(kLexiconFile));
+  ASSERT_EQ(lexicon.size(), 3u);
+  EXPECT_EQ(lexicon[0].line, "gr~us, gruis, m. or f. \u2014 crane");
+  EXPECT_EQ(lexicon[0].heading(), "gr~us, gruis, m. or f.");
+  EXPECT_EQ(lexicon[0].gloss(), "crane");
+  EXPECT_EQ(lexicon[1].line, "");
+  EXPECT_EQ(lexicon[2].lineNumber, 3u);
+  EXPECT_EQ(lexicon[2].heading(), "lupus");
+}
+
+TEST(ListedForms, ThePiecesBetweenNeighbouringSlashes) {
+  using Forms = std::vector<std::string_view>;
+  EXPECT_EQ(ListedForms("/lupus/lupi/"), (Forms{"lupus", "lupi"}));
+  EXPECT_EQ(ListedForms("canis/canem/"), (Forms{"canem"}));
+  EXPECT_EQ(ListedForms("/ovis/ovem"), (Forms{"ovis"}));
+  EXPECT_EQ(ListedForms("//a//"), (Forms{"a"}));
+  EXPECT_EQ(ListedForms(""), Forms{});
+}
+
+// The first line that begins with each headword, in one pass, as the design's search
+// finds it one headword at a time: a longer word's line standing first takes it, an
+// empty headword takes the first line, a headword named twice finds the same line.
+TEST(FirstLineFinder, FindsWhatTheLiteralSearchFinds) {
+  TestFolder folder;
+  const std::string lexicon =
+      "amo, am~are: to love\r\nam: short\r\nlupus: wolf\r\nlup: a piece\r\nlupa: she-wolf\r\n"
+      "n\xE2vis: ship\r\nverbum: word\r\nverbumaa: longer\r\nverb: short\r\n";
+  folder.Write(kLexiconFile, lexicon);
+  const std::vector<std::string> headwords = {"lupus",  "lup",   "am",         "a",      "",
+                                              "lupa",   "lupus", "verb",       "verbum", "verbumaa",
+                                              "absent", "zz",    "n\u00E2vis", "lupusx", "a\r\nb"};
+  FirstLineFinder finder(headwords);
+  std::vector<std::size_t> resolved;
+  for (const LexiconEntry& e : ReadLexicon(folder.folders().locate(kLexiconFile)))
+    if (!finder.Offer(e.line, e.lineNumber, &resolved)) break;
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < headwords.size(); ++i) {
+    std::optional<reference::Entry> expected = reference::LiteralFirstEntry(folder.folders(), headwords[i]);
+    ASSERT_EQ(finder.found()[i].has_value(), expected.has_value()) << headwords[i];
+    if (expected) {
+      EXPECT_EQ(*finder.found()[i], expected->lineNumber) << headwords[i];
+      ++found;
+    }
+  }
+  // Each headword found is told once, when its line is offered.
+  EXPECT_EQ(resolved.size(), found);
+  EXPECT_FALSE(finder.done());
+}
+
+TEST(WordsOfLine, EachRunOfNonBlanksAsASelectionCleansIt) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+  };
+  const Case cases[] = {
+      {"Lupus et agnus.", {"lupus", "et", "agnus"}, {{0, 5}, {6, 8}, {9, 14}}},
+      {"  \"Quid?\" \t - 7 ", {"quid"}, {{3, 7}}},
+      {"(lupus,agnus)", {"lupusagnus"}, {{1, 12}}},
+      {"am\u00E2re", {"amre"}, {{0, 6}}},
+      {"", {}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TextWord> words = WordsOfLine(c.line);
+    ASSERT_EQ(words.size(), c.words.size()) << c.line;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      EXPECT_EQ(words[i].word, c.words[i]) << c.line;
+      EXPECT_EQ(words[i].begin, c.spans[i].first) << c.line;
+      EXPECT_EQ(words[i].end, c.spans[i].second) << c.line;
+    }
+  }
+}
+
+TEST(ParseFableNumber, DigitsFromOneTo31) {
+  struct Case {
+    const char* text;
+    std::optional<int> number;
+    bool notANumber;
+  };
+  const Case cases[] = {
+      {"1", 1, false},
+      {"7", 7, false},
+      {"007", 7, false},
+      {"31", 31, false},
+      {"0031", 31, false},
+      {"0", std::nullopt, false},
+      {"32", std::nullopt, false},
+      {"99", std::nullopt, false},
+      {"", std::nullopt, false},
+      {"x", std::nullopt, true},
+      {"3x", std::nullopt, true},
+      {"-1", std::nullopt, true},
+      {" 7", std::nullopt, true},
+      {"7.0", std::nullopt, true},
+      // Digits that run on past any fable's number are no number: no overflow.
+      {"999", std::nullopt, true},
+      {"99999999999999999999", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    bool notANumber = !c.notANumber;
+    EXPECT_EQ(ParseFableNumber(c.text, &notANumber), c.number) << c.text;
+    EXPECT_EQ(notANumber, c.notANumber) << c.text;
+  }
+}
+
+TEST(ReadFables, TitleLinesAndNotesAsStored) {
+  TestFolder folder;
+  folder.Write(kFableTextFile, testing::FableFile(31));
+  std::vector<Fable> fables = ReadFables(folder.folders());
+  ASSERT_EQ(fables.size(), 31u);
+  EXPECT_EQ(fables[6].number, 7);
+  EXPECT_EQ(fables[6].notes, std::vector<std::string>{"notes 7 f~abula"});
+  EXPECT_EQ(fables[6].title, "Fabula 7");
+  EXPECT_EQ(fables[6].lines, std::vector<std::string>{"line two of 7"});
+}
+
+}  // namespace
+}  // namespace quorvix
