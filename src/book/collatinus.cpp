@@ -6,6 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "inflection/word_forms.h"
+
 namespace quorvix {
 namespace {
 
@@ -235,6 +237,26 @@ std::string FirstWord(const std::string& heading) {
   return word;
 }
 
+// A heading without what its label states beside the word class, so that it is read
+// as any other of its class: "morior, mor~i, mortuus sum, v. intr. (fut. ptcp. morit~urus)"
+// gives "morior, mor~i, mortuus sum, v.".
+std::string BareHeading(const std::string& heading) {
+  std::string bare = heading;
+  if (bare.ends_with(')')) {
+    int depth = 0;
+    for (std::size_t i = bare.size(); i-- > 0;) {
+      if (bare[i] == ')') ++depth;
+      if (bare[i] == '(' && --depth == 0) {
+        if (i > 0 && bare[i - 1] == ' ') bare.erase(i - 1);
+        break;
+      }
+    }
+  }
+  std::size_t comma = bare.rfind(", ");
+  if (comma == std::string::npos) return bare;
+  return bare.substr(0, comma + 2) + WordClassOfHeading(bare);
+}
+
 // The words of a heading after the first, without its part of speech:
 // "veni~o, ven~ire, v~en~i, ventum, v." gives ven~ire, v~en~i, ventum.
 std::vector<std::string> LaterWords(const std::string& heading) {
@@ -245,7 +267,8 @@ std::vector<std::string> LaterWords(const std::string& heading) {
   while (std::getline(parts, part, ',')) {
     std::istringstream w(part);
     std::string word;
-    if (w >> word) words.push_back(word);
+    // Of two perfects (i~i/~iv~i) the first stands for both.
+    if (w >> word) words.push_back(word.substr(0, word.find('/')));
   }
   if (!words.empty() && words.back().ends_with('.')) words.pop_back();  // "v.", "adj.", "m."
   return words;
@@ -306,7 +329,8 @@ QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, con
   }
   QuantityComparison result;
   for (const HeadingAt& h : headings) {
-    std::string first = FirstWord(h.heading);
+    std::string heading = BareHeading(h.heading);
+    std::string first = FirstWord(heading);
     if (first.empty() || first.front() == '-') continue;
     Word ours = ReadOurs(first);
     std::string key = Key(ours);
@@ -315,8 +339,8 @@ QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, con
     for (auto [assimilated, plain] : kPrefixes)
       if (found == byKey.end() && key.starts_with(assimilated))
         found = byKey.find(plain + key.substr(std::string_view(assimilated).size()));
-    std::size_t space = h.heading.find_last_of(' ');
-    std::string cls = space == std::string::npos ? h.heading : h.heading.substr(space + 1);
+    std::size_t space = heading.find_last_of(' ');
+    std::string cls = space == std::string::npos ? heading : heading.substr(space + 1);
     std::set<std::string> want = cls == "pron." ? std::set<std::string>{"pron.", "adj."} : std::set<std::string>{cls};
     bool capital = StartsWithCapital(first);
     std::vector<std::size_t> exact, broad;
@@ -337,7 +361,7 @@ QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, con
     }
     ++result.compared;
     // The lemma that agrees best: fewest differences in the first word, then in the rest.
-    std::vector<std::string> later = LaterWords(h.heading);
+    std::vector<std::string> later = LaterWords(heading);
     struct Found {
       std::string ourWord, theirWord;
       std::vector<Difference> differences;
@@ -351,7 +375,7 @@ QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, con
       // A verb's perfect and supine, a noun's or adjective's genitive, against its stems.
       // (Infinitive, perfect, supine; a deponent's infinitive and participle.)
       bool verb = cls == "v.";
-      bool deponent = h.heading.find(" sum,") != std::string::npos;
+      bool deponent = heading.find(" sum,") != std::string::npos;
       std::vector<std::pair<std::size_t, const std::string*>> parts;
       if (verb && later.size() >= 2) parts.push_back({1, deponent ? &lemmas[i].supines : &lemmas[i].stems});
       if (verb && later.size() >= 3) parts.push_back({2, &lemmas[i].supines});

@@ -16,15 +16,24 @@ TEST(BundledLexicon, EachHeadingMakesItsOwnWords) {
     ++headings;
     auto forms = FormsOfHeading(heading);
     ASSERT_TRUE(forms.has_value()) << "line " << entry.lineNumber << ": " << heading;
-    std::string_view rest = heading;
-    // The words before the label: "capi~o", "capere", "c~ep~i", "captum"; "adeptus sum".
-    for (std::size_t comma; (comma = rest.find(", ")) != std::string_view::npos; rest.remove_prefix(comma + 2)) {
-      std::string word(rest.substr(0, comma));
-      if (std::size_t number = word.find(" ("); number != std::string::npos) word.erase(number);
-      if (word.ends_with(" sum")) word.erase(word.size() - 4);
-      if (word.starts_with("-")) word.erase(0, 1);
-      bool made = std::any_of(forms->begin(), forms->end(), [&](const WordForm& f) { return f.marked == word; });
-      EXPECT_TRUE(made) << "line " << entry.lineNumber << ": " << word << " in " << heading;
+    // The words before the label and its notes: "capi~o", "capere", "c~ep~i", "captum";
+    // "adeptus sum"; each of two perfects, "i~i/~iv~i".
+    const std::string words = heading.substr(0, heading.rfind(", " + WordClassOfHeading(heading)));
+    std::string_view rest = words;
+    for (bool last = false; !last;) {
+      std::size_t comma = rest.find(", ");
+      last = comma == std::string_view::npos;
+      std::string part(rest.substr(0, comma));
+      if (!last) rest.remove_prefix(comma + 2);
+      if (std::size_t number = part.find(" ("); number != std::string::npos) part.erase(number);
+      if (part.ends_with(" sum")) part.erase(part.size() - 4);
+      if (part.starts_with("-")) part.erase(0, 1);
+      for (std::size_t from = 0, slash = 0; slash != std::string::npos; from = slash + 1) {
+        slash = part.find('/', from);
+        std::string word = part.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        bool made = std::any_of(forms->begin(), forms->end(), [&](const WordForm& f) { return f.marked == word; });
+        EXPECT_TRUE(made) << "line " << entry.lineNumber << ": " << word << " in " << heading;
+      }
     }
   }
   EXPECT_GT(headings, 900u);

@@ -184,7 +184,7 @@ struct BundledCase {
 
 TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
   const BundledCase cases[] = {
-      {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v."}},  // not v\u00EAne\u00F4, "be sold"
+      {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v. intr."}},  // not v\u00EAne\u00F4, "be sold"
       {"potes", {"possum, posse, potu\u00EE, v."}},                        // not p\u00F4t\u00F4, "drink"
       {"quis", {"quis, quid, pron."}},                                     // not que\u00F4
       {"unda", {"unda, undae, f."}},                                       // not und\u00F4
