@@ -182,7 +182,7 @@ bool NoteForms(std::string_view text, std::vector<std::string>& out) {
   while (true) {
     std::size_t slash = text.find('/', from);
     std::string one(text.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
-    if (!IsWord(one) || one.find(' ') != std::string::npos) return false;
+    if (!IsWord(one) || one.find_first_of(" -") != std::string::npos) return false;
     out.push_back(one);
     if (slash == std::string_view::npos) return true;
     from = slash + 1;

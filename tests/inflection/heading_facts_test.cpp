@@ -337,6 +337,8 @@ TEST(HeadingFacts, UnmarkedAndUnsoundHeadings) {
       {"morior, mor~i, mortuus sum, v. (fut. ptcp. moritum)", false},
       {"morior, mor~i, mortuus sum, v. (fut ptcp moritûrus)", false},
       {"rosa, rosae, f. (gen. pl. ros~arum)", true},
+      {"m~us, m~uris, m. (gen. pl. -ium)", false},
+      {"e~o, ~ire, -i~i/~iv~i, itum, v.", false},
       {"p~ac~es, p~acium, f. (gen. pl. p~acium)", true},
       {"e~o, ~ire, i~i/, itum, v.", false},
       {"am~o, am~are/am~ass~ere, am~av~i, am~atum, v.", false},
