@@ -76,7 +76,7 @@ TEST(FindWord, ReturnsTheRecordsAndTheirEntriesAsStored) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindWordTest,
     ::testing::Values(SearchCase{"vulpes", ""},  // no record lists it
-                      // two records list it, in index order; "lupus" heads two records
+                                                 // two records list it, in index order; "lupus" heads two records
                       SearchCase{"lupus", "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n"},
                       SearchCase{"lupo", "lupus, lup\u00EE, m.: wolf\r\nlupus, lup\u00EE, m.: wolf\r\n"},
                       // nullus has no lexicon line: only lupus's entry shows
@@ -185,9 +185,9 @@ struct BundledCase {
 TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
   const BundledCase cases[] = {
       {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v. intr."}},  // not v\u00EAne\u00F4, "be sold"
-      {"potes", {"possum, posse, potu\u00EE, v."}},                        // not p\u00F4t\u00F4, "drink"
-      {"quis", {"quis, quid, pron."}},                                     // not que\u00F4
-      {"unda", {"unda, undae, f."}},                                       // not und\u00F4
+      {"potes", {"possum, posse, potu\u00EE, v."}},                              // not p\u00F4t\u00F4, "drink"
+      {"quis", {"quis, quid, pron."}},                                           // not que\u00F4
+      {"unda", {"unda, undae, f."}},                                             // not und\u00F4
       {"hic", {"hic, haec, hoc, pron.", "h\u00EEc, adv."}},
       {"sola", {"s\u00F4lus, s\u00F4la, s\u00F4lum, adj.", "solum, sol\u00EE, n."}},
       {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v.", "canis, canis, m."}},
