@@ -92,6 +92,11 @@ TEST(Collatinus, ComparesOnlyTheMarkedVowelsOfOpenSyllables) {
       {"ager, agr~i, m.", ""},
       {"sequor, sequ~i, sec~utus sum, v.", ""},
       {"sequor, sequ~i, secutus sum, v.", "u (2nd vowel) short here, long there"},
+      // What a heading states is no part of its words: it is read as one of its class.
+      {"veni~o, ven~ire, v~en~i, ventum, v. intr.", ""},
+      {"v~enio, ven~ire, v~en~i, ventum, v. intr.", "e (1st vowel) long here, short there"},
+      {"capi~o, capere, cep~i/c~ep~i, captum, v. (fut. ptcp. capt~urus)",
+       "\"cep~i\" and collatinus's \"cēp\" differ in an open syllable: e (1st vowel)"},
   };
   std::vector<CollatinusLemma> lemmas = FixtureLemmas();
   for (const QuantityCase& c : cases) {

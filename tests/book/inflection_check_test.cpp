@@ -85,6 +85,20 @@ TEST(InflectionCheck, EachDifferenceFromWhitakersWordsIsAFaultUnlessExplained) {
   EXPECT_NE(report.inflectionNote.find("1 of the 1 differences explained"), std::string::npos) << report.inflectionNote;
 }
 
+TEST(InflectionCheck, AHeadingThatStatesFactsIsComparedAsOneOfItsClass) {
+  if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
+  // The parser gives ven~ire a passive imperative, which v. intr. rules out.
+  SmallBook book;
+  book.index += "veni~o, ven~ire, v~en~i, ventum, v. intr.\r\n/venire/\r\n";
+  book.lexicon += "veni~o, ven~ire, v~en~i, ventum, v. intr. \x97 to come\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  CheckReport report = CheckData(folder.path(), true);
+  ASSERT_EQ(report.faults.size(), 1u) << (report.faults.empty() ? "" : report.faults.front().message);
+  EXPECT_NE(report.faults[0].message.find("\"venire\" as pres. imp. pass. 2 sg."), std::string::npos)
+      << report.faults[0].message;
+}
+
 TEST(InflectionCheck, ANounIsComparedWithTheParsersNounOfTheSameGenitive) {
   if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
   // It has vesper, vesperī beside vesper, vesperis: vesperī as a genitive is the other noun's.
