@@ -551,14 +551,24 @@ bool AddStatedDegrees(Forms& out, const HeadingFacts& facts, std::string_view pl
 
 // An adjective's degrees and adverbs: none when the heading says (no comp.) or the rules
 // find none, the heading's own when it names them, else the named table's or the rule's.
+// An adverb the heading names (adv. dupliciter) stands in place of the rule's.
 bool AddDegrees(Forms& out, const AdjectiveHeading& h, bool noneByRule, const Comparison& byRule) {
-  if (h.facts.noComparison) return h.facts.comparative.empty() && h.facts.superlative.empty();
-  if (!h.facts.comparative.empty() || !h.facts.superlative.empty()) return AddStatedDegrees(out, h.facts, h.plain[0]);
-  if (noneByRule) return true;
-  if (const Comparison* irregular = IrregularComparison(h.plain[0]))
-    AddComparison(out, *irregular);
-  else
-    AddComparison(out, byRule);
+  const HeadingFacts& f = h.facts;
+  bool stated = !f.comparative.empty() || !f.superlative.empty();
+  if (f.noComparison && stated) return false;
+  std::size_t from = out.size();
+  if (stated) {
+    if (!AddStatedDegrees(out, f, h.plain[0])) return false;
+  } else if (!f.noComparison && !noneByRule) {
+    const Comparison* irregular = IrregularComparison(h.plain[0]);
+    AddComparison(out, irregular ? *irregular : byRule);
+  }
+  if (!f.adverb.empty()) {
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                             [](const WordForm& w) { return w.analysis == kAdverb; }),
+              out.end());
+    for (const std::string& a : f.adverb) out.push_back({a, kAdverb});
+  }
   return true;
 }
 

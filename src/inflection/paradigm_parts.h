@@ -22,6 +22,7 @@ struct HeadingFacts {
   bool impersonal = false;                            // v. impers.: the third singular only
   bool noComparison = false;                          // (no comp.)
   std::vector<std::string> comparative, superlative;  // (comp. melior, superl. optimus)
+  std::vector<std::string> adverb;                    // (adv. dupliciter)
   std::vector<std::string> genitivePlural;            // (gen. pl. m~urium)
   std::vector<std::string> futureParticiple;          // (fut. ptcp. morit~urus)
   bool noSupine = false;                              // (no sup.)

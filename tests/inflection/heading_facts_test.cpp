@@ -275,6 +275,12 @@ TEST(HeadingFacts, AdjectiveWithoutComparisonExactly) {
                                                          {"gen. pl. m./f./n.", "tâlium"},
                                                          {"dat./abl. pl. m./f./n.", "tâlibus"},
                                                          {"acc. pl. m./f.", "tâlês, tâlîs"}});
+  // An adverb the heading names, with or without degrees.
+  ExpectParadigm(
+      "duplex, duplicis, adj. (no comp., adv. dupliciter)",
+      {{"adv.", "dupliciter"}, {"comp. nom. sg. m./f.", ""}, {"comp. adv.", ""}, {"gen. sg. m.", "duplicis"}});
+  ExpectParadigm("l~enis, l~ene, adj. (adv. l~eniter)",
+                 {{"adv.", "lêniter"}, {"comp. adv.", "lênius"}, {"superl. nom. sg. m.", "lênissimus"}});
   ExpectParadigm("c~unctus, c~uncta, c~unctum, adj. (no comp.)",
                  {{"nom. sg. m.", "cûnctus"}, {"comp. nom. sg. m.", ""}, {"superl. nom. sg. m.", ""}, {"adv.", ""}});
 }
