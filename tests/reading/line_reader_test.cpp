@@ -22,9 +22,9 @@ using testing::TestFolder;
 
 std::vector<std::string> ReadAll(const TestFolder& folder, const std::string& bytes) {
   folder.Write("f.txt", bytes);
-  LineReader reader(folder.folders().locate("f.txt"));
+  LineReader reader(folder.Folders().Locate("f.txt"));
   std::vector<std::string> lines;
-  while (!reader.atEnd()) lines.emplace_back(reader.readLine());
+  while (!reader.AtEnd()) lines.emplace_back(reader.ReadLine());
   return lines;
 }
 
@@ -114,10 +114,10 @@ TEST(LineReader, NextLineStartingWithAcrossTheBoundaryAndItsLineNumber) {
   for (const Case& c : cases) {
     TestFolder folder;
     folder.Write("f.txt", c.bytes);
-    LineReader reader(folder.folders().locate("f.txt"));
-    auto found = reader.readNextLineStartingWith('*');
+    LineReader reader(folder.Folders().Locate("f.txt"));
+    auto found = reader.ReadNextLineStartingWith('*');
     EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.found) << c.name;
-    EXPECT_EQ(reader.lineNumber(), c.line) << c.name;
+    EXPECT_EQ(reader.LineNumber(), c.line) << c.name;
   }
 }
 
@@ -204,9 +204,9 @@ TEST(LineReader, Utf16WithAByteOrderMark) {
       EXPECT_EQ(ReadAll(folder, utf16(text + u"\r\nend", big)), (std::vector<std::string>{line, "end"}))
           << name << " after " << prefix.size();
     }
-    LineReader reader(folder.folders().locate("f.txt"));
-    EXPECT_FALSE(reader.atEnd());
-    EXPECT_EQ(reader.byteOrderMark(), big ? LineReader::ByteOrderMark::Utf16Be : LineReader::ByteOrderMark::Utf16Le);
+    LineReader reader(folder.Folders().Locate("f.txt"));
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.MarkFound(), big ? LineReader::ByteOrderMark::Utf16Be : LineReader::ByteOrderMark::Utf16Le);
   }
 }
 
@@ -218,13 +218,13 @@ TEST(LineReader, LinesUpToTheLimit) {
   for (const char* end : {"\r\n", "\r", "\n", ""}) {
     // The lines passed over on the way count: the long one is line 4.
     folder.Write("f.txt", "a\r\nb\n*c\r" + longest + "x" + end + "d");
-    LineReader reader(folder.folders().locate("f.txt"));
-    ASSERT_TRUE(reader.readNextLineStartingWith('*'));
+    LineReader reader(folder.Folders().Locate("f.txt"));
+    ASSERT_TRUE(reader.ReadNextLineStartingWith('*'));
     try {
-      reader.readLine();
+      reader.ReadLine();
       FAIL() << "an overlong line was read";
     } catch (const DataFileError& e) {
-      EXPECT_EQ(e.fault(), "has a line longer than 16 MiB (16777216 bytes): line 4");
+      EXPECT_EQ(e.Fault(), "has a line longer than 16 MiB (16777216 bytes): line 4");
     }
   }
 }
@@ -232,22 +232,22 @@ TEST(LineReader, LinesUpToTheLimit) {
 TEST(LineReader, ReadingAtTheEndIsAFault) {
   TestFolder folder;
   folder.Write("f.txt", "only\r\n");
-  LineReader reader(folder.folders().locate("f.txt"));
-  EXPECT_EQ(reader.readLine(), "only");
-  EXPECT_TRUE(reader.atEnd());
-  EXPECT_THROW(reader.readLine(), DataFileError);
+  LineReader reader(folder.Folders().Locate("f.txt"));
+  EXPECT_EQ(reader.ReadLine(), "only");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_THROW(reader.ReadLine(), DataFileError);
 }
 
 TEST(LineReader, OpeningFaultsNameFileAndFolder) {
   TestFolder folder;
-  std::filesystem::create_directory(folder.path() / "dir.txt");
-  ASSERT_EQ(::mkfifo((folder.path() / "fifo.txt").c_str(), 0600), 0);
-  std::filesystem::create_symlink("/dev/zero", folder.path() / "zero.txt");
-  std::filesystem::create_symlink("/dev/null", folder.path() / "null.txt");
+  std::filesystem::create_directory(folder.Path() / "dir.txt");
+  ASSERT_EQ(::mkfifo((folder.Path() / "fifo.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.Path() / "zero.txt");
+  std::filesystem::create_symlink("/dev/null", folder.Path() / "null.txt");
   int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::string socketPath = (folder.path() / "socket.txt").string();
+  std::string socketPath = (folder.Path() / "socket.txt").string();
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
   ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -258,31 +258,31 @@ TEST(LineReader, OpeningFaultsNameFileAndFolder) {
   };
   for (const auto& [name, fault] : cases) {
     try {
-      LineReader reader(folder.folders().locate(name));
+      LineReader reader(folder.Folders().Locate(name));
       ADD_FAILURE() << name << " opened";
     } catch (const DataFileError& e) {
-      EXPECT_EQ(e.file(), name);
-      EXPECT_EQ(e.fault(), fault) << name;
-      EXPECT_EQ(e.folder(), folder.path().string());
-      EXPECT_NE(std::string(e.what()).find(folder.path().string()), std::string::npos);
+      EXPECT_EQ(e.File(), name);
+      EXPECT_EQ(e.Fault(), fault) << name;
+      EXPECT_EQ(e.Folder(), folder.Path().string());
+      EXPECT_NE(std::string(e.what()).find(folder.Path().string()), std::string::npos);
     }
   }
   ::close(sock);
   // A link to a regular file is read through.
   folder.Write("real.txt", "a\r\nb");
-  std::filesystem::create_symlink(folder.path() / "real.txt", folder.path() / "link.txt");
-  LineReader reader(folder.folders().locate("link.txt"));
-  EXPECT_EQ(reader.readLine(), "a");
+  std::filesystem::create_symlink(folder.Path() / "real.txt", folder.Path() / "link.txt");
+  LineReader reader(folder.Folders().Locate("link.txt"));
+  EXPECT_EQ(reader.ReadLine(), "a");
 }
 
 TEST(DataFolders, LaterFoldersAreSearchedAndNamedWhenAllLack) {
   TestFolder first, second;
   second.Write("quorvix.txt", "x");
-  DataFolders folders({first.path(), second.path()});
-  EXPECT_EQ(folders.locate("quorvix.txt").folder, second.path());
-  DataFile missing = folders.locate("quorvlex.txt");
-  EXPECT_EQ(missing.folder, first.path());
-  EXPECT_NE(missing.folderText.find(second.path().string()), std::string::npos);
+  DataFolders folders({first.Path(), second.Path()});
+  EXPECT_EQ(folders.Locate("quorvix.txt").folder, second.Path());
+  DataFile missing = folders.Locate("quorvlex.txt");
+  EXPECT_EQ(missing.folder, first.Path());
+  EXPECT_NE(missing.folderText.find(second.Path().string()), std::string::npos);
 }
 
 }  // namespace

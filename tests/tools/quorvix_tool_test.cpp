@@ -38,11 +38,11 @@ TEST(QuorvixTool, FaultsAndUsageErrorsExitWithTwo) {
   SmallBook book;
   book.index += "vulpes\r\n";  // a headword without its forms line
   book.WriteTo(folder);
-  std::filesystem::remove(folder.path() / "quorvlex.txt");
+  std::filesystem::remove(folder.Path() / "quorvlex.txt");
   ToolRun missing = Tool(folder, "lookup lupus");
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("quorvlex.txt"), std::string::npos) << missing.err;
-  EXPECT_NE(missing.err.find(folder.path().string()), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find(folder.Path().string()), std::string::npos) << missing.err;
   folder.Write("quorvlex.txt", book.lexicon);
   ToolRun malformed = Tool(folder, "lookup nemo");
   EXPECT_EQ(malformed.status, 2);
