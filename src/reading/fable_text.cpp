@@ -48,7 +48,8 @@ void FableText::SeekFable(int currentFable) {
 
 void FableText::EndsBefore(int wanted, const std::string& where) const {
   std::string fault = "ends " + where + "before fable " + std::to_string(fablesPassed_ + 1);
-  if (where.empty() && wanted != fablesPassed_ + 1) fault += ", so fable " + std::to_string(wanted) + " cannot be shown";
+  if (where.empty() && wanted != fablesPassed_ + 1)
+    fault += ", so fable " + std::to_string(wanted) + " cannot be shown";
   channel_->Fail(fault);
 }
 

@@ -1,11 +1,10 @@
 #include "reading/line_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "reading/data_file_error.h"
 #include "reading/text_decoding.h"
@@ -15,13 +14,10 @@ namespace {
 
 std::string OpenFault(int err) {
   switch (err) {
-    case ENOENT:
-      return "was not found";
+    case ENOENT: return "was not found";
     case EACCES:
-    case EPERM:
-      return "cannot be read: permission denied";
-    default:
-      return std::string("cannot be opened: ") + std::strerror(err);
+    case EPERM: return "cannot be read: permission denied";
+    default: return std::string("cannot be opened: ") + std::strerror(err);
   }
 }
 
@@ -73,9 +69,7 @@ LineReader::~LineReader() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void LineReader::Fail(const std::string& fault) const {
-  throw DataFileError(file_.name, file_.folderText, fault);
-}
+void LineReader::Fail(const std::string& fault) const { throw DataFileError(file_.name, file_.folderText, fault); }
 
 bool LineReader::ChangedSinceOpened() const {
   struct stat now;

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "reading/data_folders.h"
 #include "../reference_decoding.h"
+#include "reading/data_folders.h"
 
 namespace quorvix::fuzz {
 

@@ -76,7 +76,7 @@ TEST(FindWord, ReturnsTheRecordsAndTheirEntriesAsStored) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindWordTest,
     ::testing::Values(SearchCase{"vulpes", ""},  // no record lists it
-                      // two records list it, in index order; "lupus" heads two records
+                                                 // two records list it, in index order; "lupus" heads two records
                       SearchCase{"lupus", "lupus, lup\u00EE, m.: wolf\r\nhomo, hominis, m.: human being\r\n"},
                       SearchCase{"lupo", "lupus, lup\u00EE, m.: wolf\r\nlupus, lup\u00EE, m.: wolf\r\n"},
                       // nullus has no lexicon line: only lupus's entry shows

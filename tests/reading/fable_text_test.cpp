@@ -69,8 +69,8 @@ TEST(FableText, SeekSkipsWholeFablesByCountingStarLines) {
   for (int current : {0, 1, 6, 30}) {
     fables.SeekFable(current);
     EXPECT_EQ(fables.ReadNotesSection(current + 1), "notes " + std::to_string(current + 1) + " f\u00E2bula\r\n");
-    EXPECT_EQ(fables.ReadLatinSection(current + 1), "Fabula " + std::to_string(current + 1) + "\r\nline two of " +
-                                                        std::to_string(current + 1) + "\r\n");
+    EXPECT_EQ(fables.ReadLatinSection(current + 1),
+              "Fabula " + std::to_string(current + 1) + "\r\nline two of " + std::to_string(current + 1) + "\r\n");
   }
 }
 
@@ -136,15 +136,11 @@ TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
           std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
           break;
         }
-        case Change::Shortened:
-          std::filesystem::resize_file(path, old.find("*\r\n") + 3);
-          break;
-        case Change::Removed:
-          std::filesystem::remove(path);
-          break;
+        case Change::Shortened: std::filesystem::resize_file(path, old.find("*\r\n") + 3); break;
+        case Change::Removed: std::filesystem::remove(path); break;
       }
-      std::string what = std::to_string(static_cast<int>(change)) + " after a first line of " +
-                         std::to_string(first.size());
+      std::string what =
+          std::to_string(static_cast<int>(change)) + " after a first line of " + std::to_string(first.size());
       if (change == Change::Replaced || change == Change::RewrittenInPlace) {
         EXPECT_EQ(fables.ReadNotesSection(3), "NOTAE 3 f\u00E2bula\r\n") << what;
         EXPECT_EQ(fables.ReadLatinSection(3), "Fabula 3\r\nline two of 3\r\n") << what;
@@ -154,7 +150,8 @@ TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
           fables.ReadNotesSection(3);
           ADD_FAILURE() << what << ": read on";
         } catch (const DataFileError& e) {
-          EXPECT_EQ(e.Fault(), change == Change::Removed ? "was not found" : "ends before fable 2, so fable 3 cannot be shown")
+          EXPECT_EQ(e.Fault(),
+                    change == Change::Removed ? "was not found" : "ends before fable 2, so fable 3 cannot be shown")
               << what;
         }
       }
@@ -194,8 +191,9 @@ TEST(FableText, ASectionKeepsWhatABoxShows) {
   folder.Write("quorvix.txt", std::string(kMaxShownText - 3, 'x') + "~a~a~a\r\n#\r\n");
   fables.OpenFableText();
   // (Compared as a whole: a failure would print a megabyte.)
-  EXPECT_TRUE(fables.ReadNotesSection(1) == std::string(kMaxShownText - 3, 'x') +
-                                                "\r\n[... 1 line of this section not shown: a box shows at most 1024 KiB of text]\r\n");
+  EXPECT_TRUE(fables.ReadNotesSection(1) ==
+              std::string(kMaxShownText - 3, 'x') +
+                  "\r\n[... 1 line of this section not shown: a box shows at most 1024 KiB of text]\r\n");
 }
 
 TEST(ShownText, ALookupListsAtMostAHundredEntries) {
@@ -206,7 +204,8 @@ TEST(ShownText, ALookupListsAtMostAHundredEntries) {
   };
   EXPECT_EQ(ListedEntries(""), "");
   EXPECT_EQ(ListedEntries(entries(100, "lupus ")), entries(100, "lupus "));
-  EXPECT_EQ(ListedEntries(entries(150, "lupus ")), entries(100, "lupus ") + "[... and 50 more entries, not listed]\r\n");
+  EXPECT_EQ(ListedEntries(entries(150, "lupus ")),
+            entries(100, "lupus ") + "[... and 50 more entries, not listed]\r\n");
   std::string big(kMaxShownText / 2 + 10, 'w');
   std::string two = ListedEntries(entries(2, big));
   EXPECT_EQ(two.substr(0, big.size() + 3), big + "0\r\n");

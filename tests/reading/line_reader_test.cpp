@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <optional>
 #include <vector>
 
 #include "reading/data_file_error.h"
@@ -41,20 +40,25 @@ TEST_P(LineReaderTest, SplitsAndDecodes) {
   EXPECT_EQ(ReadAll(folder, GetParam().bytes), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineReaderTest,
-    ::testing::Values(
-        LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}}, LinesCase{"lf", "a\nb\n", {"a", "b"}},
-        LinesCase{"no_final_break", "a\r\nb", {"a", "b"}}, LinesCase{"empty_lines", "\r\n\r\nx", {"", "", "x"}},
-        LinesCase{"cr_only", "a\rb\r", {"a", "b"}}, LinesCase{"empty_file", "", {}},
-        LinesCase{"cp1252", "n\xF4stra \xA9 \x97", {"n\u00F4stra \u00A9 \u2014"}},
-        LinesCase{"utf8", "n\u00F4stra", {"n\u00F4stra"}},
-        LinesCase{"utf8_bom", "\xEF\xBB\xBFprima\r\nsecunda", {"prima", "secunda"}},
-        LinesCase{"bom_only_at_start", "a\n\xEF\xBB\xBF" "b", {"a", "\uFEFF" "b"}},
-        LinesCase{"cp1252_unassigned", "x\x81y", {"x\uFFFDy"}},
-        LinesCase{"nul_bytes", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
-        LinesCase{"mixed_per_line", "\xE2\n\u00E2", {"\u00E2", "\u00E2"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LineReaderTest,
+                         ::testing::Values(LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                                           LinesCase{"lf", "a\nb\n", {"a", "b"}},
+                                           LinesCase{"no_final_break", "a\r\nb", {"a", "b"}},
+                                           LinesCase{"empty_lines", "\r\n\r\nx", {"", "", "x"}},
+                                           LinesCase{"cr_only", "a\rb\r", {"a", "b"}}, LinesCase{"empty_file", "", {}},
+                                           LinesCase{"cp1252", "n\xF4stra \xA9 \x97", {"n\u00F4stra \u00A9 \u2014"}},
+                                           LinesCase{"utf8", "n\u00F4stra", {"n\u00F4stra"}},
+                                           LinesCase{"utf8_bom", "\xEF\xBB\xBFprima\r\nsecunda", {"prima", "secunda"}},
+                                           LinesCase{"bom_only_at_start",
+                                                     "a\n\xEF\xBB\xBF"
+                                                     "b",
+                                                     {"a",
+                                                      "\uFEFF"
+                                                      "b"}},
+                                           LinesCase{"cp1252_unassigned", "x\x81y", {"x\uFFFDy"}},
+                                           LinesCase{"nul_bytes", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+                                           LinesCase{"mixed_per_line", "\xE2\n\u00E2", {"\u00E2", "\u00E2"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(LineReader, LinesLongerThanTheBuffer) {
   TestFolder folder;
@@ -108,8 +112,16 @@ TEST(LineReader, NextLineStartingWithAcrossTheBoundaryAndItsLineNumber) {
       {"on_the_first_line", "*first\r\n*second", "*first", 1},
       {"none", "a\r\nb*\r\nc", std::nullopt, 3},
       {"none_after_a_line_end", "a\r\nb*\r\n", std::nullopt, 2},
-      {"utf16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0\n\0*\0m\0", 16), "*m", 3},
-      {"utf16_none", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), std::nullopt, 2},
+      {"utf16",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0b\0\n\0*\0m\0",
+                   16),
+       "*m", 3},
+      {"utf16_none",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0b\0",
+                   10),
+       std::nullopt, 2},
   };
   for (const Case& c : cases) {
     TestFolder folder;
@@ -160,7 +172,11 @@ TEST(LineReader, MalformedUtf8IsReadAsCp1252) {
       {"cut_2_at_line_end", "n\xC3", "n\u00C3"},
       {"cut_3_at_line_end", "\xE2\x82", "\u00E2\u201A"},
       {"cut_4_at_line_end", "\xF0\x9F\x98", "\u00F0\u0178\u02DC"},
-      {"cut_then_ascii", "\xC3" "a", "\u00C3" "a"},
+      {"cut_then_ascii",
+       "\xC3"
+       "a",
+       "\u00C3"
+       "a"},
       // Well-formed at the edges of the ranges: kept as they are.
       {"u0080", "\xC2\x80", "\u0080"},
       {"u0800", "\xE0\xA0\x80", "\u0800"},
@@ -191,10 +207,12 @@ TEST(LineReader, Utf16WithAByteOrderMark) {
     TestFolder folder;
     std::string name = big ? "be" : "le";
     EXPECT_EQ(ReadAll(folder, utf16(u"n\u00F4stra\r\nb\nc\rd", big)),
-              (std::vector<std::string>{"n\u00F4stra", "b", "c", "d"})) << name;
+              (std::vector<std::string>{"n\u00F4stra", "b", "c", "d"}))
+        << name;
     // Surrogates: a pair is one character, an unpaired one U+FFFD; so is an odd last byte.
     EXPECT_EQ(ReadAll(folder, utf16(u"\U0001F600\xD800x\r\n\xDC00", big) + "z"),
-              (std::vector<std::string>{"\U0001F600\uFFFDx", "\uFFFD\uFFFD"})) << name;
+              (std::vector<std::string>{"\U0001F600\uFFFDx", "\uFFFD\uFFFD"}))
+        << name;
     // Long files, read in many pieces: wherever the pieces part, a pair stays one character.
     for (std::u16string prefix : {u"", u"a", u"ab", u"abc"}) {
       std::u16string text = prefix;
