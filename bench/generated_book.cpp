@@ -41,12 +41,9 @@ class Random {
 
 const char* ShapeName(IndexShape shape) {
   switch (shape) {
-    case IndexShape::Present:
-      return "five forms a record";
-    case IndexShape::ShortRandom:
-      return "1-10 short random forms";
-    case IndexShape::LongLines:
-      return "long forms lines";
+    case IndexShape::Present: return "five forms a record";
+    case IndexShape::ShortRandom: return "1-10 short random forms";
+    case IndexShape::LongLines: return "long forms lines";
   }
   return "";
 }
@@ -68,9 +65,7 @@ GeneratedBook GeneratedBook::Make(IndexShape shape, int records, int lexiconLine
     line = Headword(i) + "\r\n/";
     bool last = i == records - 1;
     switch (shape) {
-      case IndexShape::Present:
-        line += s + "us/" + s + "i/" + s + "o/" + s + "um/" + s + "orum/";
-        break;
+      case IndexShape::Present: line += s + "us/" + s + "i/" + s + "o/" + s + "um/" + s + "orum/"; break;
       case IndexShape::ShortRandom:
         for (std::uint32_t n = 1 + random.Below(10); n > 0; --n) random.AppendForm(line);
         break;

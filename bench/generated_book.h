@@ -22,8 +22,8 @@ struct GeneratedBook {
   // An index of `records` records of the given shape and a lexicon of `lexiconLines`
   // lines, the entry of the last record's headword standing last; a fable file of 31
   // blocks of `linesPerBlock` lines each.
-  static GeneratedBook Make(IndexShape shape = IndexShape::Present, int records = 1'000'000,
-                            int lexiconLines = 100'000, int linesPerBlock = 10'000);
+  static GeneratedBook Make(IndexShape shape = IndexShape::Present, int records = 1'000'000, int lexiconLines = 100'000,
+                            int linesPerBlock = 10'000);
   void Remove() const;
 };
 

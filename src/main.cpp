@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   // Lets Wayland desktops match the windows to the installed desktop entry and icon.
   QApplication::setDesktopFileName("org.example.quorvix");
   quorvix::InstallFontSubstitutes();
-  quorvix::Program program(quorvix::DataFolders::standard());
+  quorvix::Program program(quorvix::DataFolders::Standard());
   // Started inside the event loop, so that a fatal error at start-up ends it as any other does.
   QTimer::singleShot(0, &app, [&program] { program.Start(); });
   return QApplication::exec();

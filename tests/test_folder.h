@@ -34,8 +34,8 @@ class TestFolder {
     std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
     out << bytes;
   }
-  const std::filesystem::path& path() const { return path_; }
-  DataFolders folders() const { return DataFolders({path_}); }
+  const std::filesystem::path& Path() const { return path_; }
+  DataFolders Folders() const { return DataFolders({path_}); }
 
  private:
   std::filesystem::path path_;

@@ -25,28 +25,28 @@ std::size_t HeadingEnd(std::string_view line, std::size_t* dashLength) {
   return end;
 }
 
-std::string_view LexiconEntry::heading() const { return std::string_view(line).substr(0, HeadingEnd(line)); }
+std::string_view LexiconEntry::Heading() const { return std::string_view(line).substr(0, HeadingEnd(line)); }
 
-std::string_view LexiconEntry::gloss() const {
+std::string_view LexiconEntry::Gloss() const {
   std::size_t dash = 0;
   std::size_t end = HeadingEnd(line, &dash);
   return std::string_view(line).substr(end + dash);
 }
 
 bool IndexReader::Next(IndexRecord& record) {
-  if (in_.atEnd()) return false;
-  record.headword.assign(in_.readLine());
-  record.lineNumber = in_.lineNumber();
-  if (in_.atEnd())
-    in_.fail("ends after line " + std::to_string(in_.lineNumber()) + ", a headword without its line of forms");
-  record.forms.assign(in_.readLine());
+  if (in_.AtEnd()) return false;
+  record.headword.assign(in_.ReadLine());
+  record.lineNumber = in_.LineNumber();
+  if (in_.AtEnd())
+    in_.Fail("ends after line " + std::to_string(in_.LineNumber()) + ", a headword without its line of forms");
+  record.forms.assign(in_.ReadLine());
   return true;
 }
 
 bool LexiconReader::Next(LexiconEntry& entry) {
-  if (in_.atEnd()) return false;
-  entry.line.assign(in_.readLine());
-  entry.lineNumber = in_.lineNumber();
+  if (in_.AtEnd()) return false;
+  entry.line.assign(in_.ReadLine());
+  entry.lineNumber = in_.LineNumber();
   return true;
 }
 

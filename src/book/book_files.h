@@ -37,8 +37,8 @@ struct LexiconEntry {
   std::string line;
   std::size_t lineNumber = 0;
 
-  std::string_view heading() const;
-  std::string_view gloss() const;
+  std::string_view Heading() const;
+  std::string_view Gloss() const;
 };
 
 // The headword index read a record at a time. Throws DataFileError as a channel does,
@@ -79,10 +79,10 @@ class FirstLineFinder {
   // headwords (their places in the list given) that this line is the first for are
   // added to `resolved`.
   bool Offer(std::string_view line, std::size_t lineNumber, std::vector<std::size_t>* resolved = nullptr);
-  bool done() const { return left_ == 0; }
+  bool Done() const { return left_ == 0; }
   // For each headword given, the number of the line found (counting lines as offered
   // from 1), or nullopt.
-  const std::vector<std::optional<std::size_t>>& found() const { return found_; }
+  const std::vector<std::optional<std::size_t>>& Found() const { return found_; }
 
  private:
   std::vector<std::string> keys_;                 // distinct headwords, sorted

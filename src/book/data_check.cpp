@@ -62,93 +62,93 @@ class Checker {
  public:
   Checker(std::filesystem::path folder, CheckReport& report) : folder_(std::move(folder)), report_(report) {}
 
-  void fault(const std::string& file, std::size_t line, std::string message) {
+  void Fault(const std::string& file, std::size_t line, std::string message) {
     report_.faults.push_back({file, line, std::move(message)});
   }
 
   // Reads a whole file through the reader's channel, noting line ends and encoding
   // that differ from CR LF and code page 1252 once per file.
-  bool readFile(const char* name, std::vector<Line>& lines, bool dataFile = true) {
+  bool ReadFile(const char* name, std::vector<Line>& lines, bool dataFile = true) {
     try {
       LineReader in(DataFile{name, folder_, folder_.string()});
       std::map<std::string, std::pair<std::size_t, std::size_t>> odd;  // message -> first line, count
       std::size_t utf8Lines = 0, cp1252Lines = 0;
       auto note = [&](const std::string& what) {
-        auto [it, fresh] = odd.try_emplace(what, in.lineNumber(), 0);
+        auto [it, fresh] = odd.try_emplace(what, in.LineNumber(), 0);
         ++it->second.second;
       };
-      while (!in.atEnd()) {
-        std::string text(in.readLine());
-        bool last = in.atEnd();
-        if (in.lastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
-        if (in.lastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
-        if (in.lastLineEnd() == LineEnd::None && !last) note("line has no line end");
+      while (!in.AtEnd()) {
+        std::string text(in.ReadLine());
+        bool last = in.AtEnd();
+        if (in.LastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
+        if (in.LastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
+        if (in.LastLineEnd() == LineEnd::None && !last) note("line has no line end");
         // The encoding is named once for the file, below.
-        if (in.lastEncoding() == Encoding::Utf8) ++utf8Lines;
-        if (in.lastEncoding() == Encoding::Cp1252) ++cp1252Lines;
+        if (in.LastEncoding() == Encoding::Utf8) ++utf8Lines;
+        if (in.LastEncoding() == Encoding::Cp1252) ++cp1252Lines;
         if (text.find("\uFFFD") != std::string::npos) note("byte that code page 1252 does not define");
         if (text.find('\0') != std::string::npos) note("NUL byte");
-        lines.push_back({in.lineNumber(), std::move(text)});
+        lines.push_back({in.LineNumber(), std::move(text)});
       }
-      std::string encoding = EncodingNote(in.byteOrderMark(), utf8Lines, cp1252Lines);
+      std::string encoding = EncodingNote(in.MarkFound(), utf8Lines, cp1252Lines);
       if (dataFile && !encoding.empty()) report_.notes.push_back({name, 0, encoding});
       if (!dataFile) odd.clear();
       for (const auto& [what, where] : odd) {
         std::string more = where.second > 1 ? " (and " + std::to_string(where.second - 1) + " more lines)" : "";
-        fault(name, where.first, what + more);
+        Fault(name, where.first, what + more);
       }
       return true;
     } catch (const DataFileError& e) {
-      fault(name, 0, e.fault());
+      Fault(name, 0, e.Fault());
       return false;
     }
   }
 
-  void checkMarks(const char* file, const Line& line) {
+  void CheckMarks(const char* file, const Line& line) {
     const std::string& s = line.text;
     for (std::size_t i = s.find('~'); i != std::string::npos; i = s.find('~', i + 1)) {
       if (i + 1 >= s.size() || std::string_view("aeiou").find(s[i + 1]) == std::string_view::npos) {
-        fault(file, line.number, "\"~\" not before a small vowel a, e, i, o or u");
+        Fault(file, line.number, "\"~\" not before a small vowel a, e, i, o or u");
         return;
       }
     }
   }
 
-  void checkFables(const std::vector<Line>& lines, std::vector<Line>& latin) {
+  void CheckFables(const std::vector<Line>& lines, std::vector<Line>& latin) {
     enum { Notes, Latin } section = Notes;
     int blocks = 0;
     for (const Line& line : lines) {
       char first = line.text.empty() ? '\0' : line.text.front();
       if (section == Notes) {
         if (first == EndOfFableMark) {
-          fault(kFableTextFile, line.number,
+          Fault(kFableTextFile, line.number,
                 "a line beginning with \"*\" in the notes: going to a fable counts it as the end of one");
         } else if (first == EndOfNotesMark) {
           section = Latin;
         } else {
-          checkMarks(kFableTextFile, line);
+          CheckMarks(kFableTextFile, line);
         }
       } else if (first == EndOfFableMark) {
         ++blocks;
         section = Notes;
       } else {
         if (line.text.find('~') != std::string::npos)
-          fault(kFableTextFile, line.number, "\"~\" in the Latin text, where it is shown as it stands");
+          Fault(kFableTextFile, line.number, "\"~\" in the Latin text, where it is shown as it stands");
         latin.push_back(line);
       }
     }
     report_.fables = blocks;
     std::size_t last = lines.empty() ? 0 : lines.back().number;
     if (!lines.empty() && (lines.back().text.empty() || lines.back().text.front() != EndOfFableMark))
-      fault(kFableTextFile, last, "the file does not end with a \"*\" line: its last line would never be shown");
+      Fault(kFableTextFile, last, "the file does not end with a \"*\" line: its last line would never be shown");
     if (blocks != FableCount)
-      fault(kFableTextFile, last,
+      Fault(kFableTextFile, last,
             "holds " + std::to_string(blocks) + " complete fables, not " + std::to_string(FableCount));
   }
 
   // The records, through the index's own reader; `lines` is the index as the format
   // check read it.
-  std::vector<IndexRecord> checkIndex(const std::vector<Line>& lines) {
+  std::vector<IndexRecord> CheckIndex(const std::vector<Line>& lines) {
     std::vector<IndexRecord> records;
     try {
       IndexReader in(DataFile{kHeadwordIndexFile, folder_, folder_.string()});
@@ -158,39 +158,39 @@ class Checker {
     }
     for (const IndexRecord& r : records) {
       if (r.headword.empty())
-        fault(kHeadwordIndexFile, r.lineNumber, "empty headword: it takes the first lexicon line");
+        Fault(kHeadwordIndexFile, r.lineNumber, "empty headword: it takes the first lexicon line");
       if (!IsFormsLine(r.forms))
-        fault(kHeadwordIndexFile, r.lineNumber + 1,
+        Fault(kHeadwordIndexFile, r.lineNumber + 1,
               "not a line of forms: small letters a-z, each form enclosed in \"/\"");
     }
     if (lines.size() % 2 == 1)
-      fault(kHeadwordIndexFile, lines.back().number, "a headword without its line of forms ends the file");
+      Fault(kHeadwordIndexFile, lines.back().number, "a headword without its line of forms ends the file");
     report_.headwords = records.size();
     return records;
   }
 
-  void checkResolution(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon,
+  void CheckResolution(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon,
                        const HeadwordTable& table) {
     std::vector<bool> reached(lexicon.size() + 1);
     for (std::size_t i = 0; i < records.size(); ++i) {
       const IndexRecord& r = records[i];
       const LexiconEntry* entry = table.EntryOf(table.HeadwordOfRecord(i));
       if (entry == nullptr) {
-        fault(kHeadwordIndexFile, r.lineNumber, "headword \"" + r.headword + "\" begins no lexicon line");
+        Fault(kHeadwordIndexFile, r.lineNumber, "headword \"" + r.headword + "\" begins no lexicon line");
         continue;
       }
       reached[entry->lineNumber] = true;
       char next = entry->line.size() > r.headword.size() ? entry->line[r.headword.size()] : ' ';
       if (std::isalpha(static_cast<unsigned char>(next)))
-        fault(kHeadwordIndexFile, r.lineNumber,
+        Fault(kHeadwordIndexFile, r.lineNumber,
               "headword \"" + r.headword + "\" reaches the entry of a longer word, line " +
                   std::to_string(entry->lineNumber) + " of " + kLexiconFile);
     }
     for (const LexiconEntry& entry : lexicon)
-      if (!reached[entry.lineNumber]) fault(kLexiconFile, entry.lineNumber, "no headword reaches this entry");
+      if (!reached[entry.lineNumber]) Fault(kLexiconFile, entry.lineNumber, "no headword reaches this entry");
   }
 
-  std::map<std::string, std::size_t> checkCoverage(const std::vector<Line>& latin, const HeadwordTable& table) {
+  std::map<std::string, std::size_t> CheckCoverage(const std::vector<Line>& latin, const HeadwordTable& table) {
     std::map<std::string, std::size_t> firstLine;  // form -> line of first use
     std::map<std::string, std::size_t> uses;
     for (const Line& line : latin) {
@@ -207,17 +207,17 @@ class Checker {
         ++report_.formsFound;
         report_.wordsFound += uses[form];
       } else {
-        fault(kFableTextFile, line, "the word \"" + form + "\" finds no lexicon entry");
+        Fault(kFableTextFile, line, "the word \"" + form + "\" finds no lexicon entry");
       }
     }
     return firstLine;
   }
 
-  std::map<std::string, std::string> readAllowList() {
+  std::map<std::string, std::string> ReadAllowList() {
     std::map<std::string, std::string> allowed;
     std::vector<Line> lines;
     std::error_code ec;
-    if (!std::filesystem::exists(folder_ / kAllowListFile, ec) || !readFile(kAllowListFile, lines, false))
+    if (!std::filesystem::exists(folder_ / kAllowListFile, ec) || !ReadFile(kAllowListFile, lines, false))
       return allowed;
     for (const Line& line : lines) {
       if (line.text.empty() || line.text.front() == '#') continue;
@@ -226,13 +226,13 @@ class Checker {
       in >> form;
       std::getline(in, reason);
       if (reason.find_first_not_of(" \t") == std::string::npos)
-        fault(kAllowListFile, line.number, "\"" + form + "\" is allowed without a reason");
+        Fault(kAllowListFile, line.number, "\"" + form + "\" is allowed without a reason");
       allowed[form] = reason;
     }
     return allowed;
   }
 
-  static std::vector<std::string> headingWords(const std::string& headword) {
+  static std::vector<std::string> HeadingWords(const std::string& headword) {
     std::vector<std::string> words;
     std::stringstream parts(headword);
     std::string part;
@@ -250,7 +250,7 @@ class Checker {
   // The parser names no dictionary form for pronouns, nor for adverbs and particles
   // it derives; a reading of the headword's own part of speech serves then: any form
   // of a pronoun, or the form that is itself the headword of an indeclinable word.
-  static bool readAs(const ParsedForm& parsed, const std::string& headword, const std::string& form) {
+  static bool ReadAs(const ParsedForm& parsed, const std::string& headword, const std::string& form) {
     static const std::map<std::string, std::string> partOfSpeech = {
         {"pron.", "PRON"}, {"adv.", "ADV"}, {"conj.", "CONJ"}, {"prep.", "PREP"}, {"interj.", "INTERJ"}};
     std::size_t space = headword.find_last_of(' ');
@@ -259,24 +259,24 @@ class Checker {
     bool sameReading =
         std::find(parsed.partsOfSpeech.begin(), parsed.partsOfSpeech.end(), it->second) != parsed.partsOfSpeech.end();
     if (!sameReading) return false;
-    std::vector<std::string> words = headingWords(headword);
+    std::vector<std::string> words = HeadingWords(headword);
     return it->second == "PRON" || (!words.empty() && words.front() == FoldLatin(form));
   }
 
-  void checkDictionary(const std::map<std::string, std::size_t>& forms, const std::vector<IndexRecord>& records) {
+  void CheckDictionary(const std::map<std::string, std::size_t>& forms, const std::vector<IndexRecord>& records) {
     auto program = FindWhitakersWords();
     if (!program) {
       report_.dictionaryNote = "whitakers-words is not installed: the dictionary part of the check was skipped";
       return;
     }
-    std::map<std::string, std::string> allowed = readAllowList();
+    std::map<std::string, std::string> allowed = ReadAllowList();
     std::vector<std::string> list;
     for (const auto& [form, line] : forms) list.push_back(form);
     std::vector<ParsedForm> parsed;
     try {
       parsed = ParseForms(*program, list);
     } catch (const std::exception& e) {
-      fault(program->string(), 0, e.what());
+      Fault(program->string(), 0, e.what());
       return;
     }
     // The records that list each form, from one pass over the forms lines: a search of
@@ -295,7 +295,7 @@ class Checker {
       if (allowed.count(form)) continue;
       std::size_t line = forms.at(form);
       if (!parsed[i].known) {
-        fault(kFableTextFile, line, "\"" + form + "\" is not a word whitakers-words knows");
+        Fault(kFableTextFile, line, "\"" + form + "\" is not a word whitakers-words knows");
         continue;
       }
       std::vector<std::string> listedUnder;
@@ -303,8 +303,8 @@ class Checker {
       for (const IndexRecord* listing : recordsOf.at(form)) {
         const IndexRecord& r = *listing;
         listedUnder.push_back(r.headword);
-        std::vector<std::string> ours = headingWords(r.headword);
-        if (readAs(parsed[i], r.headword, form)) match = true;
+        std::vector<std::string> ours = HeadingWords(r.headword);
+        if (ReadAs(parsed[i], r.headword, form)) match = true;
         for (const auto& theirs : parsed[i].dictionaryForms) {
           if (ours.empty() || theirs.empty()) continue;
           if (std::find(theirs.begin(), theirs.end(), ours.front()) != theirs.end() ||
@@ -320,11 +320,11 @@ class Checker {
       for (const auto& theirs : parsed[i].dictionaryForms) given += (given.empty() ? "" : "; ") + theirs.front();
       std::string under;
       for (const auto& h : listedUnder) under += (under.empty() ? "" : "; ") + h;
-      fault(kFableTextFile, line,
+      Fault(kFableTextFile, line,
             "\"" + form + "\" is listed under " + (under.empty() ? "no headword" : under) +
                 ", but whitakers-words reads it as " + given);
     }
-    std::size_t missing = checkOtherHeadwords(list, parsed, records, recordsOf, allowed);
+    std::size_t missing = CheckOtherHeadwords(list, parsed, records, recordsOf, allowed);
     auto readings = std::count_if(allowed.begin(), allowed.end(),
                                   [](const auto& entry) { return entry.first.find('/') != std::string::npos; });
     report_.dictionaryNote = "whitakers-words agrees on " + std::to_string(agreed) + " of " +
@@ -337,7 +337,7 @@ class Checker {
   // where both give a second word, one's second word is among the other's later words:
   // that keeps the noun liber, libri apart from the adjective liber, libera, liberum, and
   // lets "omnis, omnis, omne" name omnis, omne.
-  static bool namesHeadword(const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
+  static bool NamesHeadword(const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
     if (theirs.empty() || ours.empty() || theirs.front() != ours.front()) return false;
     auto plain = [](const std::string& w) {
       return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -350,7 +350,7 @@ class Checker {
   // An indeclinable heading (adverb, conjunction, preposition, interjection) is not the
   // parser's declined or conjugated word of the same spelling, nor the other way round:
   // the forms of the pronoun hic are no forms of the adverb hîc.
-  static bool otherPartOfSpeech(const std::string& headword, const std::string& theirs) {
+  static bool OtherPartOfSpeech(const std::string& headword, const std::string& theirs) {
     static const std::set<std::string> indeclinable = {"ADV", "CONJ", "PREP", "INTERJ"};
     static const std::set<std::string> oursIndeclinable = {"adv.", "conj.", "prep.", "interj."};
     if (theirs.empty() || theirs == "TACKON") return false;
@@ -362,14 +362,14 @@ class Checker {
   // Every headword of ours that the parser reads a form as must list that form, so that
   // a lookup shows each word it can be. An allow-list line "form/word" leaves out the
   // headwords whose first word is `word` for that form alone; a plain "form" all of them.
-  std::size_t checkOtherHeadwords(
+  std::size_t CheckOtherHeadwords(
       const std::vector<std::string>& list, const std::vector<ParsedForm>& parsed,
       const std::vector<IndexRecord>& records,
       const std::unordered_map<std::string_view, std::vector<const IndexRecord*>>& recordsOf,
       const std::map<std::string, std::string>& allowed) {
     std::unordered_map<std::string, std::vector<std::pair<const IndexRecord*, std::vector<std::string>>>> byFirstWord;
     for (const IndexRecord& r : records) {
-      std::vector<std::string> words = headingWords(r.headword);
+      std::vector<std::string> words = HeadingWords(r.headword);
       if (!words.empty()) byFirstWord[words.front()].emplace_back(&r, std::move(words));
     }
     std::set<std::string> leftOut;  // "form/word", the word folded as the parser's are
@@ -392,12 +392,12 @@ class Checker {
         const std::string& word = theirs.front();
         bool ending = theirs.size() == 1 && form.size() > word.size() && form.ends_with(word);
         for (const auto& [record, ours] : candidates->second) {
-          if (ending != record->headword.starts_with('-') || !namesHeadword(theirs, ours)) continue;
-          if (otherPartOfSpeech(record->headword, parsed[i].dictionaryPartsOfSpeech[d])) continue;
+          if (ending != record->headword.starts_with('-') || !NamesHeadword(theirs, ours)) continue;
+          if (OtherPartOfSpeech(record->headword, parsed[i].dictionaryPartsOfSpeech[d])) continue;
           if (std::find(listing.begin(), listing.end(), record) != listing.end()) continue;
           if (std::find(reported.begin(), reported.end(), record) != reported.end()) continue;
           reported.push_back(record);
-          fault(kHeadwordIndexFile, record->lineNumber,
+          Fault(kHeadwordIndexFile, record->lineNumber,
                 "\"" + form + "\" is also a form of " + record->headword + ", which the index does not list");
         }
       }
@@ -408,7 +408,7 @@ class Checker {
 
   // The long vowels of each heading against collatinus's lemma list (collatinus.h);
   // collatinus-allow.txt names the first words whose difference is deliberate.
-  void checkQuantities(const std::vector<LexiconEntry>& lexicon) {
+  void CheckQuantities(const std::vector<LexiconEntry>& lexicon) {
     std::ifstream list(kCollatinusLemmaFile);
     if (!list) {
       report_.quantityNote = "collatinus is not installed: the comparison of long vowels was skipped";
@@ -417,7 +417,7 @@ class Checker {
     std::map<std::string, std::string> allowed;
     std::vector<Line> lines;
     std::error_code ec;
-    if (std::filesystem::exists(folder_ / kQuantityAllowFile, ec) && readFile(kQuantityAllowFile, lines, false))
+    if (std::filesystem::exists(folder_ / kQuantityAllowFile, ec) && ReadFile(kQuantityAllowFile, lines, false))
       for (const Line& line : lines) {
         if (line.text.empty() || line.text.front() == '#') continue;
         std::istringstream in(line.text);
@@ -425,13 +425,13 @@ class Checker {
         in >> word;
         std::getline(in, reason);
         if (reason.find_first_not_of(" \t") == std::string::npos)
-          fault(kQuantityAllowFile, line.number, "\"" + word + "\" is allowed without a reason");
+          Fault(kQuantityAllowFile, line.number, "\"" + word + "\" is allowed without a reason");
         allowed[word] = reason;
       }
     std::vector<HeadingAt> headings;
-    for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.heading())});
+    for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
     QuantityComparison result = CompareQuantities(headings, ReadCollatinusLemmas(list), allowed);
-    for (const QuantityDifference& d : result.differences) fault(kLexiconFile, d.line, d.message);
+    for (const QuantityDifference& d : result.differences) Fault(kLexiconFile, d.line, d.message);
     report_.quantityNote = "collatinus: " + std::to_string(result.compared) + " headings compared (" +
                            std::to_string(result.notFound) + " not in its lemma list); " +
                            std::to_string(result.differences.size() + result.allowed) + " differ in long vowels, " +
@@ -449,15 +449,15 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   CheckReport report;
   Checker checker(folder, report);
   std::vector<Line> fables, index, lexiconLines, latin;
-  bool haveFables = checker.readFile(kFableTextFile, fables);
-  bool haveIndex = checker.readFile(kHeadwordIndexFile, index);
-  bool haveLexicon = checker.readFile(kLexiconFile, lexiconLines);
-  if (haveFables) checker.checkFables(fables, latin);
+  bool haveFables = checker.ReadFile(kFableTextFile, fables);
+  bool haveIndex = checker.ReadFile(kHeadwordIndexFile, index);
+  bool haveLexicon = checker.ReadFile(kLexiconFile, lexiconLines);
+  if (haveFables) checker.CheckFables(fables, latin);
   report.lexiconLines = lexiconLines.size();
-  for (const Line& line : lexiconLines) checker.checkMarks(kLexiconFile, line);
+  for (const Line& line : lexiconLines) checker.CheckMarks(kLexiconFile, line);
   lexiconLines.clear();
   if (!haveIndex) return report;
-  std::vector<IndexRecord> records = checker.checkIndex(index);
+  std::vector<IndexRecord> records = checker.CheckIndex(index);
   if (!haveLexicon || index.size() % 2 == 1) return report;
   index.clear();
   std::map<std::string, std::size_t> forms;
@@ -466,14 +466,14 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
     lexicon = ReadLexicon(DataFile{kLexiconFile, folder, folder.string()});
   } catch (const DataFileError& e) {
     // A file the readers refuse (a line too long) is a fault of the data like any other.
-    checker.fault(e.file(), 0, e.fault());
+    checker.Fault(e.File(), 0, e.Fault());
     return report;
   }
   HeadwordTable table(records, lexicon);
-  checker.checkResolution(records, lexicon, table);
-  forms = checker.checkCoverage(latin, table);
-  if (useDictionary) checker.checkDictionary(forms, records);
-  if (useDictionary) checker.checkQuantities(lexicon);
+  checker.CheckResolution(records, lexicon, table);
+  forms = checker.CheckCoverage(latin, table);
+  if (useDictionary) checker.CheckDictionary(forms, records);
+  if (useDictionary) checker.CheckQuantities(lexicon);
   CheckInflections(folder, records, table, forms, report, useDictionary);
   return report;
 }

@@ -42,7 +42,7 @@ std::string Shown(std::string_view stored, VowelMarks marks) {
 void ReadForms(LookupResult& result) {
   for (FoundEntry& found : result.entries) {
     if (!found.entry) continue;
-    if (auto forms = FormsOfHeading(found.entry->heading())) found.readings = ReadWord(*forms, result.word);
+    if (auto forms = FormsOfHeading(found.entry->Heading())) found.readings = ReadWord(*forms, result.word);
   }
 }
 
@@ -113,7 +113,7 @@ std::vector<std::string> ParadigmLines(const std::vector<WordForm>& forms) {
 
 ShownParts PartsOf(const LexiconEntry* entry, std::string_view headword, VowelMarks marks) {
   if (entry == nullptr) return {std::string(Trim(Shown(headword, marks))), ""};
-  return {std::string(Trim(Shown(entry->heading(), marks))), std::string(Trim(Shown(entry->gloss(), marks)))};
+  return {std::string(Trim(Shown(entry->Heading(), marks))), std::string(Trim(Shown(entry->Gloss(), marks)))};
 }
 
 }  // namespace quorvix

@@ -30,16 +30,16 @@ SignalGuard::SignalGuard() {
   }
 }
 
-SignalGuard::~SignalGuard() { finish(); }
+SignalGuard::~SignalGuard() { Finish(); }
 
-bool SignalGuard::interrupted() const { return caught != 0; }
+bool SignalGuard::Interrupted() const { return caught != 0; }
 
-void SignalGuard::watchChild(pid_t child) {
+void SignalGuard::WatchChild(pid_t child) {
   watched = child;
   if (child > 0 && caught != 0) ::kill(child, SIGKILL);
 }
 
-void SignalGuard::finish() {
+void SignalGuard::Finish() {
   if (!active_) return;
   active_ = false;
   watched = 0;

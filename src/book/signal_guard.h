@@ -17,11 +17,11 @@ class SignalGuard {
   SignalGuard(const SignalGuard&) = delete;
   SignalGuard& operator=(const SignalGuard&) = delete;
 
-  bool interrupted() const;
+  bool Interrupted() const;
   // The child to kill on a signal; 0 for none. Kills it at once if a signal came already.
-  void watchChild(pid_t child);
+  void WatchChild(pid_t child);
   // Restores the signals as they were and, if one came, raises it again.
-  void finish();
+  void Finish();
 
  private:
   static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};

@@ -27,7 +27,7 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   for (std::size_t i = 0; i < lexicon.size() && finder.Offer(lexicon[i].line, i + 1); ++i) {
   }
   entry_.reserve(headwords_.size());
-  for (const auto& line : finder.found()) entry_.push_back(line ? static_cast<std::ptrdiff_t>(*line - 1) : -1);
+  for (const auto& line : finder.Found()) entry_.push_back(line ? static_cast<std::ptrdiff_t>(*line - 1) : -1);
 }
 
 const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const {
@@ -36,22 +36,22 @@ const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const 
 }
 
 StudyBook::StudyBook(const DataFolders& folders)
-    : records_(ReadIndex(folders.locate(kHeadwordIndexFile))),
-      lexicon_(ReadLexicon(folders.locate(kLexiconFile))),
+    : records_(ReadIndex(folders.Locate(kHeadwordIndexFile))),
+      lexicon_(ReadLexicon(folders.Locate(kLexiconFile))),
       table_(records_, lexicon_),
-      counts_(table_.size(), 0),
-      firstFable_(table_.size(), 0) {
+      counts_(table_.Size(), 0),
+      firstFable_(table_.Size(), 0) {
   for (Fable& f : ReadFables(folders)) {
     BookFable fable;
     fable.number = f.number;
     fable.notes = std::move(f.notes);
-    fable.title = scanLine(std::move(f.title), f.number);
-    for (std::string& line : f.lines) fable.lines.push_back(scanLine(std::move(line), f.number));
+    fable.title = ScanLine(std::move(f.title), f.number);
+    for (std::string& line : f.lines) fable.lines.push_back(ScanLine(std::move(line), f.number));
     fables_.push_back(std::move(fable));
   }
 }
 
-BookLine StudyBook::scanLine(std::string text, int fable) {
+BookLine StudyBook::ScanLine(std::string text, int fable) {
   BookLine line{std::move(text), {}};
   for (TextWord& w : WordsOfLine(line.text)) {
     BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word)};
@@ -64,8 +64,8 @@ BookLine StudyBook::scanLine(std::string text, int fable) {
 
 std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly) {
   std::vector<int> words;
-  std::vector<bool> listed(book.headwords().size());
-  const BookFable& fable = book.fable(number);
+  std::vector<bool> listed(book.Headwords().Size());
+  const BookFable& fable = book.FableNumbered(number);
   auto take = [&](const BookLine& line) {
     for (const BookLine::Word& use : line.words)
       for (int id : use.headwords) {

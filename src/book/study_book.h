@@ -23,7 +23,7 @@ class HeadwordTable {
   // "/form/", in index order, a headword named by two such records once.
   const std::vector<int>& HeadwordsOf(std::string_view form) const;
   const std::string& Headword(int id) const { return headwords_[id]; }
-  std::size_t size() const { return headwords_.size(); }
+  std::size_t Size() const { return headwords_.size(); }
   // The headword of the index's record `record` (counted from 0).
   int HeadwordOfRecord(std::size_t record) const { return recordHeadword_[record]; }
   // The first lexicon line that begins with the headword, or nullptr.
@@ -62,16 +62,16 @@ class StudyBook {
   StudyBook(const StudyBook&) = delete;
   StudyBook& operator=(const StudyBook&) = delete;
 
-  const std::vector<BookFable>& fables() const { return fables_; }
-  const BookFable& fable(int number) const { return fables_.at(number - 1); }
-  const HeadwordTable& headwords() const { return table_; }
+  const std::vector<BookFable>& Fables() const { return fables_; }
+  const BookFable& FableNumbered(int number) const { return fables_.at(number - 1); }
+  const HeadwordTable& Headwords() const { return table_; }
 
   // How many words of the whole book reach the headword, and the first fable that uses it.
   std::size_t Count(int id) const { return counts_[id]; }
   int FirstFable(int id) const { return firstFable_[id]; }
 
  private:
-  BookLine scanLine(std::string text, int fable);
+  BookLine ScanLine(std::string text, int fable);
 
   std::vector<IndexRecord> records_;
   std::vector<LexiconEntry> lexicon_;

@@ -120,12 +120,12 @@ std::string RunParser(const std::filesystem::path& program, const std::vector<st
     input << "\n\n";
     if (!input.flush()) {
       removeFolder();
-      guard.finish();
+      guard.Finish();
       throw std::runtime_error("cannot write the input of whitakers-words in " + folder.parent_path().string());
     }
   }
   pid_t parent = ::getpid();
-  pid_t pid = guard.interrupted() ? -1 : ::fork();
+  pid_t pid = guard.Interrupted() ? -1 : ::fork();
   if (pid == 0) {
     // Killed with us even where we could not kill it ourselves.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -143,18 +143,18 @@ std::string RunParser(const std::filesystem::path& program, const std::vector<st
   }
   int status = 0;
   if (pid > 0) {
-    guard.watchChild(pid);
+    guard.WatchChild(pid);
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    guard.watchChild(0);
+    guard.WatchChild(0);
   }
   std::string output;
-  if (pid > 0 && !guard.interrupted()) {
+  if (pid > 0 && !guard.Interrupted()) {
     std::ifstream outputFile(folder / "output");
     output.assign((std::istreambuf_iterator<char>(outputFile)), std::istreambuf_iterator<char>());
   }
   removeFolder();
-  guard.finish();
+  guard.Finish();
   if (pid < 0) throw std::runtime_error("cannot start whitakers-words");
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("cannot run " + program.string());
   return output;

@@ -18,9 +18,7 @@ constexpr CaptionSet kLatin{
     "&Auxilium",
     "E&xitus",
     "Scribe numerum fabulae. (1-31)",
-    {"Si significationem verbi Latini requiris:",
-     "     Pone sagittam in verbo et bis preme murem.",
-     "     aut",
+    {"Si significationem verbi Latini requiris:", "     Pone sagittam in verbo et bis preme murem.", "     aut",
      "     Dum murem premis, trahe sagittam per verbum."},
     "Textus fabulae",
     "Notae",
@@ -44,8 +42,7 @@ constexpr CaptionSet kEnglish{
     "E&xit",
     "Write the number of the fable. (1-31)",
     {"  If you need the definition of a Latin word:",
-     "Place the pointer on the word and double-click the mouse button.",
-     "or",
+     "Place the pointer on the word and double-click the mouse button.", "or",
      "While holding down the mouse button, drag the pointer over the word."},
     "Fable text",
     "Notes",
@@ -71,8 +68,8 @@ std::string HelpText(Language language) {
 
 std::string NoticeText() {
   std::string text;
-  for (const char* line : {"\u00A9" QUORVIX_NOTICE_COPYRIGHT, QUORVIX_NOTICE_EMAIL, QUORVIX_NOTICE_ADDRESS1,
-                           QUORVIX_NOTICE_ADDRESS2}) {
+  for (const char* line :
+       {"\u00A9" QUORVIX_NOTICE_COPYRIGHT, QUORVIX_NOTICE_EMAIL, QUORVIX_NOTICE_ADDRESS1, QUORVIX_NOTICE_ADDRESS2}) {
     text += line;
     text += "\r\n";
   }

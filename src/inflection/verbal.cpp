@@ -258,9 +258,9 @@ class VerbBuilder {
   void One(std::string_view stem, const char* ending, const Analysis& analysis) {
     if (ending && Keeps(analysis)) Add(out_, stem, ending, analysis);
   }
-  Voice act() const { return act_; }
-  Voice pass() const { return pass_; }
-  Forms& out() { return out_; }
+  Voice Act() const { return act_; }
+  Voice Pass() const { return pass_; }
+  Forms& Out() { return out_; }
 
  private:
   void AddSix(std::string_view stem, const std::string (&e)[6], Tense tense, Mood mood, Voice voice) {
@@ -290,7 +290,7 @@ void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& 
           kFut, kInd, pass);
     b.Pattern(stem, c.subjunctiveTheme, nullptr, kPres, kSubj, pass);
     b.Pattern("", subjBase, nullptr, kImpf, kSubj, pass);
-    Voice v = pass ? b.pass() : b.act();
+    Voice v = pass ? b.Pass() : b.Act();
     if (!pass) {
       b.One(stem, c.imperative[0], Finite(kPres, kImp, v, k2Sg));
       b.One(stem, c.imperative[1], Finite(kPres, kImp, v, k2Pl));
@@ -315,12 +315,12 @@ void AddGerund(Forms& out, const std::string& g) {
 }
 
 void AddPresentNonFinite(VerbBuilder& b, std::string_view stem, const Conjugation& c, bool active, bool passive) {
-  if (active) b.One(stem, c.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, b.act()));
-  if (passive && c.infinitivePass) b.One(stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, b.pass()));
+  if (active) b.One(stem, c.infinitive, NonFinite(kPres, VerbalNoun::Infinitive, b.Act()));
+  if (passive && c.infinitivePass) b.One(stem, c.infinitivePass, NonFinite(kPres, VerbalNoun::Infinitive, b.Pass()));
   if (c.participleNom)
-    DeclinePresentParticiple(b.out(), std::string(stem) + c.participleNom, std::string(stem) + c.participleStem,
-                             NonFinite(kPres, VerbalNoun::Participle, b.act()));
-  if (c.gerundStem) AddGerund(b.out(), std::string(stem) + c.gerundStem);
+    DeclinePresentParticiple(b.Out(), std::string(stem) + c.participleNom, std::string(stem) + c.participleStem,
+                             NonFinite(kPres, VerbalNoun::Participle, b.Act()));
+  if (c.gerundStem) AddGerund(b.Out(), std::string(stem) + c.gerundStem);
 }
 
 constexpr const char* kPerfect[6] = {"~i", "ist~i", "it", "imus", "istis", "~erunt/~ere"};
@@ -369,7 +369,7 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
   constexpr Mood moods[5] = {kInd, kInd, kInd, kSubj, kSubj};
   for (int t = 0; t < 5; ++t)
     for (int p = 0; p < 6; ++p) {
-      Analysis analysis = Finite(tenses[t], moods[t], b.act(), p);
+      Analysis analysis = Finite(tenses[t], moods[t], b.Act(), p);
       if (!b.Keeps(analysis)) continue;
       std::string_view all(tables[t][p]);
       std::size_t from = 0;
@@ -377,25 +377,25 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
         std::size_t slash = all.find('/', from);
         std::string_view one =
             all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
-        if (!contracted || !one.starts_with("is")) b.out().push_back({std::string(stem) + std::string(one), analysis});
-        AddShortened(b.out(), stem, one, analysis, present);
+        if (!contracted || !one.starts_with("is")) b.Out().push_back({std::string(stem) + std::string(one), analysis});
+        AddShortened(b.Out(), stem, one, analysis, present);
         if (slash == std::string_view::npos) break;
         from = slash + 1;
       }
     }
-  Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.act());
-  if (!contracted) b.out().push_back({std::string(stem) + "isse", analysis});
-  AddShortened(b.out(), stem, "isse", analysis, present);
+  Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.Act());
+  if (!contracted) b.Out().push_back({std::string(stem) + "isse", analysis});
+  AddShortened(b.Out(), stem, "isse", analysis, present);
 }
 
 // The participles and the supine on the stem of the supine (capt-).
 void AddSupineSystem(VerbBuilder& b, std::string_view stem, bool perfectParticiple, bool supine) {
   std::string s(stem);
-  if (perfectParticiple) DeclineFirstSecond(b.out(), s, s + "us", NonFinite(kPerf, VerbalNoun::Participle, b.pass()));
-  DeclineFirstSecond(b.out(), s + "~ur", s + "~urus", NonFinite(kFut, VerbalNoun::Participle, b.act()));
+  if (perfectParticiple) DeclineFirstSecond(b.Out(), s, s + "us", NonFinite(kPerf, VerbalNoun::Participle, b.Pass()));
+  DeclineFirstSecond(b.Out(), s + "~ur", s + "~urus", NonFinite(kFut, VerbalNoun::Participle, b.Act()));
   if (supine) {
-    b.out().push_back({s + "um", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Accusative}});
-    b.out().push_back({s + "~u", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Ablative}});
+    b.Out().push_back({s + "um", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Accusative}});
+    b.Out().push_back({s + "~u", {.verbalNoun = VerbalNoun::Supine, .grammaticalCase = Case::Ablative}});
   }
 }
 
@@ -436,14 +436,14 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
       {kImpf, kSubj, {"forem", "for~es", "foret", "for~emus", "for~etis", "forent"}},
   };
   for (const Row& r : rows)
-    for (int p = 0; p < 6; ++p) b.out().push_back({on(r.forms[p]), Finite(r.tense, r.mood, b.act(), p)});
-  b.out().push_back({on("es"), Finite(kPres, kImp, b.act(), k2Sg)});
-  b.out().push_back({on("este"), Finite(kPres, kImp, b.act(), k2Pl)});
+    for (int p = 0; p < 6; ++p) b.Out().push_back({on(r.forms[p]), Finite(r.tense, r.mood, b.Act(), p)});
+  b.Out().push_back({on("es"), Finite(kPres, kImp, b.Act(), k2Sg)});
+  b.Out().push_back({on("este"), Finite(kPres, kImp, b.Act(), k2Pl)});
   constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
   const char* future[4] = {"est~o", "est~o", "est~ote", "sunt~o"};
-  for (int i = 0; i < 4; ++i) b.out().push_back({on(future[i]), Finite(kFut, kImp, b.act(), persons[i])});
-  b.out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::Infinitive, b.act())});
-  b.out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::Infinitive, b.act())});
+  for (int i = 0; i < 4; ++i) b.Out().push_back({on(future[i]), Finite(kFut, kImp, b.Act(), persons[i])});
+  b.Out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::Infinitive, b.Act())});
+  b.Out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::Infinitive, b.Act())});
 }
 
 void AddPossum(VerbBuilder& b) {
@@ -460,8 +460,8 @@ void AddPossum(VerbBuilder& b) {
       {kImpf, kSubj, {"possem", "poss~es", "posset", "poss~emus", "poss~etis", "possent"}},
   };
   for (const Row& r : rows)
-    for (int p = 0; p < 6; ++p) b.out().push_back({r.forms[p], Finite(r.tense, r.mood, b.act(), p)});
-  b.out().push_back({"posse", NonFinite(kPres, VerbalNoun::Infinitive, b.act())});
+    for (int p = 0; p < 6; ++p) b.Out().push_back({r.forms[p], Finite(r.tense, r.mood, b.Act(), p)});
+  b.Out().push_back({"posse", NonFinite(kPres, VerbalNoun::Infinitive, b.Act())});
 }
 
 // The conjugation an infinitive and a first person show, and the present stem.

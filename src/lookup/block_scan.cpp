@@ -1,11 +1,10 @@
 #include "lookup/block_scan.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
@@ -41,9 +40,8 @@ bool HaveAvx2() {
 }
 
 // Returns the match, or nullptr with p where the caller goes on.
-__attribute__((target("avx2,popcnt"))) const char* FindAvx2(const char*& p, const char* last,
-                                                             std::string_view pattern, std::size_t k1,
-                                                             std::size_t k2) {
+__attribute__((target("avx2,popcnt"))) const char* FindAvx2(const char*& p, const char* last, std::string_view pattern,
+                                                            std::size_t k1, std::size_t k2) {
   const __m256i first = _mm256_set1_epi8(pattern[k1]);
   const __m256i second = _mm256_set1_epi8(pattern[k2]);
   for (; p + 31 <= last; p += 32) {
@@ -79,8 +77,8 @@ __attribute__((target("avx2,popcnt"))) std::size_t CountAvx2(const char*& p, con
 
 // Find and CountLineEnds in one pass: the bytes are read once.
 __attribute__((target("avx2,popcnt"))) const char* FindCountingAvx2(const char*& p, const char* last,
-                                                                     std::string_view pattern, std::size_t k1,
-                                                                     std::size_t k2, std::size_t& lineEnds) {
+                                                                    std::string_view pattern, std::size_t k1,
+                                                                    std::size_t k2, std::size_t& lineEnds) {
   // A third byte, the last, thins out the candidates of "/word/" further.
   const std::size_t k3 = pattern.size() - 1;
   const __m256i first = _mm256_set1_epi8(pattern[k1]);
@@ -140,7 +138,8 @@ const char* Find(const char* from, const char* to, std::string_view pattern) {
   for (; p + 15 <= last; p += 16) {
     __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k1));
     __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k2));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+    unsigned mask =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
     while (mask != 0) {
       const char* at = p + __builtin_ctz(mask);
       if (std::memcmp(at, pattern.data(), n) == 0) return at;
@@ -240,9 +239,7 @@ BlockReader::~BlockReader() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void BlockReader::Fail(const std::string& fault) const {
-  throw DataFileError(file_.name, file_.folderText, fault);
-}
+void BlockReader::Fail(const std::string& fault) const { throw DataFileError(file_.name, file_.folderText, fault); }
 
 void BlockReader::FailLongLine(std::size_t lineNumber) const { Fail(LongLineFault(lineNumber)); }
 

@@ -53,16 +53,16 @@ class BlockReader {
   // one block; returns whether any bytes came. atEnd() is true once the file is read.
   bool Refill(std::size_t keepFrom);
 
-  const char* data() const { return buffer_.get(); }
-  std::size_t size() const { return size_; }
+  const char* Data() const { return buffer_.get(); }
+  std::size_t Size() const { return size_; }
   // The file offset of data()[0].
-  std::size_t offset() const { return offset_; }
-  bool atEnd() const { return atEnd_; }
+  std::size_t Offset() const { return offset_; }
+  bool AtEnd() const { return atEnd_; }
   // Whether the file begins with a UTF-16 byte-order mark: such a file is read line by
   // line through the channel, which decodes it.
-  bool utf16() const { return utf16_; }
+  bool Utf16() const { return utf16_; }
   // Where the text begins: past a UTF-8 byte-order mark, if the file has one.
-  std::size_t textStart() const { return textStart_; }
+  std::size_t TextStart() const { return textStart_; }
 
   [[noreturn]] void Fail(const std::string& fault) const;
   // Refuses a line longer than the channel reads; `lineNumber` counts from 1.

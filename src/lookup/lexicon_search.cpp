@@ -21,8 +21,8 @@ constexpr std::size_t kHeadwordsSoughtInBlocks = 8;
 
 // A line as the channel decodes it: UTF-8 kept, anything else read as code page 1252.
 std::string Decoded(std::string_view bytes) {
-  if (isAscii(bytes) || isValidUtf8(bytes)) return std::string(bytes);
-  return decodeCp1252(bytes);
+  if (IsAscii(bytes) || IsValidUtf8(bytes)) return std::string(bytes);
+  return DecodeCp1252(bytes);
 }
 
 // The headwords of the matching records: each distinct one once, and the order in
@@ -56,14 +56,14 @@ struct LineCount {
   std::size_t countPos;
   std::size_t lineStart;
 
-  explicit LineCount(BlockReader& reader) : in(reader), countPos(reader.textStart()), lineStart(reader.textStart()) {}
+  explicit LineCount(BlockReader& reader) : in(reader), countPos(reader.TextStart()), lineStart(reader.TextStart()) {}
 
   // Moves the count on to `to`, `ends` lines being known to end in [countPos, to). The
   // line in progress, once it ends, must not be longer than a channel reads;
   // `onLongLine` runs before the fault is raised.
   template <typename OnLongLine>
   void Advance(std::size_t to, std::size_t ends, OnLongLine onLongLine) {
-    const char* b = in.data();
+    const char* b = in.Data();
     if (ends > 0) {
       const char* first = scan::FirstLineEnd(b + countPos, b + to);
       if (static_cast<std::size_t>(first - b) - lineStart > kMaxLineLength) {
@@ -78,13 +78,13 @@ struct LineCount {
   // The part of the buffer scanned this round: all of it, save a CR at its end whose LF
   // may be in the next block.
   std::size_t ScanEnd() const {
-    std::size_t size = in.size();
-    return !in.atEnd() && size > 0 && in.data()[size - 1] == '\r' ? size - 1 : size;
+    std::size_t size = in.Size();
+    return !in.AtEnd() && size > 0 && in.Data()[size - 1] == '\r' ? size - 1 : size;
   }
   // Where the line before the one at lineStart begins (the buffer always holds it).
   std::size_t PreviousLineStart(std::size_t* end) const {
-    const char* b = in.data();
-    std::size_t low = in.textStart() > in.offset() ? in.textStart() - in.offset() : 0;
+    const char* b = in.Data();
+    std::size_t low = in.TextStart() > in.Offset() ? in.TextStart() - in.Offset() : 0;
     std::size_t e = lineStart - 1;
     if (b[e] == '\n' && e > low && b[e - 1] == '\r') --e;
     *end = e;
@@ -101,7 +101,7 @@ struct LineCount {
 // when the file is UTF-16, which only the channel reads.
 bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hits) {
   BlockReader in(file);
-  if (in.utf16()) return false;
+  if (in.Utf16()) return false;
   LineCount at(in);
   // A hit in a line that turns out too long was never read by the channel.
   auto dropHitIn = [&](std::size_t line) {
@@ -111,12 +111,12 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
     if (at.lines % 2 == 1 && at.lines != hits.lastLine) {
       std::size_t end;
       std::size_t start = at.PreviousLineStart(&end);
-      hits.Add(std::string_view(in.data() + start, end - start), false, at.lines);
+      hits.Add(std::string_view(in.Data() + start, end - start), false, at.lines);
     }
   };
   std::size_t searchPos = at.countPos;  // behind countPos only where a match may cross the last boundary
   for (;;) {
-    const char* b = in.data();
+    const char* b = in.Data();
     const std::size_t scanEnd = at.ScanEnd();
     if (searchPos < at.countPos) {
       // A match that began before the last block ended lies in the line counted to there.
@@ -135,7 +135,7 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
       dropHitIn(at.lines);
       in.FailLongLine(at.lines + 1);
     }
-    if (in.atEnd()) break;
+    if (in.AtEnd()) break;
     // Keep the record in progress, its headword included, and enough of the line to
     // find a match that the block boundary cuts.
     std::size_t unused;
@@ -146,7 +146,7 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
     searchPos -= keep;
   }
   // Bytes after the last line end make one more line, a byte-order mark alone too.
-  bool lastLine = in.size() > at.lineStart || (at.lines == 0 && in.offset() + in.size() > 0);
+  bool lastLine = in.Size() > at.lineStart || (at.lines == 0 && in.Offset() + in.Size() > 0);
   std::size_t lines = at.lines + (lastLine ? 1 : 0);
   if (lines % 2 == 1) in.Fail("ends after line " + std::to_string(lines) + ", a headword without its line of forms");
   return true;
@@ -167,11 +167,11 @@ using Entry = LexiconEntry;
 // UTF-16, which only the channel reads.
 bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headwords,
                           std::vector<std::optional<Entry>>& entries) {
-  if (in.utf16()) return false;
+  if (in.Utf16()) return false;
   std::size_t left = headwords.size();
   LineCount at(in);
   for (;;) {
-    const char* b = in.data();
+    const char* b = in.Data();
     const std::size_t scanEnd = at.ScanEnd();
     std::size_t searchFrom = at.lineStart;
     std::size_t lineOfSearch = at.lines;
@@ -184,7 +184,7 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
       in.FailLongLine(at.lines + 1);
     std::size_t counted = kNone;  // the lines that end in [searchFrom, complete), once known
     auto isLineStart = [&](std::size_t pos) {
-      return pos == 0 || in.offset() + pos == in.textStart() || b[pos - 1] == '\r' || b[pos - 1] == '\n';
+      return pos == 0 || in.Offset() + pos == in.TextStart() || b[pos - 1] == '\r' || b[pos - 1] == '\n';
     };
     // Resolves what begins a line in [searchFrom, to); the lines there are whole.
     auto resolve = [&](std::size_t to, bool lastLine) {
@@ -195,8 +195,8 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
         std::size_t ends = kNone;  // the lines that end in [searchFrom, pos), when counted on the way
         if (headword.empty()) {
           // It begins the first line, if the file has one.
-          if (in.offset() + searchFrom == in.textStart() &&
-              (to > searchFrom || (lastLine && in.offset() + in.size() > 0)))
+          if (in.Offset() + searchFrom == in.TextStart() &&
+              (to > searchFrom || (lastLine && in.Offset() + in.Size() > 0)))
             pos = searchFrom;
         } else if (counted == kNone && !lastLine) {
           // The first headword sought counts the lines on its way, in the same pass.
@@ -234,13 +234,13 @@ bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headw
     at.lineStart = complete;
     at.countPos = scanEnd;
     if (scanEnd - at.lineStart > kMaxLineLength) in.FailLongLine(at.lines + 1);
-    if (in.atEnd()) {
+    if (in.AtEnd()) {
       // The last line, which has no line end.
       std::size_t lastFrom = at.lineStart;
-      if (lastFrom < in.size() || in.offset() + lastFrom == in.textStart()) {
+      if (lastFrom < in.Size() || in.Offset() + lastFrom == in.TextStart()) {
         searchFrom = lastFrom;
         lineOfSearch = at.lines;
-        resolve(in.size(), true);
+        resolve(in.Size(), true);
       }
       return true;
     }
@@ -256,7 +256,7 @@ void FirstEntriesByEntry(const DataFile& file, const std::vector<std::string>& h
   FirstLineFinder finder(headwords);
   LexiconReader lexicon(file);
   std::vector<std::size_t> resolved;
-  for (LexiconEntry entry; !finder.done() && lexicon.Next(entry);) {
+  for (LexiconEntry entry; !finder.Done() && lexicon.Next(entry);) {
     resolved.clear();
     finder.Offer(entry.line, entry.lineNumber, &resolved);
     for (std::size_t i : resolved) entries[i] = entry;
@@ -266,7 +266,7 @@ void FirstEntriesByEntry(const DataFile& file, const std::vector<std::string>& h
 // The first lexicon line that begins with each headword.
 std::vector<std::optional<Entry>> FirstEntries(const DataFolders& folders, const std::vector<std::string>& headwords) {
   std::vector<std::optional<Entry>> entries(headwords.size());
-  DataFile file = folders.locate(kLexiconFile);
+  DataFile file = folders.Locate(kLexiconFile);
   BlockReader in(file);
   // A line holds no line end, so a headword with one begins none.
   std::vector<std::string> sought;
@@ -279,7 +279,7 @@ std::vector<std::optional<Entry>> FirstEntries(const DataFolders& folders, const
   if (sought.empty()) return entries;
   std::vector<std::optional<Entry>> found(sought.size());
   bool inBlocks = sought.size() <= kHeadwordsSoughtInBlocks &&
-                  std::all_of(sought.begin(), sought.end(), [](const std::string& h) { return isAscii(h); });
+                  std::all_of(sought.begin(), sought.end(), [](const std::string& h) { return IsAscii(h); });
   if (!inBlocks || !FirstEntriesInBlocks(in, sought, found)) FirstEntriesByEntry(file, sought, found);
   for (std::size_t i = 0; i < sought.size(); ++i) entries[place[i]] = std::move(found[i]);
   return entries;
@@ -293,7 +293,7 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
   LookupResult result;
   result.word = std::string(word);
   const std::string pattern = "/" + result.word + "/";
-  DataFile indexFile = folders_.locate(kHeadwordIndexFile);
+  DataFile indexFile = folders_.Locate(kHeadwordIndexFile);
   Hits hits;
   // The lexicon is read once, after the index, for all the matching records. A fault in
   // the index comes after the lookups of the records before it, as when each record
@@ -303,7 +303,7 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
     // A word of plain letters is found in the stored bytes of a line exactly where it
     // is found in the decoded line, so only the headwords of matching records are
     // decoded.
-    bool plain = isAscii(pattern);
+    bool plain = IsAscii(pattern);
     if (!plain || !ScanIndexInBlocks(indexFile, pattern, hits)) ScanIndexByRecord(indexFile, pattern, hits);
   } catch (const DataFileError& e) {
     indexFault = e;

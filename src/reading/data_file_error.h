@@ -11,9 +11,9 @@ class DataFileError : public std::runtime_error {
  public:
   DataFileError(std::string file, std::string folder, std::string fault);
 
-  const std::string& file() const { return file_; }
-  const std::string& folder() const { return folder_; }
-  const std::string& fault() const { return fault_; }
+  const std::string& File() const { return file_; }
+  const std::string& Folder() const { return folder_; }
+  const std::string& Fault() const { return fault_; }
 
  private:
   std::string file_;

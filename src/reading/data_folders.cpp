@@ -8,7 +8,7 @@ DataFolders::DataFolders(std::vector<std::filesystem::path> folders) : folders_(
   if (folders_.empty()) folders_.push_back(std::filesystem::current_path());
 }
 
-DataFolders DataFolders::standard() {
+DataFolders DataFolders::Standard() {
   std::error_code ec;
   // A current directory that has been deleted has no path; its files are missing as
   // those of any other folder are.
@@ -26,15 +26,15 @@ DataFolders DataFolders::standard() {
   return DataFolders(std::move(folders));
 }
 
-DataFile DataFolders::locate(const std::string& name) const {
+DataFile DataFolders::Locate(const std::string& name) const {
   for (const auto& folder : folders_) {
     std::error_code ec;
     if (std::filesystem::exists(folder / name, ec)) return {name, folder, folder.string()};
   }
-  return {name, folders_.front(), describe()};
+  return {name, folders_.front(), Describe()};
 }
 
-std::string DataFolders::describe() const {
+std::string DataFolders::Describe() const {
   std::string text = folders_.front().string();
   for (std::size_t i = 1; i < folders_.size(); ++i) text += " (or " + folders_[i].string() + ")";
   return text;

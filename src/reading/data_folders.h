@@ -12,7 +12,7 @@ struct DataFile {
   std::filesystem::path folder;
   // The folder as messages name it: every folder searched when the file was in none.
   std::string folderText;
-  std::filesystem::path path() const { return folder / name; }
+  std::filesystem::path Path() const { return folder / name; }
 };
 
 // Where the data files are looked for: the current directory first, then any
@@ -22,13 +22,13 @@ class DataFolders {
   explicit DataFolders(std::vector<std::filesystem::path> folders);
 
   // The current directory, then the book installed beside the running program, if any.
-  static DataFolders standard();
+  static DataFolders Standard();
 
-  DataFile locate(const std::string& name) const;
+  DataFile Locate(const std::string& name) const;
   // The folders as one text, for messages ("/home/x" or "/home/x (or /usr/share/quorvix)").
-  std::string describe() const;
+  std::string Describe() const;
   // The folders searched, in order.
-  const std::vector<std::filesystem::path>& folders() const { return folders_; }
+  const std::vector<std::filesystem::path>& Folders() const { return folders_; }
 
  private:
   std::vector<std::filesystem::path> folders_;

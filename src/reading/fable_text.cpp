@@ -9,35 +9,35 @@ namespace quorvix {
 FableText::FableText(DataFolders folders) : folders_(std::move(folders)) {}
 
 void FableText::OpenFableText() {
-  channel_.emplace(folders_.locate(kFableTextFile));
+  channel_.emplace(folders_.Locate(kFableTextFile));
   fablesPassed_ = 0;
 }
 
 void FableText::CloseFableText() { channel_.reset(); }
 
-LineReader& FableText::channel() {
-  if (!channel_) throw DataFileError(kFableTextFile, folders_.describe(), "is not open");
+LineReader& FableText::Channel() {
+  if (!channel_) throw DataFileError(kFableTextFile, folders_.Describe(), "is not open");
   return *channel_;
 }
 
-void FableText::readInto() { lineBuffer_.assign(channel().readLine()); }
+void FableText::ReadInto() { lineBuffer_.assign(Channel().ReadLine()); }
 
 void FableText::SeekFable(int currentFable) {
   CloseFableText();
   OpenFableText();
   if (currentFable <= 0) return;
-  LineReader& in = channel();
-  if (in.atEnd()) endsBefore(currentFable + 1, "");
-  readInto();  // the first line is not tested
+  LineReader& in = Channel();
+  if (in.AtEnd()) EndsBefore(currentFable + 1, "");
+  ReadInto();  // the first line is not tested
   int count = 0;
-  while (count < currentFable && !in.atEnd()) {
+  while (count < currentFable && !in.AtEnd()) {
     // Only lines beginning with the mark count: the others are passed over undecoded.
-    std::optional<std::string_view> mark = in.readNextLineStartingWith(EndOfFableMark);
+    std::optional<std::string_view> mark = in.ReadNextLineStartingWith(EndOfFableMark);
     if (!mark) {
       // Too few fables: the read that follows fails. The line buffer still ends as a
       // line-by-line pass leaves it, holding the file's last line.
-      LineReader again(in.file());
-      while (!again.atEnd()) lineBuffer_.assign(again.readLine());
+      LineReader again(in.File());
+      while (!again.AtEnd()) lineBuffer_.assign(again.ReadLine());
       break;
     }
     lineBuffer_.assign(*mark);
@@ -46,41 +46,42 @@ void FableText::SeekFable(int currentFable) {
   fablesPassed_ = count;
 }
 
-void FableText::endsBefore(int wanted, const std::string& where) const {
+void FableText::EndsBefore(int wanted, const std::string& where) const {
   std::string fault = "ends " + where + "before fable " + std::to_string(fablesPassed_ + 1);
-  if (where.empty() && wanted != fablesPassed_ + 1) fault += ", so fable " + std::to_string(wanted) + " cannot be shown";
-  channel_->fail(fault);
+  if (where.empty() && wanted != fablesPassed_ + 1)
+    fault += ", so fable " + std::to_string(wanted) + " cannot be shown";
+  channel_->Fail(fault);
 }
 
-std::string FableText::readSection(char mark, bool markLongVowels, int fable, const std::string& where) {
-  LineReader& in = channel();
-  if (in.atEnd()) endsBefore(fable, where);
+std::string FableText::ReadSection(char mark, bool markLongVowels, int fable, const std::string& where) {
+  LineReader& in = Channel();
+  if (in.AtEnd()) EndsBefore(fable, where);
   ShownText text(kMaxShownText, static_cast<std::size_t>(-1));
-  readInto();
-  while ((lineBuffer_.empty() || lineBuffer_.front() != mark) && !in.atEnd()) {
-    if (text.full()) {
-      text.addLine({});  // counted only: the box has all it can show
+  ReadInto();
+  while ((lineBuffer_.empty() || lineBuffer_.front() != mark) && !in.AtEnd()) {
+    if (text.Full()) {
+      text.AddLine({});  // counted only: the box has all it can show
     } else {
       if (markLongVowels) MarkLongVowels(lineBuffer_);
-      text.addLine(lineBuffer_);
+      text.AddLine(lineBuffer_);
     }
-    readInto();
+    ReadInto();
   }
-  return text.take(SectionLeftOutStatement(text.leftOut()));
+  return text.Take(SectionLeftOutStatement(text.LeftOut()));
 }
 
 std::string FableText::ReadNotesSection(int fable) {
   // A fable begins each step. Should the file have been replaced or written since it
   // was opened, what is left in the buffer is of the old file and the offset means
   // nothing in the new one: it is opened again and read on from the same fable.
-  if (channel_ && channel_->changedSinceOpened()) SeekFable(fablesPassed_);
-  return readSection(EndOfNotesMark, true, fable, "");
+  if (channel_ && channel_->ChangedSinceOpened()) SeekFable(fablesPassed_);
+  return ReadSection(EndOfNotesMark, true, fable, "");
 }
 
-std::string FableText::ReadNotesSectionAsStored(int fable) { return readSection(EndOfNotesMark, false, fable, ""); }
+std::string FableText::ReadNotesSectionAsStored(int fable) { return ReadSection(EndOfNotesMark, false, fable, ""); }
 
 std::string FableText::ReadLatinSection(int fable) {
-  std::string text = readSection(EndOfFableMark, false, fable, "with the notes of a fable, ");
+  std::string text = ReadSection(EndOfFableMark, false, fable, "with the notes of a fable, ");
   ++fablesPassed_;
   return text;
 }

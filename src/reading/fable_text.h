@@ -34,10 +34,10 @@ class FableText {
   const std::string& LineBuffer() const { return lineBuffer_; }
 
  private:
-  std::string readSection(char mark, bool markLongVowels, int fable, const std::string& where);
-  [[noreturn]] void endsBefore(int wanted, const std::string& where) const;
-  void readInto();
-  LineReader& channel();
+  std::string ReadSection(char mark, bool markLongVowels, int fable, const std::string& where);
+  [[noreturn]] void EndsBefore(int wanted, const std::string& where) const;
+  void ReadInto();
+  LineReader& Channel();
 
   DataFolders folders_;
   std::optional<LineReader> channel_;

@@ -1,11 +1,10 @@
 #include "reading/line_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "reading/data_file_error.h"
 #include "reading/text_decoding.h"
@@ -13,15 +12,12 @@
 namespace quorvix {
 namespace {
 
-std::string openFault(int err) {
+std::string OpenFault(int err) {
   switch (err) {
-    case ENOENT:
-      return "was not found";
+    case ENOENT: return "was not found";
     case EACCES:
-    case EPERM:
-      return "cannot be read: permission denied";
-    default:
-      return std::string("cannot be opened: ") + std::strerror(err);
+    case EPERM: return "cannot be read: permission denied";
+    default: return std::string("cannot be opened: ") + std::strerror(err);
   }
 }
 
@@ -53,11 +49,11 @@ int OpenDataFile(const DataFile& file, struct stat& opened) {
   // The kind of file is known before it is opened: opening a pipe would wait for a
   // writer, and a device can give bytes without end.
   struct stat st;
-  if (::stat(file.path().c_str(), &st) != 0) fail(openFault(errno));
+  if (::stat(file.Path().c_str(), &st) != 0) fail(OpenFault(errno));
   if (!S_ISREG(st.st_mode)) fail(kNotRegular);
   // Should it be swapped for a pipe in between, the open still returns at once.
-  int fd = ::open(file.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) fail(openFault(errno));
+  int fd = ::open(file.Path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fail(OpenFault(errno));
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
     fail(kNotRegular);
@@ -73,29 +69,27 @@ LineReader::~LineReader() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void LineReader::fail(const std::string& fault) const {
-  throw DataFileError(file_.name, file_.folderText, fault);
-}
+void LineReader::Fail(const std::string& fault) const { throw DataFileError(file_.name, file_.folderText, fault); }
 
-bool LineReader::changedSinceOpened() const {
+bool LineReader::ChangedSinceOpened() const {
   struct stat now;
-  if (::stat(file_.path().c_str(), &now) != 0) return true;
+  if (::stat(file_.Path().c_str(), &now) != 0) return true;
   return now.st_dev != opened_.st_dev || now.st_ino != opened_.st_ino || now.st_size != opened_.st_size ||
          now.st_mtim.tv_sec != opened_.st_mtim.tv_sec || now.st_mtim.tv_nsec != opened_.st_mtim.tv_nsec;
 }
 
-std::size_t LineReader::readSome(char* into, std::size_t size) {
-  if (utf16()) return readUtf16(into, size);
+std::size_t LineReader::ReadSome(char* into, std::size_t size) {
+  if (Utf16()) return ReadUtf16(into, size);
   for (;;) {
     ssize_t got = ::read(fd_, into, size);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) fail(std::string("could not be read: ") + std::strerror(errno));
+    if (errno != EINTR) Fail(std::string("could not be read: ") + std::strerror(errno));
   }
 }
 
 // UTF-16 is turned into UTF-8 as it is read, so that lines are split and searched as in
 // any other file. Two bytes give at most three, so a third of the room is left for that.
-std::size_t LineReader::readUtf16(char* into, std::size_t size) {
+std::size_t LineReader::ReadUtf16(char* into, std::size_t size) {
   std::size_t want = size / 3 * 2;
   bool fileDone = false;
   while (utf16_.size() < want) {
@@ -104,7 +98,7 @@ std::size_t LineReader::readUtf16(char* into, std::size_t size) {
     ssize_t got;
     do got = ::read(fd_, utf16_.data() + had, want - had);
     while (got < 0 && errno == EINTR);
-    if (got < 0) fail(std::string("could not be read: ") + std::strerror(errno));
+    if (got < 0) Fail(std::string("could not be read: ") + std::strerror(errno));
     utf16_.resize(had + static_cast<std::size_t>(got));
     if (got == 0) {
       fileDone = true;
@@ -113,14 +107,14 @@ std::size_t LineReader::readUtf16(char* into, std::size_t size) {
   }
   std::string text;
   std::size_t taken = std::min(want, utf16_.size());
-  std::size_t used = decodeUtf16(std::string_view(utf16_).substr(0, taken), bom_ == ByteOrderMark::Utf16Be,
+  std::size_t used = DecodeUtf16(std::string_view(utf16_).substr(0, taken), bom_ == ByteOrderMark::Utf16Be,
                                  fileDone && taken == utf16_.size(), text);
   utf16_.erase(0, used);
   std::memcpy(into, text.data(), text.size());
   return text.size();
 }
 
-bool LineReader::fill() {
+bool LineReader::Fill() {
   if (streamDone_) return false;
   if (begin_ > 0) {
     consumed_ += begin_;
@@ -132,18 +126,18 @@ bool LineReader::fill() {
   std::size_t got;
   if (!started_) {
     started_ = true;
-    got = readSome(buffer_.get() + end_, kReadBufferSize - end_);
+    got = ReadSome(buffer_.get() + end_, kReadBufferSize - end_);
     std::string_view first(buffer_.get() + end_, got);
     bool le = first.starts_with("\xFF\xFE"), be = first.starts_with("\xFE\xFF");
     if (le || be) {
       bom_ = le ? ByteOrderMark::Utf16Le : ByteOrderMark::Utf16Be;
       utf16_.assign(first.substr(2));
-      got = readUtf16(buffer_.get() + end_, kReadBufferSize - end_);
+      got = ReadUtf16(buffer_.get() + end_, kReadBufferSize - end_);
     } else if (first.starts_with("\xEF\xBB\xBF")) {
       bom_ = ByteOrderMark::Utf8;
     }
   } else {
-    got = readSome(buffer_.get() + end_, kReadBufferSize - end_);
+    got = ReadSome(buffer_.get() + end_, kReadBufferSize - end_);
   }
   if (got == 0) {
     streamDone_ = true;
@@ -153,29 +147,29 @@ bool LineReader::fill() {
   return true;
 }
 
-bool LineReader::atEnd() {
+bool LineReader::AtEnd() {
   if (begin_ < end_) return false;
-  return !fill();
+  return !Fill();
 }
 
-std::string_view LineReader::readLine() { return decode(readRawLine()); }
+std::string_view LineReader::ReadLine() { return Decode(ReadRawLine()); }
 
-std::string_view LineReader::decode(std::string_view bytes) {
-  if (isAscii(bytes)) {
+std::string_view LineReader::Decode(std::string_view bytes) {
+  if (IsAscii(bytes)) {
     encoding_ = Encoding::Ascii;
     return bytes;
   }
-  if (isValidUtf8(bytes)) {
+  if (IsValidUtf8(bytes)) {
     encoding_ = Encoding::Utf8;
     return bytes;
   }
   encoding_ = Encoding::Cp1252;
-  decoded_ = decodeCp1252(bytes);
+  decoded_ = DecodeCp1252(bytes);
   return decoded_;
 }
 
-std::string_view LineReader::readRawLine() {
-  if (atEnd()) fail("ends too soon: a line was wanted after its last line");
+std::string_view LineReader::ReadRawLine() {
+  if (AtEnd()) Fail("ends too soon: a line was wanted after its last line");
   lineStart_ = consumed_ + begin_;
   std::string_view bytes;
   const char* base = buffer_.get();
@@ -196,7 +190,7 @@ std::string_view LineReader::readRawLine() {
     begin_ += scan + 1;
     lineEnd_ = LineEnd::Lf;
   } else {
-    bytes = readLongLine();
+    bytes = ReadLongLine();
   }
   atLineStart_ = true;
   ++lineNumber_;
@@ -211,18 +205,18 @@ std::string_view LineReader::readRawLine() {
   return bytes;
 }
 
-std::optional<std::string_view> LineReader::readNextLineStartingWith(char first) {
+std::optional<std::string_view> LineReader::ReadNextLineStartingWith(char first) {
   // The first line may begin with a byte-order mark, so it is read whole.
   if (firstLine_) {
-    if (atEnd()) return std::nullopt;
-    std::string_view line = readLine();
+    if (AtEnd()) return std::nullopt;
+    std::string_view line = ReadLine();
     if (line.starts_with(first)) return line;
   }
   // A line begins with `first` where that byte follows a CR or an LF: search for the
   // byte alone, at the speed of memchr, and look behind each hit.
   // UTF-16 reaches the buffer converted, so its offsets are not the file's: its lines are
   // counted as they pass. Those of other files are counted when a number is asked for.
-  const bool countNow = utf16();
+  const bool countNow = Utf16();
   char before = '\n';  // the search starts at the start of a line
   auto passOver = [&](std::string_view lines) {
     if (lines.empty()) return;
@@ -233,7 +227,7 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
     }
   };
   for (;;) {
-    if (begin_ == end_ && !fill()) {
+    if (begin_ == end_ && !Fill()) {
       if (countNow && before != '\n' && before != '\r') ++lineNumber_;  // a last line without its end
       if (!counted_) {
         numberAt_ = consumed_ + begin_;
@@ -249,7 +243,7 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
       if (lineStart) {
         passOver(std::string_view(from, hit - from));
         begin_ = hit - base;
-        return readLine();
+        return ReadLine();
       }
     }
     passOver(std::string_view(from, stop - from));
@@ -261,7 +255,7 @@ std::optional<std::string_view> LineReader::readNextLineStartingWith(char first)
 // Lines passed over uncounted are counted only when a number is asked for: going to a
 // fable passes over most of the file, and asks for none. The count reads the file again
 // from its start, up to the stream offset `at`: the lines begun before it.
-std::size_t LineReader::linesBefore(std::uint64_t at) const {
+std::size_t LineReader::LinesBefore(std::uint64_t at) const {
   std::unique_ptr<char[]> piece(new char[kReadBufferSize]);
   std::size_t ends = 0;
   char before = '\n';
@@ -275,20 +269,20 @@ std::size_t LineReader::linesBefore(std::uint64_t at) const {
   return ends + (before != '\n' && before != '\r' ? 1 : 0);
 }
 
-std::size_t LineReader::lineNumber() const {
+std::size_t LineReader::LineNumber() const {
   if (!counted_) {
-    lineNumber_ = linesBefore(numberAt_) + (numberAtLineStart_ ? 1 : 0);
+    lineNumber_ = LinesBefore(numberAt_) + (numberAtLineStart_ ? 1 : 0);
     counted_ = true;
   }
   return lineNumber_;
 }
 
-bool LineReader::utf16() const { return bom_ == ByteOrderMark::Utf16Le || bom_ == ByteOrderMark::Utf16Be; }
+bool LineReader::Utf16() const { return bom_ == ByteOrderMark::Utf16Le || bom_ == ByteOrderMark::Utf16Be; }
 
 // Refuses the line being gathered once it is longer than any line may be.
-void LineReader::tooLong() const {
+void LineReader::TooLong() const {
   if (line_.size() <= kMaxLineLength) return;
-  fail(LongLineFault(counted_ ? lineNumber_ + 1 : linesBefore(lineStart_) + 1));
+  Fail(LongLineFault(counted_ ? lineNumber_ + 1 : LinesBefore(lineStart_) + 1));
 }
 
 std::string LongLineFault(std::size_t lineNumber) {
@@ -296,12 +290,12 @@ std::string LongLineFault(std::size_t lineNumber) {
          std::to_string(kMaxLineLength) + " bytes): line " + std::to_string(lineNumber);
 }
 
-std::string_view LineReader::readLongLine() {
+std::string_view LineReader::ReadLongLine() {
   line_.clear();
   bool pendingCr = false;
   lineEnd_ = LineEnd::None;
   for (;;) {
-    if (begin_ == end_ && !fill()) break;
+    if (begin_ == end_ && !Fill()) break;
     const char* start = buffer_.get() + begin_;
     std::size_t avail = end_ - begin_;
     if (pendingCr) {
@@ -316,13 +310,13 @@ std::string_view LineReader::readLongLine() {
       std::size_t len = static_cast<const char*>(cr) - start;
       line_.append(start, len);
       begin_ += len + 1;
-      tooLong();
+      TooLong();
       pendingCr = true;
       continue;
     }
     line_.append(start, scan);
     begin_ += scan;
-    tooLong();
+    TooLong();
     if (nl != nullptr) {
       ++begin_;
       lineEnd_ = LineEnd::Lf;

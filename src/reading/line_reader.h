@@ -46,45 +46,45 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  bool atEnd();
+  bool AtEnd();
   // The next line without its line end, valid until the next read or atEnd().
-  std::string_view readLine();
+  std::string_view ReadLine();
   // Passes over lines up to the next one whose first character is `first` (ASCII) and
   // reads that one as readLine() does; nullopt, every line passed, when there is none.
   // The lines passed over are not decoded, but they are counted by lineNumber().
-  std::optional<std::string_view> readNextLineStartingWith(char first);
+  std::optional<std::string_view> ReadNextLineStartingWith(char first);
   // The number of the last line read; after lines passed over to a mark, counting them
   // reads the file again up to there, once.
-  std::size_t lineNumber() const;
-  const DataFile& file() const { return file_; }
+  std::size_t LineNumber() const;
+  const DataFile& File() const { return file_; }
 
   // Whether the file at the reader's path is no longer the one it opened, or has been
   // written since: replaced, removed, shortened, lengthened or rewritten.
-  bool changedSinceOpened() const;
+  bool ChangedSinceOpened() const;
 
-  [[noreturn]] void fail(const std::string& fault) const;
+  [[noreturn]] void Fail(const std::string& fault) const;
 
   // How the last line read was stored, for the data check.
   enum class LineEnd { CrLf, Lf, Cr, None };
   enum class Encoding { Ascii, Utf8, Cp1252 };
-  LineEnd lastLineEnd() const { return lineEnd_; }
-  Encoding lastEncoding() const { return encoding_; }
+  LineEnd LastLineEnd() const { return lineEnd_; }
+  Encoding LastEncoding() const { return encoding_; }
   // The byte-order mark the file begins with, known once anything has been read.
   enum class ByteOrderMark { None, Utf8, Utf16Le, Utf16Be };
-  ByteOrderMark byteOrderMark() const { return bom_; }
+  ByteOrderMark MarkFound() const { return bom_; }
 
  private:
   // The next line's bytes as stored (a byte-order mark at the start of the file
   // dropped; a UTF-16 file gives its lines in UTF-8), and their decoding.
-  std::string_view readRawLine();
-  std::string_view decode(std::string_view raw);
-  bool fill();
-  std::size_t readSome(char* into, std::size_t size);
-  std::size_t readUtf16(char* into, std::size_t size);
-  std::string_view readLongLine();
-  void tooLong() const;
-  std::size_t linesBefore(std::uint64_t at) const;
-  bool utf16() const;
+  std::string_view ReadRawLine();
+  std::string_view Decode(std::string_view raw);
+  bool Fill();
+  std::size_t ReadSome(char* into, std::size_t size);
+  std::size_t ReadUtf16(char* into, std::size_t size);
+  std::string_view ReadLongLine();
+  void TooLong() const;
+  std::size_t LinesBefore(std::uint64_t at) const;
+  bool Utf16() const;
 
   DataFile file_;
   int fd_ = -1;

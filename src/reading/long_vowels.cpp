@@ -7,14 +7,14 @@ namespace quorvix {
 namespace {
 
 // Length in bytes of the UTF-8 character that starts with `lead`.
-std::size_t utf8Length(unsigned char lead) {
+std::size_t Utf8Length(unsigned char lead) {
   if (lead < 0xC0) return 1;
   if (lead < 0xE0) return 2;
   if (lead < 0xF0) return 3;
   return 4;
 }
 
-std::string_view circumflexed(char vowel) {
+std::string_view Circumflexed(char vowel) {
   switch (vowel) {
     case 'a': return "\u00E2";
     case 'e': return "\u00EA";
@@ -25,7 +25,7 @@ std::string_view circumflexed(char vowel) {
   }
 }
 
-std::string_view withMacron(char vowel) {
+std::string_view WithMacron(char vowel) {
   switch (vowel) {
     case 'a': return "\u0101";
     case 'e': return "\u0113";
@@ -38,7 +38,7 @@ std::string_view withMacron(char vowel) {
 
 // One pass, left to right: the same result as rescanning from the start after each
 // mark, since the text ahead of the first mark never changes.
-void markWith(std::string& s, std::string_view (*marked)(char)) {
+void MarkWith(std::string& s, std::string_view (*marked)(char)) {
   std::size_t mark = s.find('~');
   if (mark == std::string::npos) return;
   std::string out;
@@ -48,7 +48,7 @@ void markWith(std::string& s, std::string_view (*marked)(char)) {
     out.append(s, from, mark - from);
     std::size_t next = mark + 1;
     out.append(marked(s[next]));
-    from = next + std::min(utf8Length(static_cast<unsigned char>(s[next])), s.size() - next);
+    from = next + std::min(Utf8Length(static_cast<unsigned char>(s[next])), s.size() - next);
     mark = s.find('~', from);
   }
   out.append(s, from, std::string::npos);
@@ -57,8 +57,8 @@ void markWith(std::string& s, std::string_view (*marked)(char)) {
 
 }  // namespace
 
-void MarkLongVowels(std::string& s) { markWith(s, circumflexed); }
+void MarkLongVowels(std::string& s) { MarkWith(s, Circumflexed); }
 
-void MarkLongVowelsWithMacrons(std::string& s) { markWith(s, withMacron); }
+void MarkLongVowelsWithMacrons(std::string& s) { MarkWith(s, WithMacron); }
 
 }  // namespace quorvix

@@ -7,7 +7,7 @@
 namespace quorvix {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -22,14 +22,14 @@ double LeadingNumber(std::string_view reply) {
   std::size_t digits = 0;
   long magnitude = 0;
   bool nonzero = false;
-  while (i < reply.size() && isDigit(reply[i])) {
+  while (i < reply.size() && IsDigit(reply[i])) {
     nonzero = nonzero || reply[i] != '0';
     if (nonzero) ++magnitude;
     ++i, ++digits;
   }
   if (i < reply.size() && reply[i] == '.') {
     ++i;
-    while (i < reply.size() && isDigit(reply[i])) {
+    while (i < reply.size() && IsDigit(reply[i])) {
       if (!nonzero && reply[i] == '0') --magnitude;
       nonzero = nonzero || reply[i] != '0';
       ++i, ++digits;
@@ -42,9 +42,9 @@ double LeadingNumber(std::string_view reply) {
     std::size_t j = i + 1;
     const bool negativeExponent = j < reply.size() && reply[j] == '-';
     if (j < reply.size() && (reply[j] == '+' || reply[j] == '-')) ++j;
-    if (j < reply.size() && isDigit(reply[j])) {
+    if (j < reply.size() && IsDigit(reply[j])) {
       // Far beyond any double's range the exponent's size no longer matters.
-      for (; j < reply.size() && isDigit(reply[j]); ++j)
+      for (; j < reply.size() && IsDigit(reply[j]); ++j)
         if (exponent < 100000) exponent = exponent * 10 + (reply[j] - '0');
       if (negativeExponent) exponent = -exponent;
       end = j;

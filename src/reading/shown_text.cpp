@@ -11,8 +11,8 @@ std::string Count(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
-void ShownText::addLine(std::string_view line) {
-  if (full()) {
+void ShownText::AddLine(std::string_view line) {
+  if (Full()) {
     ++leftOut_;
     return;
   }
@@ -29,7 +29,7 @@ void ShownText::addLine(std::string_view line) {
   ++lines_;
 }
 
-std::string ShownText::take(const std::string& statement) {
+std::string ShownText::Take(const std::string& statement) {
   if (leftOut_ > 0) text_ += statement + "\r\n";
   return std::move(text_);
 }
@@ -52,12 +52,12 @@ std::string ListedEntries(std::string entries, std::size_t moreEntries) {
   while (!rest.empty()) {
     std::size_t end = rest.find("\r\n");
     if (end == std::string_view::npos) end = rest.size();
-    shown.addLine(rest.substr(0, end));
+    shown.AddLine(rest.substr(0, end));
     rest.remove_prefix(std::min(rest.size(), end + 2));
   }
-  shown.leaveOut(moreEntries);
-  std::size_t more = shown.leftOut();
-  return shown.take("[... and " + Count(more, "more entry", "more entries") + ", not listed]");
+  shown.LeaveOut(moreEntries);
+  std::size_t more = shown.LeftOut();
+  return shown.Take("[... and " + Count(more, "more entry", "more entries") + ", not listed]");
 }
 
 }  // namespace quorvix

@@ -22,14 +22,14 @@ class ShownText {
   ShownText(std::size_t maxBytes, std::size_t maxLines) : maxBytes_(maxBytes), maxLines_(maxLines) {}
 
   // Whether no more of a line would be kept.
-  bool full() const { return lines_ >= maxLines_ || text_.size() + 2 >= maxBytes_; }
-  void addLine(std::string_view line);
+  bool Full() const { return lines_ >= maxLines_ || text_.size() + 2 >= maxBytes_; }
+  void AddLine(std::string_view line);
   // Lines given but not kept whole.
-  std::size_t leftOut() const { return leftOut_; }
+  std::size_t LeftOut() const { return leftOut_; }
   // Counts lines that were never given, as left out.
-  void leaveOut(std::size_t lines) { leftOut_ += lines; }
+  void LeaveOut(std::size_t lines) { leftOut_ += lines; }
   // The text kept, and the caller's statement line when anything was left out.
-  std::string take(const std::string& statement);
+  std::string Take(const std::string& statement);
 
  private:
   std::size_t maxBytes_;

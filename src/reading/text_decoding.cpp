@@ -8,18 +8,18 @@ namespace quorvix {
 namespace {
 
 // Code points of bytes 0x80..0x9F in code page 1252; 0 marks the unassigned ones.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char32_t cp1252CodePoint(unsigned char byte) {
+char32_t Cp1252CodePoint(unsigned char byte) {
   if (byte < 0x80 || byte >= 0xA0) return byte;
   char32_t cp = kHighControls[byte - 0x80];
   return cp == 0 ? 0xFFFD : cp;
 }
 
-void appendUtf8(char32_t cp, std::string& out) {
+void AppendUtf8(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -39,7 +39,7 @@ void appendUtf8(char32_t cp, std::string& out) {
 
 }  // namespace
 
-bool isAscii(std::string_view bytes) {
+bool IsAscii(std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t n = bytes.size();
   // Eight bytes at a time: this runs over every line of every search.
@@ -56,7 +56,7 @@ bool isAscii(std::string_view bytes) {
   return true;
 }
 
-bool isValidUtf8(std::string_view bytes) {
+bool IsValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
   while (p < end) {
@@ -92,14 +92,14 @@ bool isValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string decodeCp1252(std::string_view bytes) {
+std::string DecodeCp1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  for (char b : bytes) appendUtf8(cp1252CodePoint(static_cast<unsigned char>(b)), out);
+  for (char b : bytes) AppendUtf8(Cp1252CodePoint(static_cast<unsigned char>(b)), out);
   return out;
 }
 
-std::size_t decodeUtf16(std::string_view bytes, bool bigEndian, bool final, std::string& out) {
+std::size_t DecodeUtf16(std::string_view bytes, bool bigEndian, bool final, std::string& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t n = bytes.size();
   auto unit = [&](std::size_t at) -> char32_t {
@@ -112,7 +112,7 @@ std::size_t decodeUtf16(std::string_view bytes, bool bigEndian, bool final, std:
       if (at + 4 > n && !final) break;  // its pair may come with the next bytes
       char32_t low = at + 4 <= n ? unit(at + 2) : 0;
       if (low >= 0xDC00 && low <= 0xDFFF) {
-        appendUtf8(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), out);
+        AppendUtf8(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), out);
         at += 4;
         continue;
       }
@@ -120,11 +120,11 @@ std::size_t decodeUtf16(std::string_view bytes, bool bigEndian, bool final, std:
     } else if (u >= 0xDC00 && u <= 0xDFFF) {
       u = 0xFFFD;
     }
-    appendUtf8(u, out);
+    AppendUtf8(u, out);
     at += 2;
   }
   if (final && at < n) {  // an odd byte at the very end
-    appendUtf8(0xFFFD, out);
+    AppendUtf8(0xFFFD, out);
     at = n;
   }
   return at;

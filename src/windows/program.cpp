@@ -89,8 +89,8 @@ void Program::WireReaderWindow() {
   w.LatinTextBox->keyPressHandler = [&lookup](int& keyAscii) {
     RunHandler([&] { lookup.LatinTextBox_KeyPress(keyAscii); });
   };
-  QObject::connect(w.LatinTextBox, &TextBox::clicked, &w, Guarded([&lookup] { lookup.LookUpSelection(); }));
-  QObject::connect(w.LatinTextBox, &TextBox::doubleClicked, &w, Guarded([&lookup] { lookup.LookUpSelection(); }));
+  QObject::connect(w.LatinTextBox, &TextBox::Clicked, &w, Guarded([&lookup] { lookup.LookUpSelection(); }));
+  QObject::connect(w.LatinTextBox, &TextBox::DoubleClicked, &w, Guarded([&lookup] { lookup.LookUpSelection(); }));
   QObject::connect(w.ChooseFab, &QAction::triggered, &w, Guarded([&nav] { nav.ChooseFable(); }));
   QObject::connect(w.ChooseAux, &QAction::triggered, &w, Guarded([this] { ShowHelp(); }));
   QObject::connect(w.ChooseExit, &QAction::triggered, &w, Guarded([this] { ReturnToTitle(); }));

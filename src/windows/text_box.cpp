@@ -110,14 +110,14 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
   bool wasPressed = std::exchange(pressedInside_, false);
   if (wasPressed && event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
-    emit clicked();
+    emit Clicked();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseDoubleClickEvent(event);
   // The release that follows ends the double-click, not a new click.
   pressedInside_ = false;
-  if (event->button() == Qt::LeftButton) emit doubleClicked();
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
 }
 
 }  // namespace quorvix

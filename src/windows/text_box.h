@@ -43,8 +43,8 @@ class TextBox : public QPlainTextEdit {
   std::function<void(int& keyAscii)> keyPressHandler;
 
  signals:
-  void clicked();
-  void doubleClicked();
+  void Clicked();
+  void DoubleClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

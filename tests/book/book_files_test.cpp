@@ -17,7 +17,7 @@ TEST(IndexReader, ReadsRecordsWithTheLineOfTheirHeadword) {
   TestFolder folder;
   // Code page 1252 and LF line ends are read as the channel reads them.
   folder.Write(kHeadwordIndexFile, "lupus\r\n/lupus/lupi/\n\r\n/vacuum/\r\nn\xE2vis\r\n/navis/");
-  std::vector<IndexRecord> records = ReadIndex(folder.folders().locate(kHeadwordIndexFile));
+  std::vector<IndexRecord> records = ReadIndex(folder.Folders().Locate(kHeadwordIndexFile));
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].headword, "lupus");
   EXPECT_EQ(records[0].forms, "/lupus/lupi/");
@@ -29,25 +29,25 @@ TEST(IndexReader, ReadsRecordsWithTheLineOfTheirHeadword) {
 
   folder.Write(kHeadwordIndexFile, "lupus\r\n/lupus/\r\nvulpes\r\n");
   try {
-    ReadIndex(folder.folders().locate(kHeadwordIndexFile));
+    ReadIndex(folder.Folders().Locate(kHeadwordIndexFile));
     ADD_FAILURE() << "a headword without its forms line was read";
   } catch (const DataFileError& e) {
-    EXPECT_EQ(e.file(), kHeadwordIndexFile);
-    EXPECT_EQ(e.fault(), "ends after line 3, a headword without its line of forms");
+    EXPECT_EQ(e.File(), kHeadwordIndexFile);
+    EXPECT_EQ(e.Fault(), "ends after line 3, a headword without its line of forms");
   }
 }
 
 TEST(LexiconReader, ReadsEntriesAsStored) {
   TestFolder folder;
   folder.Write(kLexiconFile, "gr~us, gruis, m. or f. \x97 crane\r\n\r\nlupus - wolf");
-  std::vector<LexiconEntry> lexicon = ReadLexicon(folder.folders().locate(kLexiconFile));
+  std::vector<LexiconEntry> lexicon = ReadLexicon(folder.Folders().Locate(kLexiconFile));
   ASSERT_EQ(lexicon.size(), 3u);
   EXPECT_EQ(lexicon[0].line, "gr~us, gruis, m. or f. \u2014 crane");
-  EXPECT_EQ(lexicon[0].heading(), "gr~us, gruis, m. or f.");
-  EXPECT_EQ(lexicon[0].gloss(), "crane");
+  EXPECT_EQ(lexicon[0].Heading(), "gr~us, gruis, m. or f.");
+  EXPECT_EQ(lexicon[0].Gloss(), "crane");
   EXPECT_EQ(lexicon[1].line, "");
   EXPECT_EQ(lexicon[2].lineNumber, 3u);
-  EXPECT_EQ(lexicon[2].heading(), "lupus");
+  EXPECT_EQ(lexicon[2].Heading(), "lupus");
 }
 
 TEST(ListedForms, ThePiecesBetweenNeighbouringSlashes) {
@@ -73,20 +73,20 @@ TEST(FirstLineFinder, FindsWhatTheLiteralSearchFinds) {
                                               "absent", "zz",    "n\u00E2vis", "lupusx", "a\r\nb"};
   FirstLineFinder finder(headwords);
   std::vector<std::size_t> resolved;
-  for (const LexiconEntry& e : ReadLexicon(folder.folders().locate(kLexiconFile)))
+  for (const LexiconEntry& e : ReadLexicon(folder.Folders().Locate(kLexiconFile)))
     if (!finder.Offer(e.line, e.lineNumber, &resolved)) break;
   std::size_t found = 0;
   for (std::size_t i = 0; i < headwords.size(); ++i) {
-    std::optional<reference::Entry> expected = reference::LiteralFirstEntry(folder.folders(), headwords[i]);
-    ASSERT_EQ(finder.found()[i].has_value(), expected.has_value()) << headwords[i];
+    std::optional<reference::Entry> expected = reference::LiteralFirstEntry(folder.Folders(), headwords[i]);
+    ASSERT_EQ(finder.Found()[i].has_value(), expected.has_value()) << headwords[i];
     if (expected) {
-      EXPECT_EQ(*finder.found()[i], expected->lineNumber) << headwords[i];
+      EXPECT_EQ(*finder.Found()[i], expected->lineNumber) << headwords[i];
       ++found;
     }
   }
   // Each headword found is told once, when its line is offered.
   EXPECT_EQ(resolved.size(), found);
-  EXPECT_FALSE(finder.done());
+  EXPECT_FALSE(finder.Done());
 }
 
 TEST(WordsOfLine, EachRunOfNonBlanksAsASelectionCleansIt) {
@@ -148,7 +148,7 @@ TEST(ParseFableNumber, DigitsFromOneTo31) {
 TEST(ReadFables, TitleLinesAndNotesAsStored) {
   TestFolder folder;
   folder.Write(kFableTextFile, testing::FableFile(31));
-  std::vector<Fable> fables = ReadFables(folder.folders());
+  std::vector<Fable> fables = ReadFables(folder.Folders());
   ASSERT_EQ(fables.size(), 31u);
   EXPECT_EQ(fables[6].number, 7);
   EXPECT_EQ(fables[6].notes, std::vector<std::string>{"notes 7 f~abula"});

@@ -38,7 +38,7 @@ constexpr const char* kLemmas =
 std::vector<CollatinusLemma> FixtureLemmas() {
   TestFolder folder;
   folder.Write("lemmes.la", kLemmas);
-  std::ifstream in(folder.path() / "lemmes.la");
+  std::ifstream in(folder.Path() / "lemmes.la");
   return ReadCollatinusLemmas(in);
 }
 
@@ -135,7 +135,7 @@ TEST(Collatinus, TheDataCheckReportsADifferenceAtItsLexiconLine) {
   }
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), true);
+  CheckReport report = CheckData(folder.Path(), true);
   std::vector<CheckFault> quantities;
   for (const CheckFault& f : report.faults)
     if (f.message.find("collatinus") != std::string::npos) quantities.push_back(f);
@@ -145,13 +145,13 @@ TEST(Collatinus, TheDataCheckReportsADifferenceAtItsLexiconLine) {
   EXPECT_NE(quantities[0].message.find("u (1st vowel) long here, short there"), std::string::npos);
 
   folder.Write(kQuantityAllowFile, "# comment\nl~upus\tkept for this test\n");
-  report = CheckData(folder.path(), true);
+  report = CheckData(folder.Path(), true);
   for (const CheckFault& f : report.faults) EXPECT_EQ(f.message.find("collatinus"), std::string::npos) << f.message;
   EXPECT_NE(report.quantityNote.find("1 differ in long vowels, 1 of them allowed"), std::string::npos)
       << report.quantityNote;
 
   folder.Write(kQuantityAllowFile, "l~upus\n");
-  report = CheckData(folder.path(), true);
+  report = CheckData(folder.Path(), true);
   ASSERT_FALSE(report.faults.empty());
   EXPECT_EQ(report.faults.back().file, kQuantityAllowFile);
 }

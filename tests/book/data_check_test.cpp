@@ -25,7 +25,7 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
 TEST(DataCheck, ACleanBookHasNoFaultAndFullCoverage) {
   TestFolder folder;
   SmallBook().WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), /*useDictionary=*/false);
+  CheckReport report = CheckData(folder.Path(), /*useDictionary=*/false);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
   EXPECT_EQ(report.fables, 31);
   EXPECT_EQ(report.words, 31u * 3);
@@ -60,7 +60,7 @@ TEST_P(DataCheckFaultTest, ReportsTheOneFaultAtItsLine) {
   GetParam().spoil(book);
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), false);
+  CheckReport report = CheckData(folder.Path(), false);
   std::string all;
   for (const auto& f : report.faults) all += f.file + ":" + std::to_string(f.line) + ": " + f.message + "\n";
   ASSERT_EQ(report.faults.size(), 1u) << all;
@@ -113,7 +113,7 @@ TEST_P(DataCheckEncodingTest, NamesTheEncodingWithoutAFault) {
   GetParam().spoil(book);
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), false);
+  CheckReport report = CheckData(folder.Path(), false);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
   ASSERT_EQ(report.notes.size(), 1u);
   EXPECT_EQ(report.notes[0].file, GetParam().file);
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DataCheck, AMissingFileIsAFaultOfItsOwn) {
   TestFolder folder;
   SmallBook().WriteTo(folder);
-  std::filesystem::remove(folder.path() / "quorvlex.txt");
-  CheckReport report = CheckData(folder.path(), false);
+  std::filesystem::remove(folder.Path() / "quorvlex.txt");
+  CheckReport report = CheckData(folder.Path(), false);
   ASSERT_EQ(report.faults.size(), 1u);
   EXPECT_EQ(report.faults[0].file, "quorvlex.txt");
   EXPECT_NE(report.faults[0].message.find("not found"), std::string::npos);
@@ -178,7 +178,7 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
   TestFolder clean;
   SmallBook().WriteTo(clean);
-  CheckReport report = CheckData(clean.path(), true);
+  CheckReport report = CheckData(clean.Path(), true);
   EXPECT_TRUE(report.faults.empty()) << report.faults.front().message;
   EXPECT_NE(report.dictionaryNote.find("agrees on 3 of 3"), std::string::npos) << report.dictionaryNote;
 
@@ -191,7 +191,7 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
   // The declensions disagree with these links too; that part is told to let them pass.
   spoiled.Write(kInflectionAllowFile,
                 "ovis agnus kept for this test\nagnus canis kept for this test\nagnus agnus kept for this test\n");
-  report = CheckData(spoiled.path(), true);
+  report = CheckData(spoiled.Path(), true);
   // Listed under the wrong headword, and so missing from its own.
   ASSERT_EQ(report.faults.size(), 2u);
   EXPECT_NE(report.faults[0].message.find("\"agnus\" is listed under canis"), std::string::npos)
@@ -200,9 +200,9 @@ TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowL
       << report.faults[1].message;
 
   spoiled.Write(kAllowListFile, "# deliberate\nagnus\tkept under canis for this test\n");
-  EXPECT_TRUE(CheckData(spoiled.path(), true).faults.empty());
+  EXPECT_TRUE(CheckData(spoiled.Path(), true).faults.empty());
   spoiled.Write(kAllowListFile, "agnus\n");
-  report = CheckData(spoiled.path(), true);
+  report = CheckData(spoiled.Path(), true);
   ASSERT_EQ(report.faults.size(), 1u);
   EXPECT_NE(report.faults[0].message.find("without a reason"), std::string::npos);
 }
@@ -224,7 +224,7 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   };
   TestFolder missing;
   book("/canit/").WriteTo(missing);
-  CheckReport report = CheckData(missing.path(), true);
+  CheckReport report = CheckData(missing.Path(), true);
   // The declensions find it as well as the parser, each by its own rule.
   ASSERT_EQ(report.faults.size(), 2u) << report.faults.front().message;
   EXPECT_EQ(report.faults[0].file, "quohdwds.dat");
@@ -239,13 +239,13 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   // (The grammar's rule is told to let it pass; it has its own allow-list.)
   missing.Write(kInflectionAllowFile, "canis cano left out for this test\n");
   missing.Write(kAllowListFile, "canis/cano\tleft out for this test\n");
-  EXPECT_TRUE(CheckData(missing.path(), true).faults.empty());
+  EXPECT_TRUE(CheckData(missing.Path(), true).faults.empty());
   missing.Write(kAllowListFile, "canis/lupus\tnot the headword it lacks\n");
-  EXPECT_EQ(CheckData(missing.path(), true).faults.size(), 1u);
+  EXPECT_EQ(CheckData(missing.Path(), true).faults.size(), 1u);
 
   TestFolder listed;
   book("/canis/canit/").WriteTo(listed);
-  report = CheckData(listed.path(), true);
+  report = CheckData(listed.Path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 
   // Same first word, another word: "libros" (books) is no form of the adjective liber.
@@ -255,7 +255,7 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   books.lexicon += "liber, libr~i, m. \x97 book\r\nl~iber, l~ibera, l~iberum, adj. \x97 free\r\n";
   TestFolder noun;
   books.WriteTo(noun);
-  report = CheckData(noun.path(), true);
+  report = CheckData(noun.Path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 
   // Same spelling, another part of speech: haec is a form of the pronoun hic, not of the
@@ -267,7 +267,7 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   TestFolder adverb;
   here.WriteTo(adverb);
   adverb.Write(kQuantityAllowFile, "hic\tthe pronoun, short by nature, which collatinus marks long by position\n");
-  report = CheckData(adverb.path(), true);
+  report = CheckData(adverb.Path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 

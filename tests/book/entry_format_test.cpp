@@ -79,8 +79,8 @@ TEST(HeadingEnd, OneRuleForEveryLine) {
   };
   for (const Case& c : cases) {
     LexiconEntry entry{c.line, 1};
-    EXPECT_EQ(entry.heading(), c.heading) << c.line;
-    EXPECT_EQ(entry.gloss(), c.gloss) << c.line;
+    EXPECT_EQ(entry.Heading(), c.heading) << c.line;
+    EXPECT_EQ(entry.Gloss(), c.gloss) << c.line;
   }
 }
 
@@ -132,7 +132,7 @@ TEST(BoxText, AnalysesEachEntryOfALookup) {
   folder.Write("quorvlex.txt",
                "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\n"
                "gr~us, gruis, m. or f. \x97 crane\r\n");
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   LookupResult found = search.FindWord("ceperat");
   ReadForms(found);
   const std::string capio =
@@ -148,7 +148,8 @@ TEST(ParadigmLines, OneLinePerAnalysisOrEachFormThatDoesNotInflect) {
     a.number = Number::Singular;
     return a;
   };
-  std::vector<WordForm> forms = {{"ros~a", sg(Case::Ablative)}, {"rosa", sg(Case::Nominative)}, {"rosa", sg(Case::Vocative)}};
+  std::vector<WordForm> forms = {
+      {"ros~a", sg(Case::Ablative)}, {"rosa", sg(Case::Nominative)}, {"rosa", sg(Case::Vocative)}};
   EXPECT_EQ(ParadigmLines(forms),
             (std::vector<std::string>{"  abl. sg.  ros\u00E2", "  nom. sg.  rosa", "  voc. sg.  rosa"}));
   EXPECT_EQ(ParadigmLines({{"n~on", Analysis{}}}), (std::vector<std::string>{"  n\u00F4n  (does not inflect)"}));

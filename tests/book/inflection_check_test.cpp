@@ -16,7 +16,7 @@ std::vector<CheckFault> InflectionFaults(const SmallBook& book, const std::strin
   TestFolder folder;
   book.WriteTo(folder);
   if (!allow.empty()) folder.Write(kInflectionAllowFile, allow);
-  CheckReport report = CheckData(folder.path(), false);
+  CheckReport report = CheckData(folder.Path(), false);
   std::vector<CheckFault> faults;
   for (const CheckFault& f : report.faults)
     if (f.file == kHeadwordIndexFile || f.file == kInflectionAllowFile) faults.push_back(f);
@@ -26,7 +26,7 @@ std::vector<CheckFault> InflectionFaults(const SmallBook& book, const std::strin
 TEST(InflectionCheck, TheCleanBookPassesAndItsFiguresAreGiven) {
   TestFolder folder;
   SmallBook().WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), false);
+  CheckReport report = CheckData(folder.Path(), false);
   EXPECT_TRUE(report.faults.empty());
   EXPECT_NE(report.inflectionNote.find("3 of 3 headings read; 3 of 3 index links"), std::string::npos)
       << report.inflectionNote;
@@ -61,7 +61,7 @@ TEST(InflectionCheck, EncliticsAndUnreadHeadingsAreNoFaults) {
   book.lexicon += "-que, enclitic conj. \x97 and\r\ngr~us, gruis, m. or f. \x97 crane\r\n";
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), false);
+  CheckReport report = CheckData(folder.Path(), false);
   for (const CheckFault& f : report.faults) EXPECT_NE(f.file, kHeadwordIndexFile) << f.message;
   EXPECT_NE(report.inflectionNote.find("heading not read: gr~us, gruis, m. or f."), std::string::npos)
       << report.inflectionNote;
@@ -74,13 +74,13 @@ TEST(InflectionCheck, EachDifferenceFromWhitakersWordsIsAFaultUnlessExplained) {
   book.lexicon += "capi~o, capere, c~ep~i, captum, v. \x97 to take\r\nmanus, man~us, f. \x97 hand\r\n";
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), true);
+  CheckReport report = CheckData(folder.Path(), true);
   // manû as a dative is ours only.
   ASSERT_EQ(report.faults.size(), 1u) << (report.faults.empty() ? "" : report.faults.front().message);
   EXPECT_EQ(report.faults[0].line, 10u);
   EXPECT_NE(report.faults[0].message.find("\"manu\" as dat. sg."), std::string::npos) << report.faults[0].message;
   folder.Write(kInflectionAllowFile, "*ours u dat. sg. | the dative in -u beside -ui\n");
-  report = CheckData(folder.path(), true);
+  report = CheckData(folder.Path(), true);
   for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
   EXPECT_NE(report.inflectionNote.find("1 of the 1 differences explained"), std::string::npos) << report.inflectionNote;
 }
@@ -93,7 +93,7 @@ TEST(InflectionCheck, AHeadingThatStatesFactsIsComparedAsOneOfItsClass) {
   book.lexicon += "veni~o, ven~ire, v~en~i, ventum, v. intr. \x97 to come\r\n";
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), true);
+  CheckReport report = CheckData(folder.Path(), true);
   ASSERT_EQ(report.faults.size(), 1u) << (report.faults.empty() ? "" : report.faults.front().message);
   EXPECT_NE(report.faults[0].message.find("\"venire\" as pres. imp. pass. 2 sg."), std::string::npos)
       << report.faults[0].message;
@@ -107,7 +107,7 @@ TEST(InflectionCheck, ANounIsComparedWithTheParsersNounOfTheSameGenitive) {
   book.lexicon += "vesper, vesperis, m. \x97 evening\r\n";
   TestFolder folder;
   book.WriteTo(folder);
-  CheckReport report = CheckData(folder.path(), true);
+  CheckReport report = CheckData(folder.Path(), true);
   for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
 }
 

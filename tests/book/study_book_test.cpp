@@ -19,7 +19,7 @@ TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
   StudyBook book(data);
   LexiconSearch search(data);
   std::set<std::string> seen;
-  for (const BookFable& fable : book.fables()) {
+  for (const BookFable& fable : book.Fables()) {
     std::vector<const BookLine*> lines{&fable.title};
     for (const BookLine& line : fable.lines) lines.push_back(&line);
     for (const BookLine* line : lines) {
@@ -28,8 +28,8 @@ TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
         CleanWord(word);
         if (word.empty() || !seen.insert(word).second) continue;
         std::string mine;
-        for (int id : book.headwords().HeadwordsOf(word)) {
-          const LexiconEntry* entry = book.headwords().EntryOf(id);
+        for (int id : book.Headwords().HeadwordsOf(word)) {
+          const LexiconEntry* entry = book.Headwords().EntryOf(id);
           mine += (entry ? Shown(entry->line) : "(none)") + "\r\n";
         }
         EXPECT_EQ(mine, reference::ListedText(search.FindWord(word))) << word;

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PutPart(kFableTextFile, parts, 0);
   fuzz::PutPart(kHeadwordIndexFile, parts, 1);
   fuzz::PutPart(kLexiconFile, parts, 2);
-  CheckReport report = CheckData(fuzz::Folder::Get().path(), false);
+  CheckReport report = CheckData(fuzz::Folder::Get().Path(), false);
   for (const CheckFault& f : report.faults) {
     fuzz::Require(f.file == kFableTextFile || f.file == kHeadwordIndexFile || f.file == kLexiconFile,
                   "a fault names no data file");

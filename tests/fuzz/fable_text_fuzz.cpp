@@ -51,11 +51,11 @@ std::vector<std::string> PlainLines(std::string_view file) {
 
 void CheckLines(const std::string& bytes) {
   std::vector<std::string> read;
-  LineReader in(fuzz::Folder::Get().folders().locate(kFableTextFile));
-  while (!in.atEnd()) read.emplace_back(in.readLine());
+  LineReader in(fuzz::Folder::Get().Folders().Locate(kFableTextFile));
+  while (!in.AtEnd()) read.emplace_back(in.ReadLine());
   fuzz::Require(read == PlainLines(bytes), "the lines read differ from the file's lines");
   try {
-    in.readLine();
+    in.ReadLine();
     fuzz::Broken("a line was read past the end");
   } catch (const DataFileError&) {
   }
@@ -109,7 +109,7 @@ std::optional<std::string> Read(FableText& fables, bool notes, int fable) {
     CheckSection(text);
     return text;
   } catch (const DataFileError& e) {
-    fuzz::Require(e.file() == kFableTextFile, "the fault names another file");
+    fuzz::Require(e.File() == kFableTextFile, "the fault names another file");
     return std::nullopt;
   }
 }
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckLines(bytes);
   Model model(PlainLines(bytes));
-  FableText fables(fuzz::Folder::Get().folders());
+  FableText fables(fuzz::Folder::Get().Folders());
   fables.OpenFableText();
   ReadFrom(fables, model, 1);
   bool seeks = model.Seek(target);
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(seeks, "going to a fable of an empty file did not fail");
     if (target > 0) fuzz::Require(fables.LineBuffer() == model.Buffer(), "seeking left another line buffer");
   } catch (const DataFileError& e) {
-    fuzz::Require(!seeks && e.file() == kFableTextFile, "going to a fable failed where it should not");
+    fuzz::Require(!seeks && e.File() == kFableTextFile, "going to a fable failed where it should not");
     return 0;
   }
   ReadFrom(fables, model, target + 1);

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "reading/data_folders.h"
 #include "../reference_decoding.h"
+#include "reading/data_folders.h"
 
 namespace quorvix::fuzz {
 
@@ -45,8 +45,8 @@ class Folder {
     std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
     out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   }
-  const std::filesystem::path& path() const { return path_; }
-  DataFolders folders() const { return DataFolders({path_}); }
+  const std::filesystem::path& Path() const { return path_; }
+  DataFolders Folders() const { return DataFolders({path_}); }
 
  private:
   Folder() {

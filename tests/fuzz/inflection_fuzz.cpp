@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   result.word = newline == std::string::npos ? std::string() : s.substr(newline + 1);
   quorvix::FoundEntry found;
   found.entry = quorvix::LexiconEntry{s.substr(0, newline), 1};
-  if (auto forms = quorvix::FormsOfHeading(found.entry->heading())) {
+  if (auto forms = quorvix::FormsOfHeading(found.entry->Heading())) {
     quorvix::fuzz::Require(!forms->empty(), "a heading read with no forms");
     for (const auto& f : *forms) quorvix::fuzz::Require(!f.marked.empty(), "an empty form");
     for (const auto& reading : quorvix::ReadWord(*forms, result.word)) {

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (word.empty()) word.push_back('a');
   fuzz::PutPart(kHeadwordIndexFile, parts, 1);
   fuzz::PutPart(kLexiconFile, parts, 2);
-  DataFolders folders = fuzz::Folder::Get().folders();
+  DataFolders folders = fuzz::Folder::Get().Folders();
   LexiconSearch search(folders);
 
   reference::Outcome found;
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(fuzz::IsUtf8(found.lexText), "the box text is not UTF-8");
     fuzz::Require(fuzz::IsBoxText(found.lexText), "the box text is not lines each ending in CR LF");
   } catch (const DataFileError& e) {
-    found.faultFile = e.file();
+    found.faultFile = e.File();
   }
   fuzz::Require(found == reference::LiteralFindWord(folders, word), "the search differs from its algorithm");
 
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     anyFault = anyFault || each.back().faultFile.has_value();
   }
   try {
-    std::vector<IndexRecord> records = ReadIndex(folders.locate(kHeadwordIndexFile));
-    std::vector<LexiconEntry> lexicon = ReadLexicon(folders.locate(kLexiconFile));
+    std::vector<IndexRecord> records = ReadIndex(folders.Locate(kHeadwordIndexFile));
+    std::vector<LexiconEntry> lexicon = ReadLexicon(folders.Locate(kLexiconFile));
     HeadwordTable table(records, lexicon);
     fuzz::Require(!anyFault, "the book's readers read what the search faults on");
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -93,14 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& h : headwords)
       if (!h.empty() && h.back() == '\r') h.pop_back();
     try {
-      std::vector<LexiconEntry> lexicon = ReadLexicon(folders.locate(kLexiconFile));
+      std::vector<LexiconEntry> lexicon = ReadLexicon(folders.Locate(kLexiconFile));
       FirstLineFinder finder(headwords);
       for (const LexiconEntry& e : lexicon)
         if (!finder.Offer(e.line, e.lineNumber)) break;
       for (std::size_t i = 0; i < headwords.size(); ++i) {
         std::optional<reference::Entry> expected = reference::LiteralFirstEntry(folders, headwords[i]);
-        fuzz::Require(finder.found()[i].has_value() == expected.has_value(), "a headword is found where it is not");
-        if (expected) fuzz::Require(*finder.found()[i] == expected->lineNumber, "a headword finds another line");
+        fuzz::Require(finder.Found()[i].has_value() == expected.has_value(), "a headword is found where it is not");
+        if (expected) fuzz::Require(*finder.Found()[i] == expected->lineNumber, "a headword finds another line");
       }
     } catch (const DataFileError&) {
     }

@@ -9,10 +9,10 @@ namespace quorvix {
 namespace {
 
 TEST(BundledLexicon, EachHeadingMakesItsOwnWords) {
-  LexiconReader lexicon(DataFolders({QUORVIX_DATA_DIR}).locate(kLexiconFile));
+  LexiconReader lexicon(DataFolders({QUORVIX_DATA_DIR}).Locate(kLexiconFile));
   std::size_t headings = 0;
   for (LexiconEntry entry; lexicon.Next(entry);) {
-    std::string heading(entry.heading());
+    std::string heading(entry.Heading());
     ++headings;
     auto forms = FormsOfHeading(heading);
     ASSERT_TRUE(forms.has_value()) << "line " << entry.lineNumber << ": " << heading;

@@ -66,7 +66,7 @@ const Around kAround[] = {
 
 TEST(BlockSearch, AgreesWithTheLiteralSearchAroundTheBlockBoundary) {
   TestFolder folder;
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   for (const Around& c : kAround) {
     for (const std::string eol : {"\r\n", "\n", "\r"}) {
       std::string index = WithEol(c.index, eol), lexicon = WithEol(c.lexicon, eol);
@@ -79,12 +79,12 @@ TEST(BlockSearch, AgreesWithTheLiteralSearchAroundTheBlockBoundary) {
         folder.Write(kHeadwordIndexFile, IndexFiller(kSearchBlockSize + before - index.size(), eol) + index);
         std::size_t lexiconBefore = std::min(before, lexicon.size() + 2);
         folder.Write(kLexiconFile, LexiconFiller(kSearchBlockSize + lexiconBefore - lexicon.size(), eol) + lexicon);
-        reference::Outcome expected = reference::LiteralFindWord(folder.folders(), "lupus");
+        reference::Outcome expected = reference::LiteralFindWord(folder.Folders(), "lupus");
         reference::Outcome got;
         try {
           got.lexText = reference::ListedText(search.FindWord("lupus"));
         } catch (const DataFileError& e) {
-          got.faultFile = e.file();
+          got.faultFile = e.File();
         }
         EXPECT_EQ(got, expected);
         EXPECT_EQ(!expected.lexText.empty(), c.found);
@@ -97,7 +97,7 @@ TEST(BlockSearch, AgreesWithTheLiteralSearchAroundTheBlockBoundary) {
 // change from headword to forms and back.
 TEST(BlockSearch, CountsACrLfCutByTheBoundaryOnce) {
   TestFolder folder;
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   for (const std::string eol : {"\r\n", "\r", "\n"}) {
     for (std::size_t shift = 0; shift < 4; ++shift) {
       // The boundary falls inside the line end after the filler, or just after it.
@@ -109,7 +109,7 @@ TEST(BlockSearch, CountsACrLfCutByTheBoundaryOnce) {
       ASSERT_EQ(found.entries.size(), 1u);
       ASSERT_TRUE(found.entries[0].entry);
       EXPECT_EQ(found.entries[0].entry->lineNumber,
-                reference::LiteralFirstEntry(folder.folders(), "lupus")->lineNumber);
+                reference::LiteralFirstEntry(folder.Folders(), "lupus")->lineNumber);
     }
   }
 }
@@ -128,7 +128,7 @@ TEST(BlockSearch, FindsTheEntriesOfManyHeadwordsInOnePass) {
   headwords.insert(headwords.end(), {"verbum", "", "n\u00E2vis", "absent"});
   lexicon += "n\xE2vis: ship\r\n";
   folder.Write(kLexiconFile, lexicon);
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   for (std::size_t count : {std::size_t{1}, std::size_t{3}, headwords.size()}) {
     std::vector<std::string> some(headwords.end() - count, headwords.end());
     std::string index;
@@ -137,7 +137,7 @@ TEST(BlockSearch, FindsTheEntriesOfManyHeadwordsInOnePass) {
     LookupResult found = search.FindWord("lupus");
     ASSERT_EQ(found.entries.size(), some.size());
     for (std::size_t i = 0; i < some.size(); ++i) {
-      auto expected = reference::LiteralFirstEntry(folder.folders(), some[i]);
+      auto expected = reference::LiteralFirstEntry(folder.Folders(), some[i]);
       const auto& entry = found.entries[i].entry;
       ASSERT_EQ(entry.has_value(), expected.has_value()) << some[i];
       if (expected) {
@@ -145,7 +145,7 @@ TEST(BlockSearch, FindsTheEntriesOfManyHeadwordsInOnePass) {
         EXPECT_EQ(entry->lineNumber, expected->lineNumber) << some[i];
       }
     }
-    EXPECT_EQ(reference::ListedText(found), reference::LiteralFindWord(folder.folders(), "lupus").lexText);
+    EXPECT_EQ(reference::ListedText(found), reference::LiteralFindWord(folder.Folders(), "lupus").lexText);
   }
 }
 
@@ -158,7 +158,7 @@ TEST(BlockSearch, ReadsAUtf16FileAsTheChannelReadsIt) {
     return out;
   };
   TestFolder folder;
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   for (bool littleEndian : {true, false}) {
     for (bool indexToo : {true, false}) {
       std::string index = "lupus\r\n/lupus/lupi/\r\n";
@@ -168,13 +168,13 @@ TEST(BlockSearch, ReadsAUtf16FileAsTheChannelReadsIt) {
       try {
         got.lexText = reference::ListedText(search.FindWord("lupi"));
       } catch (const DataFileError& e) {
-        got.faultFile = e.file();
+        got.faultFile = e.File();
       }
-      EXPECT_EQ(got, reference::LiteralFindWord(folder.folders(), "lupi")) << littleEndian << indexToo;
+      EXPECT_EQ(got, reference::LiteralFindWord(folder.Folders(), "lupi")) << littleEndian << indexToo;
       // The book's readers, as the study aids and the checks use them, read it alike.
       try {
-        std::vector<IndexRecord> records = ReadIndex(folder.folders().locate(kHeadwordIndexFile));
-        std::vector<LexiconEntry> lexicon = ReadLexicon(folder.folders().locate(kLexiconFile));
+        std::vector<IndexRecord> records = ReadIndex(folder.Folders().Locate(kHeadwordIndexFile));
+        std::vector<LexiconEntry> lexicon = ReadLexicon(folder.Folders().Locate(kLexiconFile));
         HeadwordTable table(records, lexicon);
         std::string text;
         for (int id : table.HeadwordsOf("lupi"))
@@ -182,7 +182,7 @@ TEST(BlockSearch, ReadsAUtf16FileAsTheChannelReadsIt) {
         EXPECT_EQ(text, got.lexText);
         EXPECT_FALSE(got.faultFile);
       } catch (const DataFileError& e) {
-        EXPECT_EQ(e.file(), got.faultFile.value_or("no fault"));
+        EXPECT_EQ(e.File(), got.faultFile.value_or("no fault"));
       }
     }
   }
@@ -206,7 +206,7 @@ TEST(BlockSearch, RefusesALineLongerThanTheLimit) {
       {"lupus\r\n/lupus/\r\nx\r\n" + longForms, longForms, kLexiconFile},
   };
   TestFolder folder;
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   for (const Case& c : cases) {
     folder.Write(kHeadwordIndexFile, c.index);
     folder.Write(kLexiconFile, c.lexicon);
@@ -215,8 +215,8 @@ TEST(BlockSearch, RefusesALineLongerThanTheLimit) {
       EXPECT_EQ(c.fault, nullptr);
     } catch (const DataFileError& e) {
       ASSERT_NE(c.fault, nullptr) << e.what();
-      EXPECT_EQ(e.file(), c.fault);
-      EXPECT_NE(e.fault().find("longer than 16 MiB"), std::string::npos) << e.what();
+      EXPECT_EQ(e.File(), c.fault);
+      EXPECT_NE(e.Fault().find("longer than 16 MiB"), std::string::npos) << e.what();
     }
   }
 }

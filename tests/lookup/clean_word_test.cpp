@@ -18,15 +18,15 @@ TEST_P(CleanWordTest, KeepsOnlyTheLettersAToZInSmallLetters) {
   EXPECT_EQ(s, GetParam().word);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CleanWordTest,
-    ::testing::Values(CleanCase{"Lupus", "lupus"}, CleanCase{"lupus,", "lupus"}, CleanCase{"(lupus)", "lupus"},
-                      CleanCase{"LUPUS", "lupus"}, CleanCase{"lupus et", "lupuset"},
-                      CleanCase{"lupus\r\net", "lupuset"}, CleanCase{"lupus\net", "lupuset"},
-                      CleanCase{"\tlupus ", "lupus"}, CleanCase{"31", ""}, CleanCase{" - ", ""},
-                      CleanCase{"", ""}, CleanCase{"haec'", "haec"}, CleanCase{"semi-deus", "semideus"},
-                      CleanCase{"am\u00E2re", "amre"}, CleanCase{"\u00C2mo", "mo"}, CleanCase{"caf\u00E9", "caf"},
-                      CleanCase{"[Z]@`{", "z"}));
+INSTANTIATE_TEST_SUITE_P(Cases, CleanWordTest,
+                         ::testing::Values(CleanCase{"Lupus", "lupus"}, CleanCase{"lupus,", "lupus"},
+                                           CleanCase{"(lupus)", "lupus"}, CleanCase{"LUPUS", "lupus"},
+                                           CleanCase{"lupus et", "lupuset"}, CleanCase{"lupus\r\net", "lupuset"},
+                                           CleanCase{"lupus\net", "lupuset"}, CleanCase{"\tlupus ", "lupus"},
+                                           CleanCase{"31", ""}, CleanCase{" - ", ""}, CleanCase{"", ""},
+                                           CleanCase{"haec'", "haec"}, CleanCase{"semi-deus", "semideus"},
+                                           CleanCase{"am\u00E2re", "amre"}, CleanCase{"\u00C2mo", "mo"},
+                                           CleanCase{"caf\u00E9", "caf"}, CleanCase{"[Z]@`{", "z"}));
 
 }  // namespace
 }  // namespace quorvix

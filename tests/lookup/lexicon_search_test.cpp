@@ -49,7 +49,7 @@ TEST_P(FindWordTest, ListsTheEntryOfEveryMatchingRecordInIndexOrder) {
   TestFolder folder;
   folder.Write("quohdwds.dat", kIndex);
   folder.Write("quorvlex.txt", kLexicon);
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   EXPECT_EQ(ListedText(search.FindWord(GetParam().word)), GetParam().lexText) << GetParam().word;
 }
 
@@ -59,7 +59,7 @@ TEST(FindWord, ReturnsTheRecordsAndTheirEntriesAsStored) {
   TestFolder folder;
   folder.Write("quohdwds.dat", kIndex);
   folder.Write("quorvlex.txt", kLexicon);
-  LookupResult found = LexiconSearch(folder.folders()).FindWord("lupi");
+  LookupResult found = LexiconSearch(folder.Folders()).FindWord("lupi");
   EXPECT_EQ(found.word, "lupi");
   EXPECT_EQ(found.more, 0u);
   ASSERT_EQ(found.entries.size(), 2u);
@@ -98,7 +98,7 @@ TEST(FindWord, GathersAtMostTheEntriesABoxListsAndCountsTheRest) {
   TestFolder folder;
   folder.Write("quohdwds.dat", std::string(kIndex) + "\r\nhomo\r\n/lupi/\r\ncanis\r\n/lupi/");
   folder.Write("quorvlex.txt", kLexicon);
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   struct Limit {
     std::size_t maxEntries;
     const char* lexText;
@@ -120,9 +120,9 @@ TEST(HeadwordTable, FindsForEachWordWhatFindWordFinds) {
   TestFolder folder;
   folder.Write("quohdwds.dat", std::string(kIndex) + "\r\nlupus\r\n/lupi/lupus/lupi/");
   folder.Write("quorvlex.txt", kLexicon);
-  LexiconSearch search(folder.folders());
-  std::vector<IndexRecord> records = ReadIndex(folder.folders().locate(kHeadwordIndexFile));
-  std::vector<LexiconEntry> lexicon = ReadLexicon(folder.folders().locate(kLexiconFile));
+  LexiconSearch search(folder.Folders());
+  std::vector<IndexRecord> records = ReadIndex(folder.Folders().Locate(kHeadwordIndexFile));
+  std::vector<LexiconEntry> lexicon = ReadLexicon(folder.Folders().Locate(kLexiconFile));
   HeadwordTable table(records, lexicon);
   for (const char* word : {"lupus", "vulpes", "lupo", "lupi", "canis", "canem", "ovem", "lup", "homo", "nemo", "am",
                            "vacuum", "gaudium"}) {
@@ -141,7 +141,7 @@ TEST(FindWord, EveryLookupReadsTheFilesAfresh) {
   TestFolder folder;
   folder.Write("quohdwds.dat", "lupus\r\n/lupus/\r\n");
   folder.Write("quorvlex.txt", "lupus: wolf\r\n");
-  LexiconSearch search(folder.folders());
+  LexiconSearch search(folder.Folders());
   EXPECT_EQ(ListedText(search.FindWord("lupus")), "lupus: wolf\r\n");
   folder.Write("quorvlex.txt", "lupus: a wolf, edited\r\n");
   EXPECT_EQ(ListedText(search.FindWord("lupus")), "lupus: a wolf, edited\r\n");
@@ -158,13 +158,13 @@ TEST(FindWord, FaultsNameTheFile) {
     TestFolder folder;
     if (c.index) folder.Write("quohdwds.dat", c.index);
     if (c.lexicon) folder.Write("quorvlex.txt", c.lexicon);
-    LexiconSearch search(folder.folders());
+    LexiconSearch search(folder.Folders());
     try {
       search.FindWord("lupus");
       ADD_FAILURE() << "no fault for " << c.file;
     } catch (const DataFileError& e) {
-      EXPECT_EQ(e.file(), c.file);
-      EXPECT_EQ(e.folder(), folder.path().string());
+      EXPECT_EQ(e.File(), c.file);
+      EXPECT_EQ(e.Folder(), folder.Path().string());
     }
   }
 }
@@ -197,7 +197,7 @@ TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
   for (const BundledCase& c : cases) {
     std::vector<std::string> headings;
     for (const FoundEntry& found : search.FindWord(c.word).entries)
-      if (found.entry) headings.push_back(Shown(found.entry->heading()));
+      if (found.entry) headings.push_back(Shown(found.entry->Heading()));
     EXPECT_EQ(headings, c.headings) << c.word;
   }
 }

@@ -34,11 +34,11 @@ struct Entry {
 };
 
 inline std::optional<Entry> LiteralFirstEntry(const DataFolders& folders, const std::string& headword) {
-  LineReader lexicon(folders.locate(kLexiconFile));
-  while (!lexicon.atEnd()) {
-    std::string entry(lexicon.readLine());
+  LineReader lexicon(folders.Locate(kLexiconFile));
+  while (!lexicon.AtEnd()) {
+    std::string entry(lexicon.ReadLine());
     if (entry.size() >= headword.size() && entry.compare(0, headword.size(), headword) == 0)
-      return Entry{lexicon.lineNumber(), entry};
+      return Entry{lexicon.LineNumber(), entry};
   }
   return std::nullopt;
 }
@@ -46,11 +46,11 @@ inline std::optional<Entry> LiteralFirstEntry(const DataFolders& folders, const 
 inline Outcome LiteralFindWord(const DataFolders& folders, const std::string& word) {
   Outcome outcome;
   try {
-    LineReader index(folders.locate(kHeadwordIndexFile));
+    LineReader index(folders.Locate(kHeadwordIndexFile));
     std::string wrapped = "/" + word + "/";
-    while (!index.atEnd()) {
-      std::string headword(index.readLine());
-      std::string forms(index.readLine());
+    while (!index.AtEnd()) {
+      std::string headword(index.ReadLine());
+      std::string forms(index.ReadLine());
       if (forms.find(wrapped) == std::string::npos) continue;
       if (std::optional<Entry> entry = LiteralFirstEntry(folders, headword)) {
         MarkLongVowels(entry->line);
@@ -59,7 +59,7 @@ inline Outcome LiteralFindWord(const DataFolders& folders, const std::string& wo
     }
   } catch (const DataFileError& e) {
     // A fault ends the search: what was found before it is never shown.
-    return {"", e.file()};
+    return {"", e.File()};
   }
   return outcome;
 }

@@ -19,7 +19,7 @@ using testing::TestFolder;
 TEST(FableText, ReadsNotesThenLatinWithMarksOnlyInNotes) {
   TestFolder folder;
   folder.Write("quorvix.txt", "n~ostra\r\n#rest of mark line\r\nn~ostra\r\n#not a mark here\r\na*b\r\n*end\r\n");
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   fables.OpenFableText();
   EXPECT_EQ(fables.ReadNotesSection(1), "n\u00F4stra\r\n");
   EXPECT_EQ(fables.LineBuffer(), "#rest of mark line");
@@ -30,7 +30,7 @@ TEST(FableText, ReadsNotesThenLatinWithMarksOnlyInNotes) {
 TEST(FableText, NotesAsStoredKeepTheirMarks) {
   TestFolder folder;
   folder.Write("quorvix.txt", "n~ostra\r\nabc~\r\n#\r\nx~a\r\n*\r\n");
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   fables.OpenFableText();
   EXPECT_EQ(fables.ReadNotesSectionAsStored(1), "n~ostra\r\nabc~\r\n");
   EXPECT_EQ(fables.LineBuffer(), "#");
@@ -42,7 +42,7 @@ TEST(FableText, EmptySectionsAndLfFilesReadTheSame) {
     TestFolder folder;
     std::string e = eol;
     folder.Write("quorvix.txt", "#" + e + "*" + e + "n" + e + "#" + e + "t" + e + "*" + e);
-    FableText fables(folder.folders());
+    FableText fables(folder.Folders());
     fables.OpenFableText();
     EXPECT_EQ(fables.ReadNotesSection(1), "");
     EXPECT_EQ(fables.ReadLatinSection(1), "");
@@ -54,7 +54,7 @@ TEST(FableText, EmptySectionsAndLfFilesReadTheSame) {
 TEST(FableText, TheLastLineOfTheFileIsNeverAppended) {
   TestFolder folder;
   folder.Write("quorvix.txt", "#\r\nfirst\r\nlost without a star");
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   fables.OpenFableText();
   fables.ReadNotesSection(1);
   EXPECT_EQ(fables.ReadLatinSection(1), "first\r\n");
@@ -65,19 +65,19 @@ TEST(FableText, SeekSkipsWholeFablesByCountingStarLines) {
   TestFolder folder;
   // A "#" and text lines are skipped alike; any line starting with "*" ends a fable.
   folder.Write("quorvix.txt", FableFile(31));
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   for (int current : {0, 1, 6, 30}) {
     fables.SeekFable(current);
     EXPECT_EQ(fables.ReadNotesSection(current + 1), "notes " + std::to_string(current + 1) + " f\u00E2bula\r\n");
-    EXPECT_EQ(fables.ReadLatinSection(current + 1), "Fabula " + std::to_string(current + 1) + "\r\nline two of " +
-                                                        std::to_string(current + 1) + "\r\n");
+    EXPECT_EQ(fables.ReadLatinSection(current + 1),
+              "Fabula " + std::to_string(current + 1) + "\r\nline two of " + std::to_string(current + 1) + "\r\n");
   }
 }
 
 TEST(FableText, SeekCountsAStarLineWhateverFollowsTheStar) {
   TestFolder folder;
   folder.Write("quorvix.txt", "a\r\n#\r\nb\r\n*** the end\r\nc\r\n#\r\nd\r\n*\r\n");
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   fables.SeekFable(1);
   EXPECT_EQ(fables.ReadNotesSection(2), "c\r\n");
 }
@@ -85,20 +85,20 @@ TEST(FableText, SeekCountsAStarLineWhateverFollowsTheStar) {
 TEST(FableText, ReadingPastTheEndNamesTheFable) {
   TestFolder folder;
   folder.Write("quorvix.txt", FableFile(3));
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   fables.SeekFable(3);
   try {
     fables.ReadNotesSection(4);
     FAIL();
   } catch (const DataFileError& e) {
-    EXPECT_EQ(e.file(), "quorvix.txt");
-    EXPECT_NE(e.fault().find("before fable 4"), std::string::npos) << e.fault();
+    EXPECT_EQ(e.File(), "quorvix.txt");
+    EXPECT_NE(e.Fault().find("before fable 4"), std::string::npos) << e.Fault();
   }
 }
 
 TEST(FableText, MissingFileIsAFault) {
   TestFolder folder;
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   EXPECT_THROW(fables.OpenFableText(), DataFileError);
 }
 
@@ -114,7 +114,7 @@ TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
       TestFolder folder;
       std::string old = first + "\r\n" + FableFile(31);
       folder.Write("quorvix.txt", old);
-      FableText fables(folder.folders());
+      FableText fables(folder.Folders());
       fables.OpenFableText();
       fables.ReadNotesSection(1);
       fables.ReadLatinSection(1);
@@ -123,11 +123,11 @@ TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
       // The same length, other letters: only the time of writing tells it from the old.
       std::string fresh = old;
       for (std::size_t at = 0; (at = fresh.find("notes", at)) != std::string::npos;) fresh.replace(at, 5, "NOTAE");
-      auto path = folder.path() / "quorvix.txt";
+      auto path = folder.Path() / "quorvix.txt";
       switch (change) {
         case Change::Replaced:
           folder.Write("new.txt", fresh);
-          std::filesystem::rename(folder.path() / "new.txt", path);
+          std::filesystem::rename(folder.Path() / "new.txt", path);
           break;
         case Change::RewrittenInPlace: {
           auto written = std::filesystem::last_write_time(path);
@@ -136,15 +136,11 @@ TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
           std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
           break;
         }
-        case Change::Shortened:
-          std::filesystem::resize_file(path, old.find("*\r\n") + 3);
-          break;
-        case Change::Removed:
-          std::filesystem::remove(path);
-          break;
+        case Change::Shortened: std::filesystem::resize_file(path, old.find("*\r\n") + 3); break;
+        case Change::Removed: std::filesystem::remove(path); break;
       }
-      std::string what = std::to_string(static_cast<int>(change)) + " after a first line of " +
-                         std::to_string(first.size());
+      std::string what =
+          std::to_string(static_cast<int>(change)) + " after a first line of " + std::to_string(first.size());
       if (change == Change::Replaced || change == Change::RewrittenInPlace) {
         EXPECT_EQ(fables.ReadNotesSection(3), "NOTAE 3 f\u00E2bula\r\n") << what;
         EXPECT_EQ(fables.ReadLatinSection(3), "Fabula 3\r\nline two of 3\r\n") << what;
@@ -154,7 +150,8 @@ TEST(FableText, AFileChangedBetweenStepsIsReadAfresh) {
           fables.ReadNotesSection(3);
           ADD_FAILURE() << what << ": read on";
         } catch (const DataFileError& e) {
-          EXPECT_EQ(e.fault(), change == Change::Removed ? "was not found" : "ends before fable 2, so fable 3 cannot be shown")
+          EXPECT_EQ(e.Fault(),
+                    change == Change::Removed ? "was not found" : "ends before fable 2, so fable 3 cannot be shown")
               << what;
         }
       }
@@ -171,7 +168,7 @@ TEST(FableText, ASectionKeepsWhatABoxShows) {
   std::string oneLine;
   while (oneLine.size() < 3 * kMaxShownText) oneLine += "n~ostra ";
   folder.Write("quorvix.txt", many + "#\r\n" + oneLine + "\r\n*\r\nsecunda\r\n#\r\n");
-  FableText fables(folder.folders());
+  FableText fables(folder.Folders());
   fables.OpenFableText();
   std::string notes = fables.ReadNotesSection(1);
   EXPECT_LE(notes.size(), kMaxShownText + 100);
@@ -194,8 +191,9 @@ TEST(FableText, ASectionKeepsWhatABoxShows) {
   folder.Write("quorvix.txt", std::string(kMaxShownText - 3, 'x') + "~a~a~a\r\n#\r\n");
   fables.OpenFableText();
   // (Compared as a whole: a failure would print a megabyte.)
-  EXPECT_TRUE(fables.ReadNotesSection(1) == std::string(kMaxShownText - 3, 'x') +
-                                                "\r\n[... 1 line of this section not shown: a box shows at most 1024 KiB of text]\r\n");
+  EXPECT_TRUE(fables.ReadNotesSection(1) ==
+              std::string(kMaxShownText - 3, 'x') +
+                  "\r\n[... 1 line of this section not shown: a box shows at most 1024 KiB of text]\r\n");
 }
 
 TEST(ShownText, ALookupListsAtMostAHundredEntries) {
@@ -206,7 +204,8 @@ TEST(ShownText, ALookupListsAtMostAHundredEntries) {
   };
   EXPECT_EQ(ListedEntries(""), "");
   EXPECT_EQ(ListedEntries(entries(100, "lupus ")), entries(100, "lupus "));
-  EXPECT_EQ(ListedEntries(entries(150, "lupus ")), entries(100, "lupus ") + "[... and 50 more entries, not listed]\r\n");
+  EXPECT_EQ(ListedEntries(entries(150, "lupus ")),
+            entries(100, "lupus ") + "[... and 50 more entries, not listed]\r\n");
   std::string big(kMaxShownText / 2 + 10, 'w');
   std::string two = ListedEntries(entries(2, big));
   EXPECT_EQ(two.substr(0, big.size() + 3), big + "0\r\n");

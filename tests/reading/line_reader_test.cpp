@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <optional>
 #include <vector>
 
 #include "reading/data_file_error.h"
@@ -22,9 +21,9 @@ using testing::TestFolder;
 
 std::vector<std::string> ReadAll(const TestFolder& folder, const std::string& bytes) {
   folder.Write("f.txt", bytes);
-  LineReader reader(folder.folders().locate("f.txt"));
+  LineReader reader(folder.Folders().Locate("f.txt"));
   std::vector<std::string> lines;
-  while (!reader.atEnd()) lines.emplace_back(reader.readLine());
+  while (!reader.AtEnd()) lines.emplace_back(reader.ReadLine());
   return lines;
 }
 
@@ -41,20 +40,25 @@ TEST_P(LineReaderTest, SplitsAndDecodes) {
   EXPECT_EQ(ReadAll(folder, GetParam().bytes), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineReaderTest,
-    ::testing::Values(
-        LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}}, LinesCase{"lf", "a\nb\n", {"a", "b"}},
-        LinesCase{"no_final_break", "a\r\nb", {"a", "b"}}, LinesCase{"empty_lines", "\r\n\r\nx", {"", "", "x"}},
-        LinesCase{"cr_only", "a\rb\r", {"a", "b"}}, LinesCase{"empty_file", "", {}},
-        LinesCase{"cp1252", "n\xF4stra \xA9 \x97", {"n\u00F4stra \u00A9 \u2014"}},
-        LinesCase{"utf8", "n\u00F4stra", {"n\u00F4stra"}},
-        LinesCase{"utf8_bom", "\xEF\xBB\xBFprima\r\nsecunda", {"prima", "secunda"}},
-        LinesCase{"bom_only_at_start", "a\n\xEF\xBB\xBF" "b", {"a", "\uFEFF" "b"}},
-        LinesCase{"cp1252_unassigned", "x\x81y", {"x\uFFFDy"}},
-        LinesCase{"nul_bytes", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
-        LinesCase{"mixed_per_line", "\xE2\n\u00E2", {"\u00E2", "\u00E2"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LineReaderTest,
+                         ::testing::Values(LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                                           LinesCase{"lf", "a\nb\n", {"a", "b"}},
+                                           LinesCase{"no_final_break", "a\r\nb", {"a", "b"}},
+                                           LinesCase{"empty_lines", "\r\n\r\nx", {"", "", "x"}},
+                                           LinesCase{"cr_only", "a\rb\r", {"a", "b"}}, LinesCase{"empty_file", "", {}},
+                                           LinesCase{"cp1252", "n\xF4stra \xA9 \x97", {"n\u00F4stra \u00A9 \u2014"}},
+                                           LinesCase{"utf8", "n\u00F4stra", {"n\u00F4stra"}},
+                                           LinesCase{"utf8_bom", "\xEF\xBB\xBFprima\r\nsecunda", {"prima", "secunda"}},
+                                           LinesCase{"bom_only_at_start",
+                                                     "a\n\xEF\xBB\xBF"
+                                                     "b",
+                                                     {"a",
+                                                      "\uFEFF"
+                                                      "b"}},
+                                           LinesCase{"cp1252_unassigned", "x\x81y", {"x\uFFFDy"}},
+                                           LinesCase{"nul_bytes", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+                                           LinesCase{"mixed_per_line", "\xE2\n\u00E2", {"\u00E2", "\u00E2"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(LineReader, LinesLongerThanTheBuffer) {
   TestFolder folder;
@@ -108,16 +112,24 @@ TEST(LineReader, NextLineStartingWithAcrossTheBoundaryAndItsLineNumber) {
       {"on_the_first_line", "*first\r\n*second", "*first", 1},
       {"none", "a\r\nb*\r\nc", std::nullopt, 3},
       {"none_after_a_line_end", "a\r\nb*\r\n", std::nullopt, 2},
-      {"utf16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0\n\0*\0m\0", 16), "*m", 3},
-      {"utf16_none", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), std::nullopt, 2},
+      {"utf16",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0b\0\n\0*\0m\0",
+                   16),
+       "*m", 3},
+      {"utf16_none",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0b\0",
+                   10),
+       std::nullopt, 2},
   };
   for (const Case& c : cases) {
     TestFolder folder;
     folder.Write("f.txt", c.bytes);
-    LineReader reader(folder.folders().locate("f.txt"));
-    auto found = reader.readNextLineStartingWith('*');
+    LineReader reader(folder.Folders().Locate("f.txt"));
+    auto found = reader.ReadNextLineStartingWith('*');
     EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.found) << c.name;
-    EXPECT_EQ(reader.lineNumber(), c.line) << c.name;
+    EXPECT_EQ(reader.LineNumber(), c.line) << c.name;
   }
 }
 
@@ -160,7 +172,11 @@ TEST(LineReader, MalformedUtf8IsReadAsCp1252) {
       {"cut_2_at_line_end", "n\xC3", "n\u00C3"},
       {"cut_3_at_line_end", "\xE2\x82", "\u00E2\u201A"},
       {"cut_4_at_line_end", "\xF0\x9F\x98", "\u00F0\u0178\u02DC"},
-      {"cut_then_ascii", "\xC3" "a", "\u00C3" "a"},
+      {"cut_then_ascii",
+       "\xC3"
+       "a",
+       "\u00C3"
+       "a"},
       // Well-formed at the edges of the ranges: kept as they are.
       {"u0080", "\xC2\x80", "\u0080"},
       {"u0800", "\xE0\xA0\x80", "\u0800"},
@@ -191,10 +207,12 @@ TEST(LineReader, Utf16WithAByteOrderMark) {
     TestFolder folder;
     std::string name = big ? "be" : "le";
     EXPECT_EQ(ReadAll(folder, utf16(u"n\u00F4stra\r\nb\nc\rd", big)),
-              (std::vector<std::string>{"n\u00F4stra", "b", "c", "d"})) << name;
+              (std::vector<std::string>{"n\u00F4stra", "b", "c", "d"}))
+        << name;
     // Surrogates: a pair is one character, an unpaired one U+FFFD; so is an odd last byte.
     EXPECT_EQ(ReadAll(folder, utf16(u"\U0001F600\xD800x\r\n\xDC00", big) + "z"),
-              (std::vector<std::string>{"\U0001F600\uFFFDx", "\uFFFD\uFFFD"})) << name;
+              (std::vector<std::string>{"\U0001F600\uFFFDx", "\uFFFD\uFFFD"}))
+        << name;
     // Long files, read in many pieces: wherever the pieces part, a pair stays one character.
     for (std::u16string prefix : {u"", u"a", u"ab", u"abc"}) {
       std::u16string text = prefix;
@@ -204,9 +222,9 @@ TEST(LineReader, Utf16WithAByteOrderMark) {
       EXPECT_EQ(ReadAll(folder, utf16(text + u"\r\nend", big)), (std::vector<std::string>{line, "end"}))
           << name << " after " << prefix.size();
     }
-    LineReader reader(folder.folders().locate("f.txt"));
-    EXPECT_FALSE(reader.atEnd());
-    EXPECT_EQ(reader.byteOrderMark(), big ? LineReader::ByteOrderMark::Utf16Be : LineReader::ByteOrderMark::Utf16Le);
+    LineReader reader(folder.Folders().Locate("f.txt"));
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.MarkFound(), big ? LineReader::ByteOrderMark::Utf16Be : LineReader::ByteOrderMark::Utf16Le);
   }
 }
 
@@ -218,13 +236,13 @@ TEST(LineReader, LinesUpToTheLimit) {
   for (const char* end : {"\r\n", "\r", "\n", ""}) {
     // The lines passed over on the way count: the long one is line 4.
     folder.Write("f.txt", "a\r\nb\n*c\r" + longest + "x" + end + "d");
-    LineReader reader(folder.folders().locate("f.txt"));
-    ASSERT_TRUE(reader.readNextLineStartingWith('*'));
+    LineReader reader(folder.Folders().Locate("f.txt"));
+    ASSERT_TRUE(reader.ReadNextLineStartingWith('*'));
     try {
-      reader.readLine();
+      reader.ReadLine();
       FAIL() << "an overlong line was read";
     } catch (const DataFileError& e) {
-      EXPECT_EQ(e.fault(), "has a line longer than 16 MiB (16777216 bytes): line 4");
+      EXPECT_EQ(e.Fault(), "has a line longer than 16 MiB (16777216 bytes): line 4");
     }
   }
 }
@@ -232,22 +250,22 @@ TEST(LineReader, LinesUpToTheLimit) {
 TEST(LineReader, ReadingAtTheEndIsAFault) {
   TestFolder folder;
   folder.Write("f.txt", "only\r\n");
-  LineReader reader(folder.folders().locate("f.txt"));
-  EXPECT_EQ(reader.readLine(), "only");
-  EXPECT_TRUE(reader.atEnd());
-  EXPECT_THROW(reader.readLine(), DataFileError);
+  LineReader reader(folder.Folders().Locate("f.txt"));
+  EXPECT_EQ(reader.ReadLine(), "only");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_THROW(reader.ReadLine(), DataFileError);
 }
 
 TEST(LineReader, OpeningFaultsNameFileAndFolder) {
   TestFolder folder;
-  std::filesystem::create_directory(folder.path() / "dir.txt");
-  ASSERT_EQ(::mkfifo((folder.path() / "fifo.txt").c_str(), 0600), 0);
-  std::filesystem::create_symlink("/dev/zero", folder.path() / "zero.txt");
-  std::filesystem::create_symlink("/dev/null", folder.path() / "null.txt");
+  std::filesystem::create_directory(folder.Path() / "dir.txt");
+  ASSERT_EQ(::mkfifo((folder.Path() / "fifo.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.Path() / "zero.txt");
+  std::filesystem::create_symlink("/dev/null", folder.Path() / "null.txt");
   int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::string socketPath = (folder.path() / "socket.txt").string();
+  std::string socketPath = (folder.Path() / "socket.txt").string();
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
   ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -258,31 +276,31 @@ TEST(LineReader, OpeningFaultsNameFileAndFolder) {
   };
   for (const auto& [name, fault] : cases) {
     try {
-      LineReader reader(folder.folders().locate(name));
+      LineReader reader(folder.Folders().Locate(name));
       ADD_FAILURE() << name << " opened";
     } catch (const DataFileError& e) {
-      EXPECT_EQ(e.file(), name);
-      EXPECT_EQ(e.fault(), fault) << name;
-      EXPECT_EQ(e.folder(), folder.path().string());
-      EXPECT_NE(std::string(e.what()).find(folder.path().string()), std::string::npos);
+      EXPECT_EQ(e.File(), name);
+      EXPECT_EQ(e.Fault(), fault) << name;
+      EXPECT_EQ(e.Folder(), folder.Path().string());
+      EXPECT_NE(std::string(e.what()).find(folder.Path().string()), std::string::npos);
     }
   }
   ::close(sock);
   // A link to a regular file is read through.
   folder.Write("real.txt", "a\r\nb");
-  std::filesystem::create_symlink(folder.path() / "real.txt", folder.path() / "link.txt");
-  LineReader reader(folder.folders().locate("link.txt"));
-  EXPECT_EQ(reader.readLine(), "a");
+  std::filesystem::create_symlink(folder.Path() / "real.txt", folder.Path() / "link.txt");
+  LineReader reader(folder.Folders().Locate("link.txt"));
+  EXPECT_EQ(reader.ReadLine(), "a");
 }
 
 TEST(DataFolders, LaterFoldersAreSearchedAndNamedWhenAllLack) {
   TestFolder first, second;
   second.Write("quorvix.txt", "x");
-  DataFolders folders({first.path(), second.path()});
-  EXPECT_EQ(folders.locate("quorvix.txt").folder, second.path());
-  DataFile missing = folders.locate("quorvlex.txt");
-  EXPECT_EQ(missing.folder, first.path());
-  EXPECT_NE(missing.folderText.find(second.path().string()), std::string::npos);
+  DataFolders folders({first.Path(), second.Path()});
+  EXPECT_EQ(folders.Locate("quorvix.txt").folder, second.Path());
+  DataFile missing = folders.Locate("quorvlex.txt");
+  EXPECT_EQ(missing.folder, first.Path());
+  EXPECT_NE(missing.folderText.find(second.Path().string()), std::string::npos);
 }
 
 }  // namespace

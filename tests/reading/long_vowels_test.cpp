@@ -18,15 +18,15 @@ TEST_P(MarkLongVowelsTest, RewritesAsTheMarksSay) {
   EXPECT_EQ(s, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MarkLongVowelsTest,
-    ::testing::Values(MarkCase{"f~abula", "f\u00E2bula"}, MarkCase{"n~ost~er", "n\u00F4st\u00EAr"},
-                      MarkCase{"~a~e~i~o~u", "\u00E2\u00EA\u00EE\u00F4\u00FB"}, MarkCase{"lupus", "lupus"},
-                      MarkCase{"", ""}, MarkCase{"a~bc", "ac"}, MarkCase{"~A", ""}, MarkCase{"~~a", "a"},
-                      MarkCase{"abc~", "abc~"}, MarkCase{"~a~", "\u00E2~"}, MarkCase{"~", "~"},
-                      MarkCase{"x~~", "x"}, MarkCase{"~~~a", "\u00E2"},
-                      // the character after a mark goes whole, even when it takes two bytes
-                      MarkCase{"r~\u00E9x", "rx"}, MarkCase{"~y~ a", "a"}));
+INSTANTIATE_TEST_SUITE_P(Cases, MarkLongVowelsTest,
+                         ::testing::Values(MarkCase{"f~abula", "f\u00E2bula"}, MarkCase{"n~ost~er", "n\u00F4st\u00EAr"},
+                                           MarkCase{"~a~e~i~o~u", "\u00E2\u00EA\u00EE\u00F4\u00FB"},
+                                           MarkCase{"lupus", "lupus"}, MarkCase{"", ""}, MarkCase{"a~bc", "ac"},
+                                           MarkCase{"~A", ""}, MarkCase{"~~a", "a"}, MarkCase{"abc~", "abc~"},
+                                           MarkCase{"~a~", "\u00E2~"}, MarkCase{"~", "~"}, MarkCase{"x~~", "x"},
+                                           MarkCase{"~~~a", "\u00E2"},
+                                           // the character after a mark goes whole, even when it takes two bytes
+                                           MarkCase{"r~\u00E9x", "rx"}, MarkCase{"~y~ a", "a"}));
 
 // The same rule with the macron table.
 class MacronsTest : public ::testing::TestWithParam<MarkCase> {};

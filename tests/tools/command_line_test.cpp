@@ -153,13 +153,13 @@ const std::string kEntry = "lupus, lup\u00EE, m. \u2014 wolf\n";
 std::vector<Case> Cases() {
   auto link = [](const char* target, const char* name, bool hard) {
     return [=](const TestFolder& f) {
-      hard ? fs::create_hard_link(f.path() / target, f.path() / name) : fs::create_symlink(target, f.path() / name);
+      hard ? fs::create_hard_link(f.Path() / target, f.Path() / name) : fs::create_symlink(target, f.Path() / name);
     };
   };
   auto mode = [](const char* file, fs::perms perms) {
     return [=](const TestFolder& f, const Result&) {
-      EXPECT_EQ(fs::status(f.path() / file).permissions(), perms);
-      EXPECT_TRUE(ReadAll(f.path() / file).starts_with("<!DOCTYPE html>"));
+      EXPECT_EQ(fs::status(f.Path() / file).permissions(), perms);
+      EXPECT_TRUE(ReadAll(f.Path() / file).starts_with("<!DOCTYPE html>"));
     };
   };
   Options full(Output::Full);
@@ -196,13 +196,13 @@ std::vector<Case> Cases() {
        2,
        "quorvix-tool: handout: will not write over {book}/inflection-allow.txt, a file of the book\n",
        "",
-       [](const TestFolder& f) { fs::remove(f.path() / "inflection-allow.txt"); }},
+       [](const TestFolder& f) { fs::remove(f.Path() / "inflection-allow.txt"); }},
       {"onto_a_folder",
        {"handout", "7", "-o", "sub"},
        2,
        "quorvix-tool: handout: sub is a folder, not a file to write\n",
        "",
-       [](const TestFolder& f) { fs::create_directory(f.path() / "sub"); }},
+       [](const TestFolder& f) { fs::create_directory(f.Path() / "sub"); }},
       {"onto_a_device",
        {"handout", "7", "-o", "/dev/null"},
        2,
@@ -212,7 +212,7 @@ std::vector<Case> Cases() {
        2,
        "quorvix-tool: handout: pipe is not a regular file (a device, a FIFO or a socket)\n",
        "",
-       [](const TestFolder& f) { ASSERT_EQ(::mkfifo((f.path() / "pipe").c_str(), 0600), 0); }},
+       [](const TestFolder& f) { ASSERT_EQ(::mkfifo((f.Path() / "pipe").c_str(), 0600), 0); }},
       {"dash_is_standard_output", {"handout", "7", "-o", "-"}, 0, "", "<!DOCTYPE html>"},
       {"o_twice",
        {"handout", "7", "-o", "a.html", "-o", "b.html"},
@@ -239,7 +239,7 @@ std::vector<Case> Cases() {
        "",
        [](const TestFolder& f) {
          f.Write("page.html", "old page\n");
-         fs::permissions(f.path() / "page.html", fs::perms::owner_read | fs::perms::owner_write);
+         fs::permissions(f.Path() / "page.html", fs::perms::owner_read | fs::perms::owner_write);
        },
        {},
        {"page.html"},
@@ -250,16 +250,16 @@ std::vector<Case> Cases() {
        "",
        "",
        [](const TestFolder& f) {
-         fs::create_directory(f.path() / "pages");
+         fs::create_directory(f.Path() / "pages");
          f.Write("pages/page.html", "old page\n");
-         fs::create_symlink("pages/page.html", f.path() / "link.html");
+         fs::create_symlink("pages/page.html", f.Path() / "link.html");
        },
        {},
        {},
        [](const TestFolder& f, const Result&) {
-         EXPECT_TRUE(fs::is_symlink(f.path() / "link.html"));
-         EXPECT_TRUE(ReadAll(f.path() / "pages" / "page.html").starts_with("<!DOCTYPE html>"));
-         EXPECT_EQ(std::distance(fs::directory_iterator(f.path() / "pages"), fs::directory_iterator()), 1);
+         EXPECT_TRUE(fs::is_symlink(f.Path() / "link.html"));
+         EXPECT_TRUE(ReadAll(f.Path() / "pages" / "page.html").starts_with("<!DOCTYPE html>"));
+         EXPECT_EQ(std::distance(fs::directory_iterator(f.Path() / "pages"), fs::directory_iterator()), 1);
        }},
       // Standard output: a write that fails is a failure, a closed pipe ends the command quietly.
       {"vocab_onto_a_full_disk", {"vocab", "1"}, 2, kFull, "", {}, full},
@@ -350,22 +350,22 @@ TEST_P(CommandLine, GivesItsStatusAndMessageAndLeavesTheBookAsItWas) {
   TestFolder folder;
   WriteBook(folder);
   if (c.setup) c.setup(folder);
-  std::map<std::string, std::string> before = Snapshot(folder.path());
-  const std::string book = fs::canonical(folder.path()).string();
+  std::map<std::string, std::string> before = Snapshot(folder.Path());
+  const std::string book = fs::canonical(folder.Path()).string();
   auto fill = [&](std::string text) {
-    return Replaced(Replaced(text, "{book}", book), "{name}", folder.path().filename().string());
+    return Replaced(Replaced(text, "{book}", book), "{name}", folder.Path().filename().string());
   };
   std::vector<std::string> args;
   for (const std::string& a : c.args) args.push_back(fill(a));
 
-  Result run = RunIn(folder.path(), args, c.options);
+  Result run = RunIn(folder.Path(), args, c.options);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, fill(c.err));
   EXPECT_TRUE(run.out.starts_with(c.out)) << run.out.substr(0, 300);
 
   // The book's files, and every other file that was there, unchanged; nothing new but
   // what the case makes, no half-written file among it.
-  std::map<std::string, std::string> after = Snapshot(folder.path());
+  std::map<std::string, std::string> after = Snapshot(folder.Path());
   for (const auto& [name, bytes] : before) {
     if (c.created.count(name)) continue;
     ASSERT_TRUE(after.count(name)) << name << " is gone";
@@ -384,9 +384,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(Cases()),
 TEST(CommandLineFullDisk, AFailedWriteLeavesTheOldFileAsItWas) {
   TestFolder folder;
   WriteBook(folder);
-  std::map<std::string, std::string> book = Snapshot(folder.path());
+  std::map<std::string, std::string> book = Snapshot(folder.Path());
   std::string script =
-      "cd '" + folder.path().string() +
+      "cd '" + folder.Path().string() +
       "' && unshare -rm sh -c 'mount -t tmpfs -o size=32k tmpfs /mnt 2>/dev/null || exit 77; "
       "echo old page > /mnt/page.html; cat /dev/zero > /mnt/filler 2>/dev/null; "
       "\"$0\" handout 7 -o /mnt/page.html 2>&1; echo \"status $?\"; cat /mnt/page.html; ls -A /mnt' '" QUORVIX_TOOL
@@ -401,7 +401,7 @@ TEST(CommandLineFullDisk, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_EQ(out,
             "quorvix-tool: could not write /mnt/page.html: No space left on device\n"
             "status 2\nold page\nfiller\npage.html\n");
-  EXPECT_EQ(Snapshot(folder.path()), book);
+  EXPECT_EQ(Snapshot(folder.Path()), book);
 }
 
 // check, ended by a signal while the parser runs, ends the parser too and leaves nothing
@@ -411,20 +411,20 @@ class CheckSignals : public ::testing::TestWithParam<int> {};
 TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
   TestFolder folder;
   WriteBook(folder);
-  std::map<std::string, std::string> book = Snapshot(folder.path());
+  std::map<std::string, std::string> book = Snapshot(folder.Path());
   TestFolder tmp, bin;
   bin.Write("whitakers-words",
             "#!/bin/sh\necho $$ > \"$PARSER_SEEN.new\"; pwd >> \"$PARSER_SEEN.new\"; echo x > WORD.MOD\n"
             "mv \"$PARSER_SEEN.new\" \"$PARSER_SEEN\"\nexec sleep 600\n");
-  fs::permissions(bin.path() / "whitakers-words", fs::perms::owner_all);
-  fs::path seen = bin.path() / "seen";
+  fs::permissions(bin.Path() / "whitakers-words", fs::perms::owner_all);
+  fs::path seen = bin.Path() / "seen";
 
   pid_t tool = ::fork();
   if (tool == 0) {
-    ::setenv("PATH", (bin.path().string() + ":/usr/bin:/bin").c_str(), 1);
-    ::setenv("TMPDIR", tmp.path().c_str(), 1);
+    ::setenv("PATH", (bin.Path().string() + ":/usr/bin:/bin").c_str(), 1);
+    ::setenv("TMPDIR", tmp.Path().c_str(), 1);
     ::setenv("PARSER_SEEN", seen.c_str(), 1);
-    if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
+    if (::chdir(folder.Path().c_str()) != 0) ::_exit(126);
     int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
     ::dup2(null, 1);
@@ -443,7 +443,7 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
   pid_t parser = 0;
   std::string scratch;
   lines >> parser >> scratch;
-  EXPECT_EQ(fs::path(scratch).parent_path(), fs::canonical(tmp.path()));
+  EXPECT_EQ(fs::path(scratch).parent_path(), fs::canonical(tmp.Path()));
 
   ASSERT_EQ(::kill(tool, GetParam()), 0);
   int status = 0;
@@ -451,8 +451,8 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << status;
   EXPECT_NE(::kill(parser, 0), 0) << "the parser outlived the check";
   if (::kill(parser, 0) == 0) ::kill(parser, SIGKILL);
-  EXPECT_TRUE(fs::is_empty(tmp.path())) << "left in TMPDIR: " << fs::directory_iterator(tmp.path())->path();
-  EXPECT_EQ(Snapshot(folder.path()), book);
+  EXPECT_TRUE(fs::is_empty(tmp.Path())) << "left in TMPDIR: " << fs::directory_iterator(tmp.Path())->path();
+  EXPECT_EQ(Snapshot(folder.Path()), book);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP),

@@ -29,8 +29,9 @@ TEST(QuorvixTool, FablePrintsNotesAndTextUnderHeadings) {
   SmallBook().WriteTo(folder);
   ToolRun run = Tool(folder, "fable 31");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "== Notes: fable 31 ==\nL\u00FBpus, the wolf of fable 31.\n\n== Latin text: fable 31 ==\nLupus et agnus.\n");
+  EXPECT_EQ(
+      run.out,
+      "== Notes: fable 31 ==\nL\u00FBpus, the wolf of fable 31.\n\n== Latin text: fable 31 ==\nLupus et agnus.\n");
 }
 
 TEST(QuorvixTool, FaultsAndUsageErrorsExitWithTwo) {
@@ -38,11 +39,11 @@ TEST(QuorvixTool, FaultsAndUsageErrorsExitWithTwo) {
   SmallBook book;
   book.index += "vulpes\r\n";  // a headword without its forms line
   book.WriteTo(folder);
-  std::filesystem::remove(folder.path() / "quorvlex.txt");
+  std::filesystem::remove(folder.Path() / "quorvlex.txt");
   ToolRun missing = Tool(folder, "lookup lupus");
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("quorvlex.txt"), std::string::npos) << missing.err;
-  EXPECT_NE(missing.err.find(folder.path().string()), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find(folder.Path().string()), std::string::npos) << missing.err;
   folder.Write("quorvlex.txt", book.lexicon);
   ToolRun malformed = Tool(folder, "lookup nemo");
   EXPECT_EQ(malformed.status, 2);
@@ -104,7 +105,8 @@ TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {
     EXPECT_EQ(run.status, 0) << headword;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take");
     EXPECT_NE(run.out.find("  plpf. ind. act. 3 sg.          c\u00EAperat\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  fut. ind. pass. 2 sg.          capi\u00EAris, capi\u00EAre\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  fut. ind. pass. 2 sg.          capi\u00EAris, capi\u00EAre\n"), std::string::npos)
+        << run.out;
   }
   ToolRun missing = Tool(folder, "forms ovis");
   EXPECT_EQ(missing.status, 1);

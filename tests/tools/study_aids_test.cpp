@@ -225,11 +225,11 @@ TEST_F(StudyAids, HandoutWritesTheFileAskedFor) {
   ToolRun toFile = Tool("handout 2 -o page.html");
   EXPECT_EQ(toFile.status, 0) << toFile.err;
   EXPECT_EQ(toFile.out, "");
-  std::ifstream in(folder.path() / "page.html", std::ios::binary);
+  std::ifstream in(folder.Path() / "page.html", std::ios::binary);
   std::stringstream written;
   written << in.rdbuf();
   EXPECT_EQ(written.str(), Tool("handout 2").out);
-  std::filesystem::create_directory(folder.path() / "taken");
+  std::filesystem::create_directory(folder.Path() / "taken");
   ToolRun unwritable = Tool("handout 2 -o taken");
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_NE(unwritable.err.find("taken"), std::string::npos) << unwritable.err;

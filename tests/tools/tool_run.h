@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 #include "test_folder.h"
 
@@ -18,8 +17,8 @@ struct ToolRun {
 
 // Runs quorvix-tool with `args` (shell words) in `folder`, as a user would.
 inline ToolRun RunTool(const TestFolder& folder, const std::string& args) {
-  std::string errFile = (folder.path() / ".." / (folder.path().filename().string() + ".err")).string();
-  std::string command = "cd '" + folder.path().string() + "' && '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
+  std::string errFile = (folder.Path() / ".." / (folder.Path().filename().string() + ".err")).string();
+  std::string command = "cd '" + folder.Path().string() + "' && '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
   ToolRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 4096> buffer;

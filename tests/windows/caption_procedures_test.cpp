@@ -59,9 +59,9 @@ class CaptionTest : public testing::ProgramTest {
   quorvix::Language CurrentLanguage() { return program->State().Language; }
   Captions Shown() {
     auto s = [](const QString& text) { return text.toStdString(); };
-    return {s(T().Line1->text()),          s(T().Line2->text()),      s(T().Line3->text()),
-            s(T().Line4->text()),          s(T().QuitButton->text()), s(T().ContinueButton->text()),
-            s(R().NoteButton->text()),     s(R().ChooseFab->text()),  s(R().ChooseAux->text()),
+    return {s(T().Line1->text()),      s(T().Line2->text()),      s(T().Line3->text()),
+            s(T().Line4->text()),      s(T().QuitButton->text()), s(T().ContinueButton->text()),
+            s(R().NoteButton->text()), s(R().ChooseFab->text()),  s(R().ChooseAux->text()),
             s(R().ChooseExit->text())};
   }
   void Perge() { QTest::mouseClick(T().ContinueButton, Qt::LeftButton); }
@@ -147,8 +147,7 @@ TEST_F(CaptionTest, NoOtherKeyChangesAnything) {
   }
   EXPECT_EQ(Shown(), kLatin);
   // 116 is F5's code, so neither 't' (116 in ASCII) nor anything else stands in for it.
-  for (Qt::Key key : {Qt::Key_T, Qt::Key_L, Qt::Key_5, Qt::Key_F1})
-    KeyDown(R().NoteButton, key);
+  for (Qt::Key key : {Qt::Key_T, Qt::Key_L, Qt::Key_5, Qt::Key_F1}) KeyDown(R().NoteButton, key);
   EXPECT_EQ(Shown(), kLatin);
   EXPECT_EQ(CurrentLanguage(), Language::Latin);
 }
@@ -204,9 +203,13 @@ TEST_F(CaptionTest, SwitchingLeavesEverythingElseAlone) {
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
   R().LexBox->SetText("lupus, lupi, m.\r\n");
   auto untouched = [&] {
-    return std::vector<std::string>{R().windowTitle().toStdString(), R().ForButton->text().toStdString(),
-                                    R().RevButton->text().toStdString(), T().Notice(),
-                                    R().LatinTextBox->Text(), R().NoteBox->Text(), R().LexBox->Text()};
+    return std::vector<std::string>{R().windowTitle().toStdString(),
+                                    R().ForButton->text().toStdString(),
+                                    R().RevButton->text().toStdString(),
+                                    T().Notice(),
+                                    R().LatinTextBox->Text(),
+                                    R().NoteBox->Text(),
+                                    R().LexBox->Text()};
   };
   const auto before = untouched();
   const QImage picture = T().Picture1->grab().toImage();
@@ -253,7 +256,8 @@ TEST_F(CaptionTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     for (TextBox* b : {R().LatinTextBox, R().NoteBox, R().LexBox}) n.textBoxes.push_back(AccessibleName(b));
     for (QPushButton* b : {R().ForButton, R().RevButton}) n.arrows.push_back(AccessibleName(b));
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(R().menuBar());
-    for (int i = 0; bar && i < bar->childCount(); ++i) n.menu.push_back(bar->child(i)->text(QAccessible::Name).toStdString());
+    for (int i = 0; bar && i < bar->childCount(); ++i)
+      n.menu.push_back(bar->child(i)->text(QAccessible::Name).toStdString());
     n.picture = AccessibleName(T().Picture1);
     return n;
   };

@@ -362,11 +362,11 @@ TEST_F(ReaderWindowTest, ClosingTheWindowEndsTheProgram) {
 }
 
 TEST_F(ReaderWindowTest, MissingFableFileIsReportedOnce) {
-  std::filesystem::remove(folder.path() / "quorvix.txt");
+  std::filesystem::remove(folder.Path() / "quorvix.txt");
   Start();
   ASSERT_EQ(fatal.size(), 1u);
   EXPECT_NE(fatal[0].find("quorvix.txt"), std::string::npos);
-  EXPECT_NE(fatal[0].find(folder.path().string()), std::string::npos);
+  EXPECT_NE(fatal[0].find(folder.Path().string()), std::string::npos);
 }
 
 TEST_F(ReaderWindowTest, ShortFileIsReportedWithTheFableItEndsBefore) {

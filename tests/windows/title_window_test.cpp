@@ -138,7 +138,7 @@ TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   QTest::mouseClick(R().NoteButton, Qt::LeftButton);
   R().LexBox->SetText("lupus, lupi, m.\r\n");
   // Anything opened again from here on would fail.
-  std::filesystem::rename(folder.path() / "quorvix.txt", folder.path() / "away.txt");
+  std::filesystem::rename(folder.Path() / "quorvix.txt", folder.Path() / "away.txt");
   Exitus();
   ExpectOnShow(&T());
   Perge();
@@ -152,7 +152,7 @@ TEST_F(TitleWindowTest, PergeAndExitusSwapWindowsAndKeepTheReaderAsItWas) {
   EXPECT_EQ(R().LexBox->Text(), "lupus, lupi, m.\r\n");
   EXPECT_EQ(R().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  3");
   // The fable file is still open where it was: back in place unchanged, the next fable reads on.
-  std::filesystem::rename(folder.path() / "away.txt", folder.path() / "quorvix.txt");
+  std::filesystem::rename(folder.Path() / "away.txt", folder.Path() / "quorvix.txt");
   QTest::mouseClick(R().ForButton, Qt::LeftButton);
   EXPECT_EQ(R().NoteBox->Text(), "notes 4 f\u00E2bula\r\n");
   EXPECT_TRUE(fatal.empty());
@@ -275,7 +275,7 @@ class Header {
     std::ifstream in(path, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), {});
   }
-  std::size_t size() const { return bytes_.size(); }
+  std::size_t Size() const { return bytes_.size(); }
   std::uint32_t At(std::size_t offset, int width) const {
     std::uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes_.at(offset + i));
@@ -288,9 +288,9 @@ class Header {
 
 TEST(TitleAssets, IllustrationIsA263By151GreyBitmapOf16Colours) {
   Header bmp(QUORVIX_ASSETS_DIR "/illustration.bmp");
-  ASSERT_GT(bmp.size(), 54u + 64u);
+  ASSERT_GT(bmp.Size(), 54u + 64u);
   EXPECT_EQ(bmp.At(0, 2), 0x4D42u);  // "BM"
-  EXPECT_EQ(bmp.At(2, 4), bmp.size());
+  EXPECT_EQ(bmp.At(2, 4), bmp.Size());
   EXPECT_EQ(bmp.At(14, 4), 40u);  // BITMAPINFOHEADER
   EXPECT_EQ(bmp.At(18, 4), 263u);
   EXPECT_EQ(bmp.At(22, 4), 151u);
@@ -299,7 +299,7 @@ TEST(TitleAssets, IllustrationIsA263By151GreyBitmapOf16Colours) {
   EXPECT_EQ(bmp.At(30, 4), 0u);  // BI_RGB: no compression
   const std::uint32_t rowBytes = (263 * 4 + 31) / 32 * 4;
   EXPECT_EQ(bmp.At(10, 4), 54u + 16 * 4);
-  EXPECT_EQ(bmp.size(), 54u + 16 * 4 + rowBytes * 151);
+  EXPECT_EQ(bmp.Size(), 54u + 16 * 4 + rowBytes * 151);
   // The standard 16-colour palette; each entry is the bytes blue, green, red, 0.
   const std::array<std::uint32_t, 16> standard{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                                0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
@@ -324,7 +324,7 @@ TEST(TitleAssets, IllustrationIsA263By151GreyBitmapOf16Colours) {
 
 TEST(TitleAssets, IconIsA32By32SixteenColourIco) {
   Header ico(QUORVIX_ASSETS_DIR "/quorvix.ico");
-  ASSERT_GT(ico.size(), 22u + 40u);
+  ASSERT_GT(ico.Size(), 22u + 40u);
   EXPECT_EQ(ico.At(0, 2), 0u);
   EXPECT_EQ(ico.At(2, 2), 1u);  // an icon, not a cursor
   ASSERT_GE(ico.At(4, 2), 1u);
@@ -332,7 +332,7 @@ TEST(TitleAssets, IconIsA32By32SixteenColourIco) {
   EXPECT_EQ(ico.At(7, 1), 32u);
   EXPECT_EQ(ico.At(8, 1), 16u);  // colours
   const std::uint32_t imageOffset = ico.At(18, 4);
-  ASSERT_LE(imageOffset + ico.At(14, 4), ico.size());
+  ASSERT_LE(imageOffset + ico.At(14, 4), ico.Size());
   EXPECT_EQ(ico.At(imageOffset, 4), 40u);
   EXPECT_EQ(ico.At(imageOffset + 4, 4), 32u);
   EXPECT_EQ(ico.At(imageOffset + 8, 4), 64u);  // the colour image and its mask

@@ -137,7 +137,7 @@ class ProgramTest : public ::testing::Test {
     SetFatalErrorReporter(previous_);
   }
   Program& Start() {
-    program = std::make_unique<Program>(folder.folders());
+    program = std::make_unique<Program>(folder.Folders());
     program->Start();
     return *program;
   }

@@ -149,11 +149,11 @@ TEST_F(WordLookupTest, LongResultsStayReachableInTheLexiconBox) {
 }
 
 TEST_F(WordLookupTest, AMissingLexiconIsFatalAndNamesItsFolder) {
-  std::filesystem::remove(folder.path() / "quorvlex.txt");
+  std::filesystem::remove(folder.Path() / "quorvlex.txt");
   QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(2));
   ASSERT_EQ(fatal.size(), 1u);
   EXPECT_NE(fatal[0].find("quorvlex.txt"), std::string::npos);
-  EXPECT_NE(fatal[0].find(folder.path().string()), std::string::npos);
+  EXPECT_NE(fatal[0].find(folder.Path().string()), std::string::npos);
 }
 
 }  // namespace

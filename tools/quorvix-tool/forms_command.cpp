@@ -29,10 +29,10 @@ std::string MatchKey(std::string_view word) {
 int PrintParadigm(const std::string& headword) {
   // A headword may be typed with circumflexes, as the reader shows them.
   std::string wanted = MatchKey(headword);
-  LexiconReader lexicon(DataFolders::standard().locate(kLexiconFile));
+  LexiconReader lexicon(DataFolders::Standard().Locate(kLexiconFile));
   bool found = false, read = false;
   for (LexiconEntry entry; lexicon.Next(entry);) {
-    std::string_view heading = entry.heading();
+    std::string_view heading = entry.Heading();
     if (MatchKey(heading.substr(0, heading.find(", "))) != wanted || wanted.empty()) continue;
     if (found) std::cout << '\n';
     found = true;

@@ -60,7 +60,7 @@ std::string EscapeHtml(const std::string& text) {
 }
 
 std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
-  const BookFable& fable = book.fable(number);
+  const BookFable& fable = book.FableNumbered(number);
   std::string fableName = "Fabula " + std::to_string(number);
   std::string title = fable.title.text.empty() ? fableName : fable.title.text;
   std::string html;
@@ -97,7 +97,7 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
     html += words.size() <= kWordsOnAPage ? "<section class=\"words whole\">" : "<section class=\"words\">";
     html += "\n<h2>New words</h2>\n<ul>\n";
     for (int id : words) {
-      const HeadwordTable& headwords = book.headwords();
+      const HeadwordTable& headwords = book.Headwords();
       ShownParts parts = PartsOf(headwords.EntryOf(id), headwords.Headword(id), marks);
       html += "<li><b lang=\"la\">" + EscapeHtml(parts.heading) + "</b>";
       if (!parts.gloss.empty()) html += " " + EscapeHtml(parts.gloss);
@@ -133,7 +133,7 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
   }
   if (!number) return usage("handout needs a fable number");
   if (file == "-") file.reset();
-  DataFolders folders = DataFolders::standard();
+  DataFolders folders = DataFolders::Standard();
   if (file) {
     if (std::optional<std::string> refused = RefusedOutputFile(*file, folders)) {
       std::cerr << "quorvix-tool: handout: " << *refused << '\n';

@@ -43,7 +43,7 @@ void PrintLines(const std::string& boxText) {
 
 // With `analyses`, each line names what the word is under its entry, as the reader shows it.
 int Lookup(const std::vector<std::string>& words, bool analyses) {
-  quorvix::LexiconSearch search(quorvix::DataFolders::standard());
+  quorvix::LexiconSearch search(quorvix::DataFolders::Standard());
   bool allFound = true;
   for (const std::string& typed : words) {
     std::string word = quorvix::CleanedWord(typed);
@@ -64,7 +64,7 @@ int Fable(const std::string& number) {
   std::optional<int> n = quorvix::ParseFableNumber(number, &notANumber);
   if (notANumber) return Usage("not a fable number: " + number);
   if (!n) return Usage("there are fables 1 to 31, not " + number);
-  quorvix::FableText fables(quorvix::DataFolders::standard());
+  quorvix::FableText fables(quorvix::DataFolders::Standard());
   fables.SeekFable(*n - 1);
   std::string notes = fables.ReadNotesSection(*n);
   std::string latin = fables.ReadLatinSection(*n);
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
   std::streambuf* stdio = std::cout.rdbuf(&out);
   int status = Run({argv + 1, argv + argc});
   std::cout.flush();
-  if (int error = out.finish()) {
+  if (int error = out.Finish()) {
     std::cerr << "quorvix-tool: could not write standard output: " << std::strerror(error) << '\n';
     status = 2;
   }

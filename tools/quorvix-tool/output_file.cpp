@@ -55,7 +55,7 @@ std::optional<std::string> RefusedOutputFile(const fs::path& file, const DataFol
     if (fs::is_directory(status)) return name + " is a folder, not a file to write";
     if (!fs::is_regular_file(status)) return name + " is not a regular file (a device, a FIFO or a socket)";
   }
-  for (const fs::path& folder : folders.folders()) {
+  for (const fs::path& folder : folders.Folders()) {
     for (const char* bookFile : kBookFiles) {
       // The same file by any name, or a new file where the reader would read one.
       if (fs::equivalent(target, folder / bookFile, ec) ||
@@ -89,14 +89,14 @@ std::optional<std::string> WriteOutputFile(const fs::path& file, const std::stri
   if (::close(fd) != 0 && written) written = false, error = errno;
   if (written && ::rename(temporary.c_str(), target.c_str()) != 0) written = false, error = errno;
   if (!written) ::unlink(temporary.c_str());
-  guard.finish();
+  guard.Finish();
   if (!written) return failed(error);
   return std::nullopt;
 }
 
 StandardOutput::StandardOutput() : byLine_(::isatty(STDOUT_FILENO) == 1) { setp(buffer_, buffer_ + sizeof buffer_); }
 
-bool StandardOutput::drain() {
+bool StandardOutput::Drain() {
   std::size_t size = static_cast<std::size_t>(pptr() - pbase());
   setp(buffer_, buffer_ + sizeof buffer_);
   if (error_ != 0) return false;
@@ -108,7 +108,7 @@ bool StandardOutput::drain() {
 }
 
 StandardOutput::int_type StandardOutput::overflow(int_type c) {
-  if (!drain()) return traits_type::eof();
+  if (!Drain()) return traits_type::eof();
   if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
   return traits_type::not_eof(c);
 }
@@ -118,7 +118,7 @@ std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n) {
   for (std::streamsize left = n; left > 0;) {
     std::streamsize room = epptr() - pptr();
     if (room == 0) {
-      if (!drain()) return n - left;
+      if (!Drain()) return n - left;
       continue;
     }
     std::streamsize take = std::min(room, left);
@@ -127,14 +127,14 @@ std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n) {
     s += take;
     left -= take;
   }
-  if (byLine_ && std::memchr(from, '\n', static_cast<std::size_t>(n))) drain();
+  if (byLine_ && std::memchr(from, '\n', static_cast<std::size_t>(n))) Drain();
   return n;
 }
 
-int StandardOutput::sync() { return drain() ? 0 : -1; }
+int StandardOutput::sync() { return Drain() ? 0 : -1; }
 
-int StandardOutput::finish() {
-  drain();
+int StandardOutput::Finish() {
+  Drain();
   return error_;
 }
 

@@ -28,7 +28,7 @@ class StandardOutput : public std::streambuf {
  public:
   StandardOutput();
   // Flushes what is buffered; 0, or the errno of the first write that failed.
-  int finish();
+  int Finish();
 
  protected:
   int_type overflow(int_type c) override;
@@ -36,7 +36,7 @@ class StandardOutput : public std::streambuf {
   int sync() override;
 
  private:
-  bool drain();
+  bool Drain();
   char buffer_[1 << 16];
   int error_ = 0;
   bool byLine_;

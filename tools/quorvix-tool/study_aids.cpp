@@ -36,8 +36,8 @@ int VocabCommand(const std::vector<std::string>& args, std::ostream& out, const 
       return usage("vocab: unexpected " + arg);
   }
   if (!number) return usage("vocab needs a fable number");
-  StudyBook book(DataFolders::standard());
-  const HeadwordTable& headwords = book.headwords();
+  StudyBook book(DataFolders::Standard());
+  const HeadwordTable& headwords = book.Headwords();
   for (int id : FableVocabulary(book, *number, newOnly)) {
     int first = book.FirstFable(id);
     const LexiconEntry* entry = headwords.EntryOf(id);
@@ -59,10 +59,10 @@ int VocabCommand(const std::vector<std::string>& args, std::ostream& out, const 
 int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
   if (args.size() != 1) return usage("where needs one word");
   std::string word = CleanedWord(args[0]);
-  StudyBook book(DataFolders::standard());
+  StudyBook book(DataFolders::Standard());
   // A word of no letters is looked up nowhere, as in the reader.
   std::vector<int> wanted;
-  if (!word.empty()) wanted = book.headwords().HeadwordsOf(word);
+  if (!word.empty()) wanted = book.Headwords().HeadwordsOf(word);
   bool found = false;
   auto show = [&](const BookFable& fable, const BookLine& line, const std::string& place) {
     std::string marked;
@@ -81,7 +81,7 @@ int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const 
     found = true;
   };
   if (!wanted.empty()) {
-    for (const BookFable& fable : book.fables()) {
+    for (const BookFable& fable : book.Fables()) {
       show(fable, fable.title, "title");
       for (std::size_t i = 0; i < fable.lines.size(); ++i) show(fable, fable.lines[i], "line " + std::to_string(i + 1));
     }
