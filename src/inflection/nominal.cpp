@@ -283,22 +283,23 @@ void StatedGenitivePlural(Forms& out, std::size_t from, const std::vector<std::s
   auto is = [](const WordForm& f, Case c) {
     return f.analysis.grammaticalCase == c && f.analysis.number == Number::Plural;
   };
-  std::vector<std::string> accusatives;
-  for (std::size_t i = from; i < out.size(); ++i)
-    if (is(out[i], Case::Accusative) && !EndsWith(out[i].marked, "~is")) accusatives.push_back(out[i].marked);
-  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                           [&](const WordForm& f) {
-                             return is(f, Case::Genitive) || (is(f, Case::Accusative) && EndsWith(f.marked, "~is"));
-                           }),
-            out.end());
-  bool iStem = false;
-  for (const std::string& g : stated) {
-    out.push_back({g, Nominal(Case::Genitive, Number::Plural)});
-    iStem = iStem || PlainEndsWith(g, "ium");
+  bool iStem = std::any_of(stated.begin(), stated.end(), [](const std::string& g) { return PlainEndsWith(g, "ium"); });
+  // In the table's order: the stated forms where the rule's stood.
+  Forms kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
+  bool placed = false;
+  for (std::size_t i = from; i < out.size(); ++i) {
+    const WordForm& f = out[i];
+    if (is(f, Case::Genitive)) {
+      if (!placed)
+        for (const std::string& g : stated) kept.push_back({g, f.analysis});
+      placed = true;
+    } else if (!is(f, Case::Accusative) || !EndsWith(f.marked, "~is")) {
+      kept.push_back(f);
+      if (iStem && is(f, Case::Accusative) && EndsWith(f.marked, "~es"))
+        kept.push_back({Cut(f.marked, 3) + "~is", f.analysis});
+    }
   }
-  if (!iStem) return;
-  for (const std::string& a : accusatives)
-    if (EndsWith(a, "~es")) out.push_back({Cut(a, 3) + "~is", Nominal(Case::Accusative, Number::Plural)});
+  out = std::move(kept);
 }
 
 }  // namespace

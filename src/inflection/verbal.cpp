@@ -805,18 +805,28 @@ bool VerbForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
   for (VerbKind kind : kVerbKinds)
     if ((read = kind(h, out))) break;
   if (!read || !*read) return false;
-  // A stated future participle (morit~urus) replaces the one made on the supine's stem.
+  // A stated future participle (morit~urus) replaces the one made on the supine's stem,
+  // where it stood.
   Voice active = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
                              [](const WordForm& f) { return f.analysis.voice == Voice::Active; })
                      ? Voice::Active
                      : Voice::None;
-  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                           [&](const WordForm& f) { return Unstated(f.analysis, facts); }),
-            out.end());
+  Forms stated;
   for (const std::string& f : facts.futureParticiple) {
     if (!EndsWith(f, "~urus") || PlainSpelling(f).size() < 6) return false;
-    DeclineFirstSecond(out, Cut(f, 2), f, NonFinite(kFut, VerbalNoun::Participle, active));
+    DeclineFirstSecond(stated, Cut(f, 2), f, NonFinite(kFut, VerbalNoun::Participle, active));
   }
+  Forms kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
+  for (std::size_t i = from; i < out.size(); ++i) {
+    const Analysis& a = out[i].analysis;
+    if (!stated.empty() && a.verbalNoun == VerbalNoun::Participle && a.tense == Tense::Future) {
+      kept.insert(kept.end(), stated.begin(), stated.end());
+      stated.clear();
+    }
+    if (!Unstated(a, facts)) kept.push_back(out[i]);
+  }
+  kept.insert(kept.end(), stated.begin(), stated.end());
+  out = std::move(kept);
   return out.size() > from;
 }
 
