@@ -580,7 +580,7 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   HeadwordTable table(records, lexicon);
   checker.checkResolution(records, lexicon, table);
   forms = checker.checkCoverage(latin, table);
-  checker.checkReadings(latin, table);
+  if (haveFables) checker.checkReadings(latin, table);
   if (useDictionary) checker.checkDictionary(forms, records);
   if (useDictionary) checker.checkQuantities(lexicon);
   CheckInflections(folder, records, table, forms, report, useDictionary);
