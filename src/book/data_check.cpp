@@ -80,21 +80,21 @@ class Checker {
       std::map<std::string, std::pair<std::size_t, std::size_t>> odd;  // message -> first line, count
       std::size_t utf8Lines = 0, cp1252Lines = 0;
       auto note = [&](const std::string& what) {
-        auto [it, fresh] = odd.try_emplace(what, in.lineNumber(), 0);
+        auto [it, fresh] = odd.try_emplace(what, in.LineNumber(), 0);
         ++it->second.second;
       };
-      while (!in.atEnd()) {
-        std::string text(in.readLine());
-        bool last = in.atEnd();
-        if (in.lastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
-        if (in.lastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
-        if (in.lastLineEnd() == LineEnd::None && !last) note("line has no line end");
+      while (!in.AtEnd()) {
+        std::string text(in.ReadLine());
+        bool last = in.AtEnd();
+        if (in.LastLineEnd() == LineEnd::Lf) note("line ends in LF alone, not CR LF");
+        if (in.LastLineEnd() == LineEnd::Cr) note("line ends in CR alone, not CR LF");
+        if (in.LastLineEnd() == LineEnd::None && !last) note("line has no line end");
         // The encoding is named once for the file, below.
-        if (in.lastEncoding() == Encoding::Utf8) ++utf8Lines;
-        if (in.lastEncoding() == Encoding::Cp1252) ++cp1252Lines;
+        if (in.LastEncoding() == Encoding::Utf8) ++utf8Lines;
+        if (in.LastEncoding() == Encoding::Cp1252) ++cp1252Lines;
         if (text.find("\uFFFD") != std::string::npos) note("byte that code page 1252 does not define");
         if (text.find('\0') != std::string::npos) note("NUL byte");
-        lines.push_back({in.lineNumber(), std::move(text)});
+        lines.push_back({in.LineNumber(), std::move(text)});
       }
       std::string encoding = EncodingNote(in.byteOrderMark(), utf8Lines, cp1252Lines);
       if (dataFile && !encoding.empty()) report_.notes.push_back({name, 0, encoding});
@@ -105,7 +105,7 @@ class Checker {
       }
       return true;
     } catch (const DataFileError& e) {
-      fault(name, 0, e.fault());
+      fault(name, 0, e.Fault());
       return false;
     }
   }
@@ -237,9 +237,9 @@ class Checker {
       for (Reading r; in.Next(r);) readings.push_back(std::move(r));
     } catch (const DataFileError& e) {
       if (in.problem().empty())
-        fault(kReadingsFile, 0, e.fault());
+        fault(kReadingsFile, 0, e.Fault());
       else
-        fault(kReadingsFile, in.lineNumber(), in.problem());
+        fault(kReadingsFile, in.LineNumber(), in.problem());
       return;
     }
     std::map<std::tuple<int, std::size_t, std::size_t>, std::size_t> at;
@@ -289,7 +289,7 @@ class Checker {
       return wrong("the record of \"" + r.headword + "\" does not list the form \"" + w.word + "\"");
     const LexiconEntry* entry = table.EntryOf(*id);
     if (entry == nullptr) return wrong("the headword \"" + r.headword + "\" reaches no lexicon entry");
-    std::string heading(entry->heading());
+    std::string heading(entry->Heading());
     auto forms = FormsOfHeading(heading);
     if (!forms) return wrong("the engine does not read the heading \"" + heading + "\"");
     // The form without its enclitic is what the heading makes; the enclitic follows it.
@@ -537,7 +537,7 @@ class Checker {
         allowed[word] = reason;
       }
     std::vector<HeadingAt> headings;
-    for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.heading())});
+    for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
     QuantityComparison result = CompareQuantities(headings, ReadCollatinusLemmas(list), allowed);
     for (const QuantityDifference& d : result.differences) fault(kLexiconFile, d.line, d.message);
     report_.quantityNote = "collatinus: " + std::to_string(result.compared) + " headings compared (" +
@@ -557,15 +557,15 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   CheckReport report;
   Checker checker(folder, report);
   std::vector<Line> fables, index, lexiconLines, latin;
-  bool haveFables = checker.readFile(kFableTextFile, fables);
-  bool haveIndex = checker.readFile(kHeadwordIndexFile, index);
-  bool haveLexicon = checker.readFile(kLexiconFile, lexiconLines);
-  if (haveFables) checker.checkFables(fables, latin);
+  bool haveFables = checker.ReadFile(kFableTextFile, fables);
+  bool haveIndex = checker.ReadFile(kHeadwordIndexFile, index);
+  bool haveLexicon = checker.ReadFile(kLexiconFile, lexiconLines);
+  if (haveFables) checker.CheckFables(fables, latin);
   report.lexiconLines = lexiconLines.size();
-  for (const Line& line : lexiconLines) checker.checkMarks(kLexiconFile, line);
+  for (const Line& line : lexiconLines) checker.CheckMarks(kLexiconFile, line);
   lexiconLines.clear();
   if (!haveIndex) return report;
-  std::vector<IndexRecord> records = checker.checkIndex(index);
+  std::vector<IndexRecord> records = checker.CheckIndex(index);
   if (!haveLexicon || index.size() % 2 == 1) return report;
   index.clear();
   std::map<std::string, std::size_t> forms;
@@ -574,15 +574,15 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
     lexicon = ReadLexicon(DataFile{kLexiconFile, folder, folder.string()});
   } catch (const DataFileError& e) {
     // A file the readers refuse (a line too long) is a fault of the data like any other.
-    checker.fault(e.file(), 0, e.fault());
+    checker.Fault(e.file(), 0, e.Fault());
     return report;
   }
   HeadwordTable table(records, lexicon);
-  checker.checkResolution(records, lexicon, table);
-  forms = checker.checkCoverage(latin, table);
+  checker.CheckResolution(records, lexicon, table);
+  forms = checker.CheckCoverage(latin, table);
   if (haveFables) checker.checkReadings(latin, table);
-  if (useDictionary) checker.checkDictionary(forms, records);
-  if (useDictionary) checker.checkQuantities(lexicon);
+  if (useDictionary) checker.CheckDictionary(forms, records);
+  if (useDictionary) checker.CheckQuantities(lexicon);
   CheckInflections(folder, records, table, forms, report, useDictionary);
   return report;
 }

@@ -53,8 +53,8 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
   if (!std::filesystem::exists(folder / kInflectionAllowFile, ec)) return allowed;
   try {
     LineReader in(DataFile{kInflectionAllowFile, folder, folder.string()});
-    while (!in.atEnd()) {
-      std::string text(in.readLine());
+    while (!in.AtEnd()) {
+      std::string text(in.ReadLine());
       if (text.empty() || text.front() == '#') continue;
       std::istringstream words(text);
       std::string form, headword, reason;
@@ -69,18 +69,18 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
         reason = bar == std::string::npos ? "" : rest.substr(bar + 1);
         if (bar == std::string::npos || reason.find_first_not_of(" \t") == std::string::npos)
           report.faults.push_back(
-              {kInflectionAllowFile, in.lineNumber(), "\"" + text + "\" has no reason after \"|\""});
+              {kInflectionAllowFile, in.LineNumber(), "\"" + text + "\" has no reason after \"|\""});
         allowed.differences.push_back({form.substr(1), headword, analysis});
         continue;
       }
       std::getline(words, reason);
       if (reason.find_first_not_of(" \t") == std::string::npos)
         report.faults.push_back(
-            {kInflectionAllowFile, in.lineNumber(), "\"" + form + "\" is allowed without a reason"});
+            {kInflectionAllowFile, in.LineNumber(), "\"" + form + "\" is allowed without a reason"});
       allowed.links.insert({form, CleanedWord(headword)});
     }
   } catch (const DataFileError& e) {
-    report.faults.push_back({kInflectionAllowFile, 0, e.fault()});
+    report.faults.push_back({kInflectionAllowFile, 0, e.Fault()});
   }
   return allowed;
 }
@@ -211,7 +211,7 @@ struct IndexAgainstEngine {
     for (const std::string& f : forms) listed.insert({f, r.headword});
     const LexiconEntry* entry = table.EntryOf(table.HeadwordOfRecord(i));
     if (entry == nullptr) return;
-    std::string_view heading = entry->heading();
+    std::string_view heading = entry->Heading();
     auto made = FormsOfHeading(heading);
     bool fresh = seenHeadwords.insert(r.headword).second;
     if (!made) {
@@ -284,7 +284,7 @@ struct IndexAgainstEngine {
         // adjective (of which it is often the vocative too: longe, maxime).
         if (asAdverb && adverbsListed.count(word)) continue;
         const LexiconEntry* entry = table.EntryOf(headwordId.at(h));
-        if (entry != nullptr && allowed.links.count({word, FirstWord(entry->heading())})) continue;
+        if (entry != nullptr && allowed.links.count({word, FirstWord(entry->Heading())})) continue;
         report.faults.push_back({kHeadwordIndexFile, recordLine[h],
                                  "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
                                      ") is a form of \"" + h + "\", but is not listed under it"});

@@ -135,11 +135,11 @@ std::vector<std::string> Reading::analysisTexts() const {
 }
 
 bool ReadingsReader::Next(Reading& reading) {
-  if (in_.atEnd()) return false;
-  std::string_view line = in_.readLine();
+  if (in_.AtEnd()) return false;
+  std::string_view line = in_.ReadLine();
   auto fault = [&](const std::string& what) {
     problem_ = what;
-    in_.fail("has at line " + std::to_string(in_.lineNumber()) + " " + what);
+    in_.fail("has at line " + std::to_string(in_.LineNumber()) + " " + what);
   };
   std::vector<std::string_view> fields = Split(line, '\t');
   if (fields.size() < 5 || fields.size() > 6)
@@ -180,7 +180,7 @@ bool ReadingsReader::Next(Reading& reading) {
   reading.headword.assign(fields[3]);
   reading.enclitic = std::move(enclitic);
   reading.analyses = std::move(analyses);
-  reading.fileLine = in_.lineNumber();
+  reading.fileLine = in_.LineNumber();
   return true;
 }
 
@@ -190,7 +190,7 @@ BookReadings::BookReadings(const DataFile& file) : file_(file), fables_(FableCou
 }
 
 std::optional<BookReadings> BookReadings::Beside(const DataFolders& folders) {
-  DataFile fables = folders.locate(kFableTextFile);
+  DataFile fables = folders.Locate(kFableTextFile);
   DataFile readings{kReadingsFile, fables.folder, fables.folder.string()};
   std::error_code ec;
   if (!std::filesystem::exists(readings.path(), ec)) return std::nullopt;

@@ -51,7 +51,7 @@ class ReadingsReader {
   explicit ReadingsReader(const DataFile& file) : in_(file) {}
   bool Next(Reading& reading);
   // The line read last: the one at fault when Next throws.
-  std::size_t lineNumber() const { return in_.lineNumber(); }
+  std::size_t lineNumber() const { return in_.LineNumber(); }
   // What is wrong with that line, when Next threw for its format; else empty.
   const std::string& problem() const { return problem_; }
 

@@ -44,8 +44,8 @@ const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const 
 
 StudyBook::StudyBook(const DataFolders& folders)
     : readings_(BookReadings::Beside(folders)),
-      records_(ReadIndex(folders.locate(kHeadwordIndexFile))),
-      lexicon_(ReadLexicon(folders.locate(kLexiconFile))),
+      records_(ReadIndex(folders.Locate(kHeadwordIndexFile))),
+      lexicon_(ReadLexicon(folders.Locate(kLexiconFile))),
       table_(records_, lexicon_),
       counts_(table_.size(), 0),
       firstFable_(table_.size(), 0) {
@@ -60,7 +60,7 @@ StudyBook::StudyBook(const DataFolders& folders)
   }
 }
 
-BookLine StudyBook::scanLine(std::string text, int fable, std::size_t number) {
+BookLine StudyBook::ScanLine(std::string text, int fable, std::size_t number) {
   BookLine line{std::move(text), {}};
   for (TextWord& w : WordsOfLine(line.text)) {
     BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word), {}};
@@ -84,8 +84,8 @@ BookLine StudyBook::scanLine(std::string text, int fable, std::size_t number) {
 
 std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly) {
   std::vector<int> words;
-  std::vector<bool> listed(book.headwords().size());
-  const BookFable& fable = book.fable(number);
+  std::vector<bool> listed(book.Headwords().size());
+  const BookFable& fable = book.FableNumbered(number);
   auto take = [&](const BookLine& line) {
     for (const BookLine::Word& use : line.words)
       for (int id : use.meant) {

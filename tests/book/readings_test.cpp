@@ -23,7 +23,7 @@ TEST(ReadingsReader, ReadsEachLineAsAReading) {
                "2:0:1\t\"Etiamne\tetiamne\tetiam, adv.\t+ -ne\r\n"
                "31:4:12\tm\xEA"
                "cum\tm~ecum\teg~o, me~i, pron.\tabl. + cum\r\n");
-  BookReadings readings(folder.folders().locate(kReadingsFile));
+  BookReadings readings(folder.Folders().Locate(kReadingsFile));
   ASSERT_EQ(readings.OfFable(1).size(), 4u);
   const Reading& lupo = readings.OfFable(1)[1];
   EXPECT_EQ(lupo.fable, 1);
@@ -90,11 +90,11 @@ TEST(ReadingsReader, AMalformedLineIsAFaultNamingItsLine) {
     TestFolder folder;
     folder.Write(kReadingsFile, good + c.line + "\r\n" + good);
     try {
-      BookReadings readings(folder.folders().locate(kReadingsFile));
+      BookReadings readings(folder.Folders().Locate(kReadingsFile));
       ADD_FAILURE() << "read: " << c.line;
     } catch (const DataFileError& e) {
       EXPECT_EQ(e.file(), kReadingsFile);
-      EXPECT_NE(e.fault().find(c.fault), std::string::npos) << c.line << "\n" << e.fault();
+      EXPECT_NE(e.Fault().find(c.fault), std::string::npos) << c.line << "\n" << e.Fault();
     }
   }
 }
@@ -117,7 +117,7 @@ TEST(BookReadings, AreReadOnlyBesideTheFableText) {
   // A readings file that is no regular file is the data fault it is for any data file.
   std::filesystem::remove(installed.path() / kReadingsFile);
   std::filesystem::create_directory(installed.path() / kReadingsFile);
-  EXPECT_THROW(BookReadings::Beside(installed.folders()), DataFileError);
+  EXPECT_THROW(BookReadings::Beside(installed.Folders()), DataFileError);
 }
 
 TEST(BookReadings, OfTheBundledBookHoldEveryFable) {

@@ -19,7 +19,7 @@ TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
   StudyBook book(data);
   LexiconSearch search(data);
   std::set<std::string> seen;
-  for (const BookFable& fable : book.fables()) {
+  for (const BookFable& fable : book.Fables()) {
     std::vector<const BookLine*> lines{&fable.title};
     for (const BookLine& line : fable.lines) lines.push_back(&line);
     for (const BookLine* line : lines) {
@@ -28,8 +28,8 @@ TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
         CleanWord(word);
         if (word.empty() || !seen.insert(word).second) continue;
         std::string mine;
-        for (int id : book.headwords().HeadwordsOf(word)) {
-          const LexiconEntry* entry = book.headwords().EntryOf(id);
+        for (int id : book.Headwords().HeadwordsOf(word)) {
+          const LexiconEntry* entry = book.Headwords().EntryOf(id);
           mine += (entry ? Shown(entry->line) : "(none)") + "\r\n";
         }
         EXPECT_EQ(mine, reference::ListedText(search.FindWord(word))) << word;
@@ -78,7 +78,7 @@ TEST(LineWithLongVowels, WritesEachReadWordWithItsFormsMarksInTheTextsCase) {
 TEST(StudyBook, TakesTheHeadwordOfEachReadingOfTheBundledBookAsTheOneMeant) {
   StudyBook book(DataFolders({QUORVIX_DATA_DIR}));
   ASSERT_NE(book.readings(), nullptr);
-  for (const BookFable& fable : book.fables()) {
+  for (const BookFable& fable : book.Fables()) {
     std::vector<const BookLine*> lines{&fable.title};
     for (const BookLine& line : fable.lines) lines.push_back(&line);
     for (std::size_t place = 0; place < lines.size(); ++place)
@@ -87,7 +87,7 @@ TEST(StudyBook, TakesTheHeadwordOfEachReadingOfTheBundledBookAsTheOneMeant) {
         ASSERT_NE(word.reading, nullptr) << fable.number << ":" << place << ":" << w + 1;
         EXPECT_EQ(word.reading, book.readings()->At(fable.number, place, w + 1));
         ASSERT_EQ(word.meant.size(), 1u);
-        EXPECT_EQ(book.headwords().Headword(word.meant[0]), word.reading->headword);
+        EXPECT_EQ(book.Headwords().Headword(word.meant[0]), word.reading->headword);
       }
   }
 }

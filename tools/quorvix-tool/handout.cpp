@@ -74,7 +74,7 @@ Paper LocalePaper() {
 }
 
 std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, Paper paper) {
-  const BookFable& fable = book.fable(number);
+  const BookFable& fable = book.FableNumbered(number);
   std::string fableName = "Fabula " + std::to_string(number);
   // The Latin carries the long vowels its readings give it, as the notes do.
   std::string title = fable.title.text.empty() ? fableName : LineWithLongVowels(fable.title, marks);
@@ -113,7 +113,7 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, P
     html += "<section class=\"words\">";
     html += "\n<h2>New words</h2>\n<ul>\n";
     for (int id : words) {
-      const HeadwordTable& headwords = book.headwords();
+      const HeadwordTable& headwords = book.Headwords();
       ShownParts parts = PartsOf(headwords.EntryOf(id), headwords.Headword(id), marks);
       html += "<li><b lang=\"la\">" + EscapeHtml(parts.heading) + "</b>";
       if (!parts.gloss.empty()) html += " " + EscapeHtml(parts.gloss);
@@ -159,7 +159,7 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
   }
   if (!number) return usage("handout needs a fable number");
   if (file == "-") file.reset();
-  DataFolders folders = DataFolders::standard();
+  DataFolders folders = DataFolders::Standard();
   if (file) {
     if (std::optional<std::string> refused = RefusedOutputFile(*file, folders)) {
       std::cerr << "quorvix-tool: handout: " << *refused << '\n';

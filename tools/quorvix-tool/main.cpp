@@ -46,9 +46,9 @@ void PrintLines(const std::string& boxText) {
 // as a dictionary writes it (capio), it is then the headword's forms the user wants.
 void SayWhenAHeadword(const std::string& word) {
   std::vector<std::string> named;
-  quorvix::LexiconReader lexicon(quorvix::DataFolders::standard().locate(quorvix::kLexiconFile));
+  quorvix::LexiconReader lexicon(quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile));
   for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
-    std::string_view heading = entry.heading();
+    std::string_view heading = entry.Heading();
     std::string first = quorvix::Shown(heading.substr(0, heading.find(", ")));
     if (quorvix::CleanedWord(heading.substr(0, heading.find(", "))) == word &&
         std::find(named.begin(), named.end(), first) == named.end())
@@ -65,7 +65,7 @@ void SayWhenAHeadword(const std::string& word) {
 
 // With `analyses`, each line names what the word is under its entry, as the reader shows it.
 int Lookup(const std::vector<std::string>& words, bool analyses) {
-  quorvix::LexiconSearch search(quorvix::DataFolders::standard());
+  quorvix::LexiconSearch search(quorvix::DataFolders::Standard());
   bool allFound = true;
   for (const std::string& typed : words) {
     std::string word = quorvix::CleanedWord(typed);
@@ -89,7 +89,7 @@ int Fable(const std::string& number) {
   std::optional<int> n = quorvix::ParseFableNumber(number, &notANumber);
   if (notANumber) return Usage("not a fable number: " + number);
   if (!n) return Usage("there are fables 1 to 31, not " + number);
-  quorvix::FableText fables(quorvix::DataFolders::standard());
+  quorvix::FableText fables(quorvix::DataFolders::Standard());
   fables.SeekFable(*n - 1);
   std::string notes = fables.ReadNotesSection(*n);
   std::string latin = fables.ReadLatinSection(*n);

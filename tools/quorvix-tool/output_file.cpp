@@ -57,7 +57,7 @@ std::optional<std::string> RefusedOutputFile(const fs::path& file, const DataFol
     if (fs::is_directory(status)) return name + " is a folder, not a file to write";
     if (!fs::is_regular_file(status)) return name + " is not a regular file (a device, a FIFO or a socket)";
   }
-  for (const fs::path& folder : folders.folders()) {
+  for (const fs::path& folder : folders.Folders()) {
     for (const char* bookFile : kBookFiles) {
       // The same file by any name, or a new file where the reader would read one.
       if (fs::equivalent(target, folder / bookFile, ec) ||

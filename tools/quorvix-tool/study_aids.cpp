@@ -37,8 +37,8 @@ int VocabCommand(const std::vector<std::string>& args, std::ostream& out, const 
       return usage("vocab: unexpected " + arg);
   }
   if (!number) return usage("vocab needs a fable number");
-  StudyBook book(DataFolders::standard());
-  const HeadwordTable& headwords = book.headwords();
+  StudyBook book(DataFolders::Standard());
+  const HeadwordTable& headwords = book.Headwords();
   for (int id : FableVocabulary(book, *number, newOnly)) {
     int first = book.FirstFable(id);
     const LexiconEntry* entry = headwords.EntryOf(id);
@@ -60,8 +60,8 @@ int VocabCommand(const std::vector<std::string>& args, std::ostream& out, const 
 int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
   if (args.size() != 1) return usage("where needs one word");
   std::string word = CleanedWord(args[0]);
-  StudyBook book(DataFolders::standard());
-  const HeadwordTable& headwords = book.headwords();
+  StudyBook book(DataFolders::Standard());
+  const HeadwordTable& headwords = book.Headwords();
   // A word of no letters is looked up nowhere, as in the reader.
   std::vector<int> wanted;
   if (!word.empty()) wanted = headwords.HeadwordsOf(word);
@@ -92,7 +92,7 @@ int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const 
     found = true;
   };
   if (!wanted.empty()) {
-    for (const BookFable& fable : book.fables()) {
+    for (const BookFable& fable : book.Fables()) {
       show(fable, fable.title, "title");
       for (std::size_t i = 0; i < fable.lines.size(); ++i) show(fable, fable.lines[i], "line " + std::to_string(i + 1));
     }
@@ -115,10 +115,10 @@ int ReadingsCommand(const std::vector<std::string>& args, std::ostream& out, con
       return usage("readings: unexpected " + arg);
   }
   if (!number) return usage("readings needs a fable number");
-  DataFolders folders = DataFolders::standard();
+  DataFolders folders = DataFolders::Standard();
   std::optional<BookReadings> readings = BookReadings::Beside(folders);
   if (!readings) {
-    std::cerr << "quorvix-tool: readings: the book of " << folders.locate(kFableTextFile).folder.string()
+    std::cerr << "quorvix-tool: readings: the book of " << folders.Locate(kFableTextFile).folder.string()
               << " has no readings: there is no " << kReadingsFile << " beside its " << kFableTextFile << '\n';
     return 2;
   }
