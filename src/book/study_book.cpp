@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "inflection/word_forms.h"
+
 namespace quorvix {
 namespace {
 
@@ -11,9 +13,8 @@ const std::vector<int> kNoHeadwords;
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
     : lexicon_(lexicon) {
-  std::unordered_map<std::string_view, int> ids;
   for (const IndexRecord& r : records) {
-    auto [named, added] = ids.try_emplace(r.headword, static_cast<int>(headwords_.size()));
+    auto [named, added] = ids_.try_emplace(r.headword, static_cast<int>(headwords_.size()));
     if (added) headwords_.push_back(r.headword);
     int id = named->second;
     recordHeadword_.push_back(id);
@@ -30,13 +31,20 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   for (const auto& line : finder.Found()) entry_.push_back(line ? static_cast<std::ptrdiff_t>(*line - 1) : -1);
 }
 
+std::optional<int> HeadwordTable::IdOf(std::string_view headword) const {
+  auto found = ids_.find(headword);
+  if (found == ids_.end()) return std::nullopt;
+  return found->second;
+}
+
 const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const {
   auto found = formHeadwords_.find(form);
   return found == formHeadwords_.end() ? kNoHeadwords : found->second;
 }
 
 StudyBook::StudyBook(const DataFolders& folders)
-    : records_(ReadIndex(folders.Locate(kHeadwordIndexFile))),
+    : readings_(BookReadings::Beside(folders)),
+      records_(ReadIndex(folders.Locate(kHeadwordIndexFile))),
       lexicon_(ReadLexicon(folders.Locate(kLexiconFile))),
       table_(records_, lexicon_),
       counts_(table_.Size(), 0),
@@ -45,17 +53,29 @@ StudyBook::StudyBook(const DataFolders& folders)
     BookFable fable;
     fable.number = f.number;
     fable.notes = std::move(f.notes);
-    fable.title = ScanLine(std::move(f.title), f.number);
-    for (std::string& line : f.lines) fable.lines.push_back(ScanLine(std::move(line), f.number));
+    fable.title = ScanLine(std::move(f.title), f.number, 0);
+    for (std::string& line : f.lines)
+      fable.lines.push_back(ScanLine(std::move(line), f.number, fable.lines.size() + 1));
     fables_.push_back(std::move(fable));
   }
 }
 
-BookLine StudyBook::ScanLine(std::string text, int fable) {
+BookLine StudyBook::ScanLine(std::string text, int fable, std::size_t number) {
   BookLine line{std::move(text), {}};
   for (TextWord& w : WordsOfLine(line.text)) {
-    BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word)};
-    for (int id : word.headwords)
+    BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word), {}};
+    // A reading that is not this word's, or names no headword of the index, is a fault the
+    // check reports; the word is then taken for every headword it reaches.
+    const Reading* reading = readings_ ? readings_->At(fable, number, line.words.size() + 1) : nullptr;
+    std::optional<int> meant;
+    if (reading != nullptr && PlainSpelling(reading->form) == w.word) meant = table_.IdOf(reading->headword);
+    if (meant) {
+      word.reading = reading;
+      word.meant = {*meant};
+    } else {
+      word.meant = word.headwords;
+    }
+    for (int id : word.meant)
       if (counts_[id]++ == 0) firstFable_[id] = fable;
     line.words.push_back(std::move(word));
   }
@@ -68,7 +88,7 @@ std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly
   const BookFable& fable = book.FableNumbered(number);
   auto take = [&](const BookLine& line) {
     for (const BookLine::Word& use : line.words)
-      for (int id : use.headwords) {
+      for (int id : use.meant) {
         if (listed[id] || (newOnly && book.FirstFable(id) != number)) continue;
         listed[id] = true;
         words.push_back(id);
@@ -77,6 +97,44 @@ std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly
   take(fable.title);
   for (const BookLine& line : fable.lines) take(line);
   return words;
+}
+
+std::string LineWithLongVowels(const BookLine& line, VowelMarks marks) {
+  // The vowels a, e, i, o, u long, small and capital.
+  static constexpr std::string_view kCircumflex[2][5] = {{"\u00E2", "\u00EA", "\u00EE", "\u00F4", "\u00FB"},
+                                                         {"\u00C2", "\u00CA", "\u00CE", "\u00D4", "\u00DB"}};
+  static constexpr std::string_view kMacron[2][5] = {{"\u0101", "\u0113", "\u012B", "\u014D", "\u016B"},
+                                                     {"\u0100", "\u0112", "\u012A", "\u014C", "\u016A"}};
+  const auto& table = marks == VowelMarks::Macron ? kMacron : kCircumflex;
+  std::string out;
+  std::size_t from = 0;
+  for (const BookLine::Word& word : line.words) {
+    if (word.reading == nullptr) continue;
+    out.append(line.text, from, word.begin - from);
+    // The form holds the word's letters in order, a "~" before each long vowel; what else
+    // stands between them in the text (no letter a-z) is kept.
+    const std::string& form = word.reading->form;
+    std::size_t f = 0;
+    for (std::size_t i = word.begin; i < word.end; ++i) {
+      char c = line.text[i];
+      bool capital = c >= 'A' && c <= 'Z';
+      if (!capital && !(c >= 'a' && c <= 'z')) {
+        out += c;
+        continue;
+      }
+      bool isLong = f < form.size() && form[f] == '~';
+      if (isLong) ++f;
+      ++f;
+      std::size_t vowel = std::string_view("aeiou").find(capital ? static_cast<char>(c + 32) : c);
+      if (isLong && vowel != std::string_view::npos)
+        out += table[capital ? 1 : 0][vowel];
+      else
+        out += c;
+    }
+    from = word.end;
+  }
+  out.append(line.text, from);
+  return out;
 }
 
 }  // namespace quorvix

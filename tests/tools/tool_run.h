@@ -15,10 +15,12 @@ struct ToolRun {
   std::string err;
 };
 
-// Runs quorvix-tool with `args` (shell words) in `folder`, as a user would.
-inline ToolRun RunTool(const TestFolder& folder, const std::string& args) {
+// Runs quorvix-tool with `args` (shell words) in `folder`, as a user would; `environment`
+// (shell assignments, "LC_ALL=C") is set for it alone.
+inline ToolRun RunTool(const TestFolder& folder, const std::string& args, const std::string& environment = "") {
   std::string errFile = (folder.Path() / ".." / (folder.Path().filename().string() + ".err")).string();
-  std::string command = "cd '" + folder.Path().string() + "' && '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
+  std::string command = "cd '" + folder.Path().string() + "' && " + (environment.empty() ? "" : "env " + environment) +
+                        " '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
   ToolRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 4096> buffer;
