@@ -28,6 +28,8 @@ class LexiconSearch {
   LookupResult FindWord(std::string_view word, std::size_t maxEntries = std::numeric_limits<std::size_t>::max(),
                         std::optional<std::string_view> alsoGather = std::nullopt) const;
 
+  const DataFolders& folders() const { return folders_; }
+
  private:
   DataFolders folders_;
 };
