@@ -12,6 +12,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/data/quorvix.txt
   ${PROJECT_SOURCE_DIR}/data/quohdwds.dat
   ${PROJECT_SOURCE_DIR}/data/quorvlex.txt
+  ${PROJECT_SOURCE_DIR}/data/quorread.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvix)
 
 install(FILES ${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.desktop

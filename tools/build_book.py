@@ -5,9 +5,12 @@ data/source/fables/NN.txt   one fable block each (notes, "#", Latin, "*"), UTF-8
 data/source/vocab/NN.tsv    heading TAB meaning TAB forms, the words of fable NN
 data/source/headings.tsv    variant heading TAB the heading to use instead
 data/source/lemma-counts.tsv  heading TAB corpus count of its word (tools/lemma_counts.py)
+data/source/readings/NN.tsv  LINE:WORD TAB TEXT TAB FORM TAB HEADWORD TAB ANALYSIS [TAB ANALYSIS],
+                            the reading of each word of fable NN in text order
 
-Writes data/quorvix.txt, data/quorvlex.txt and data/quohdwds.dat in code page 1252
-with CR LF line ends. The index headword of an entry is its whole heading, so the
+Writes data/quorvix.txt, data/quorvlex.txt, data/quohdwds.dat and data/quorread.txt in
+code page 1252 with CR LF line ends; each reading line of quorread.txt begins with its
+fable's number, "7:1:3". The index headword of an entry is its whole heading, so the
 first lexicon line that begins with it is its own. The lexicon is alphabetical; the
 index lists the commoner word first, so that a form of two headwords shows the entry a
 reader most likely means at the top.
@@ -48,6 +51,19 @@ def read_counts():
     return counts
 
 
+def read_readings():
+    lines = []
+    for tsv in sorted((SOURCE / "readings").glob("*.tsv")):
+        fable = int(tsv.stem)
+        for number, line in enumerate(tsv.read_text(encoding="utf-8").splitlines(), 1):
+            if not line.strip():
+                continue
+            if not 5 <= len(line.split("\t")) <= 6:
+                sys.exit(f"{tsv}:{number}: not five or six fields separated by tabs")
+            lines.append(f"{fable}:{line}")
+    return lines
+
+
 def main(out_dir):
     aliases = read_aliases()
     fables = sorted((SOURCE / "fables").glob("*.txt"))
@@ -77,9 +93,11 @@ def main(out_dir):
     for h in sorted(headings, key=lambda h: (-counts.get(h, 0), sort_key(h))):
         index += [h, "/" + "/".join(sorted(forms[h])) + "/"]
     fable_lines = [line for block in blocks for line in block]
+    readings = read_readings()
 
     out = pathlib.Path(out_dir)
-    for name, lines in (("quorvix.txt", fable_lines), ("quorvlex.txt", lexicon), ("quohdwds.dat", index)):
+    for name, lines in (("quorvix.txt", fable_lines), ("quorvlex.txt", lexicon), ("quohdwds.dat", index),
+                        ("quorread.txt", readings)):
         (out / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
     print(f"{len(blocks)} fables, {len(headings)} headwords, "
           f"{sum(len(f) for f in forms.values())} forms listed")

@@ -38,9 +38,9 @@ inline constexpr const char* kFableTextFile = "quorvix.txt";
 inline constexpr const char* kHeadwordIndexFile = "quohdwds.dat";
 inline constexpr const char* kLexiconFile = "quorvlex.txt";
 
-// Every file a book folder may hold: the three data files and the check's allow-lists.
-// Nothing the tool writes may take the place of one of them.
-inline constexpr const char* kBookFiles[] = {kFableTextFile, kHeadwordIndexFile, kLexiconFile, "whitakers-allow.txt",
-                                             "inflection-allow.txt"};
+// Every file a book folder may hold: the data files, the readings of the fables' words and
+// the check's allow-lists. Nothing the tool writes may take the place of one of them.
+inline constexpr const char* kBookFiles[] = {kFableTextFile,        kHeadwordIndexFile,     kLexiconFile,
+                                             "whitakers-allow.txt", "inflection-allow.txt", "quorread.txt"};
 
 }  // namespace quorvix

@@ -13,7 +13,7 @@ import unittest
 import desktop
 
 APP_ID = "org.example.quorvix"
-BOOK = ["quorvix.txt", "quohdwds.dat", "quorvlex.txt"]
+BOOK = ["quorvix.txt", "quohdwds.dat", "quorvlex.txt", "quorread.txt"]
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
@@ -112,7 +112,7 @@ class InstalledProgramTest(desktop.DesktopTest):
         os.makedirs(self.folder, exist_ok=True)
         desktop.write_fixture(self.folder)
         for name in BOOK:
-            if name not in keep:
+            if name not in keep and os.path.exists(os.path.join(self.folder, name)):
                 os.remove(os.path.join(self.folder, name))
         program = desktop.Program(self.desktop, self.binary, self.folder)
         self.addCleanup(program.stop)

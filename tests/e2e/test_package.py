@@ -22,6 +22,7 @@ PACKAGED = [
     "./usr/share/quorvix/quorvix.txt",
     "./usr/share/quorvix/quohdwds.dat",
     "./usr/share/quorvix/quorvlex.txt",
+    "./usr/share/quorvix/quorread.txt",
     "./usr/share/applications/org.example.quorvix.desktop",
     "./usr/share/metainfo/org.example.quorvix.metainfo.xml",
     "./usr/share/icons/hicolor/48x48/apps/org.example.quorvix.png",

@@ -9,6 +9,7 @@
 
 #include "book/data_check.h"
 #include "book/inflection_check.h"
+#include "book/readings.h"
 #include "book/signal_guard.h"
 
 namespace quorvix {
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 static_assert(std::string_view(kBookFiles[3]) == kAllowListFile);
 static_assert(std::string_view(kBookFiles[4]) == kInflectionAllowFile);
+static_assert(std::string_view(kBookFiles[5]) == kReadingsFile);
 
 // The path the links of `file` lead to, followed one by one; the last need not exist.
 fs::path FollowLinks(fs::path file) {

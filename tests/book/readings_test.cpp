@@ -1,0 +1,136 @@
+// The readings file: its lines read as values, its faults named by line, and the rule
+// that a book's readings are the ones beside its fable text.
+#include "book/readings.h"
+
+#include <gtest/gtest.h>
+
+#include "reading/data_file_error.h"
+#include "test_folder.h"
+
+namespace quorvix {
+namespace {
+
+using testing::TestFolder;
+
+TEST(ReadingsReader, ReadsEachLineAsAReading) {
+  TestFolder folder;
+  // Code page 1252 and LF line ends, as any data file may have them.
+  folder.Write(kReadingsFile,
+               "1:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\r\n"
+               "1:1:2\tLupo,\tlup~o\tlupus, lup~i, m.\tdat. sg.\tabl. sg.\n"
+               "1:1:3\tagnumque\tagnumque\tagnus, agn~i, m.\tacc. sg. + -que\r\n"
+               "1:2:1\tet\tet\tet, conj.\t-\r\n"
+               "2:0:1\t\"Etiamne\tetiamne\tetiam, adv.\t+ -ne\r\n"
+               "31:4:12\tm\xEA"
+               "cum\tm~ecum\teg~o, me~i, pron.\tabl. + cum\r\n");
+  BookReadings readings(folder.folders().locate(kReadingsFile));
+  ASSERT_EQ(readings.OfFable(1).size(), 4u);
+  const Reading& lupo = readings.OfFable(1)[1];
+  EXPECT_EQ(lupo.fable, 1);
+  EXPECT_EQ(lupo.line, 1u);
+  EXPECT_EQ(lupo.word, 2u);
+  EXPECT_EQ(lupo.text, "Lupo,");
+  EXPECT_EQ(lupo.form, "lup~o");
+  EXPECT_EQ(lupo.headword, "lupus, lup~i, m.");
+  EXPECT_EQ(lupo.fileLine, 2u);
+  ASSERT_EQ(lupo.analyses.size(), 2u);
+  EXPECT_EQ(lupo.analyses[0], (Analysis{.grammaticalCase = Case::Dative, .number = Number::Singular}));
+  EXPECT_EQ(lupo.analyses[1], (Analysis{.grammaticalCase = Case::Ablative, .number = Number::Singular}));
+
+  const Reading* que = readings.At(1, 1, 3);
+  ASSERT_NE(que, nullptr);
+  EXPECT_EQ(que->enclitic, "que");
+  EXPECT_EQ(que->analysisTexts(), std::vector<std::string>{"acc. sg. + -que"});
+  EXPECT_TRUE(readings.At(1, 2, 1)->analyses.at(0).Empty());
+  EXPECT_EQ(readings.At(1, 2, 1)->analysisTexts(), std::vector<std::string>{"-"});
+  EXPECT_EQ(readings.At(2, 0, 1)->analysisTexts(), std::vector<std::string>{"+ -ne"});
+  EXPECT_EQ(readings.At(31, 4, 12)->text, "m\u00EAcum");
+  EXPECT_TRUE(readings.At(31, 4, 12)->analyses.at(0).withCum);
+  for (auto [fable, line, word] : {std::tuple{1, 1, 1}, {1, 0, 2}, {3, 0, 1}, {0, 0, 1}, {32, 0, 1}})
+    EXPECT_EQ(readings.At(fable, line, word), nullptr) << fable << ":" << line << ":" << word;
+  EXPECT_TRUE(readings.OfFable(3).empty());
+}
+
+TEST(ReadingsReader, AMalformedLineIsAFaultNamingItsLine) {
+  const std::string good = "1:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\r\n";
+  struct Case {
+    const char* line;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"1:0:2\tet\tet\tet, conj.", "has at line 2 no reading: a reading is PLACE"},
+      {"1:0:2\tet\tet\tet, conj.\t-\t-\t-", "has at line 2 no reading"},
+      {"1:0\tet\tet\tet, conj.\t-", "has at line 2 no place FABLE:LINE:WORD"},
+      {"32:0:1\tet\tet\tet, conj.\t-", "has at line 2 no place"},
+      {"0:0:1\tet\tet\tet, conj.\t-", "has at line 2 no place"},
+      {"1:0:0\tet\tet\tet, conj.\t-", "has at line 2 no place"},
+      {"1:x:2\tet\tet\tet, conj.\t-", "has at line 2 no place"},
+      {"1:0:99999999999999999999\tet\tet\tet, conj.\t-", "has at line 2 no place"},
+      // Text order: the place of each reading comes after the one before.
+      {"1:0:1\tet\tet\tet, conj.\t-", "has at line 2 the place 1:0:1, which does not come after"},
+      {"\t\t\t\t", "has at line 2 no place"},
+      {"1:0:2\t\tet\tet, conj.\t-", "has at line 2 no text"},
+      {"1:0:2\tet et\tet\tet, conj.\t-", "has at line 2 no text"},
+      {"1:0:2\tEt\tEt\tet, conj.\t-", "has at line 2 no form"},
+      {"1:0:2\tet\te~t\tet, conj.\t-", "has at line 2 no form"},
+      {"1:0:2\tet\tet~\tet, conj.\t-", "has at line 2 no form"},
+      {"1:0:2\tet\t\xEAt\tet, conj.\t-", "has at line 2 no form"},
+      {"1:0:2\tet\tet\t\t-", "has at line 2 no headword"},
+      {"1:0:2\tet\tet\tet, conj.\t", "has at line 2 an analysis the lexicon box never writes"},
+      {"1:0:2\tlupi\tlup~i\tlupus, lup~i, m.\tsg. gen.", "an analysis the lexicon box never writes: \"sg. gen.\""},
+      {"1:0:2\tlupi\tlup~i\tlupus, lup~i, m.\tgen.  sg.", "an analysis the lexicon box never writes"},
+      {"1:0:2\tlupi\tlup~i\tlupus, lup~i, m.\tgen. gen. sg.", "an analysis the lexicon box never writes"},
+      {"1:0:2\tlupi\tlup~i\tlupus, lup~i, m.\tgenitive", "an analysis the lexicon box never writes"},
+      {"1:0:2\tet\tet\tet, conj.\t- + -que", "an analysis the lexicon box never writes"},
+      {"1:0:2\tet\tet\tet, conj.\t+ -cum", "an analysis the lexicon box never writes"},
+      {"1:0:2\tlupique\tlup~ique\tlupus, lup~i, m.\tgen. sg. + -que\tnom. pl.",
+       "two analyses with different enclitics"},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder;
+    folder.Write(kReadingsFile, good + c.line + "\r\n" + good);
+    try {
+      BookReadings readings(folder.folders().locate(kReadingsFile));
+      ADD_FAILURE() << "read: " << c.line;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.file(), kReadingsFile);
+      EXPECT_NE(e.fault().find(c.fault), std::string::npos) << c.line << "\n" << e.fault();
+    }
+  }
+}
+
+TEST(BookReadings, AreReadOnlyBesideTheFableText) {
+  TestFolder own, installed;
+  const std::string readings = "1:0:1\tFabula\tfabula\tf~abula, f~abulae, f.\tnom. sg.\r\n";
+  installed.Write(kFableTextFile, testing::FableFile(31));
+  installed.Write(kReadingsFile, readings);
+  // A user's own fables take no readings from the installed book.
+  own.Write(kFableTextFile, testing::FableFile(31));
+  EXPECT_FALSE(BookReadings::Beside(DataFolders({own.path(), installed.path()})));
+  // With no fable text of its own, the folder gives the installed book, readings and all.
+  std::filesystem::remove(own.path() / kFableTextFile);
+  own.Write(kReadingsFile, "not read\r\n");
+  auto found = BookReadings::Beside(DataFolders({own.path(), installed.path()}));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->file().folder, installed.path());
+  EXPECT_EQ(found->At(1, 0, 1)->form, "fabula");
+  // A readings file that is no regular file is the data fault it is for any data file.
+  std::filesystem::remove(installed.path() / kReadingsFile);
+  std::filesystem::create_directory(installed.path() / kReadingsFile);
+  EXPECT_THROW(BookReadings::Beside(installed.folders()), DataFileError);
+}
+
+TEST(BookReadings, OfTheBundledBookHoldEveryFable) {
+  auto readings = BookReadings::Beside(DataFolders({QUORVIX_DATA_DIR}));
+  ASSERT_TRUE(readings);
+  for (int fable = 1; fable <= 31; ++fable) EXPECT_FALSE(readings->OfFable(fable).empty()) << fable;
+  const Reading* lupo = readings->At(7, 1, 1);
+  ASSERT_NE(lupo, nullptr);
+  EXPECT_EQ(lupo->text, "Lupo,");
+  EXPECT_EQ(lupo->form, "lup~o");
+  EXPECT_EQ(lupo->headword, "lupus, lup~i, m.");
+  EXPECT_EQ(lupo->analysisTexts(), std::vector<std::string>{"dat. sg."});
+}
+
+}  // namespace
+}  // namespace quorvix
