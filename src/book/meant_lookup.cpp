@@ -8,8 +8,8 @@
 
 namespace quorvix {
 
-LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word,
-                          const std::optional<TextPlace>& place, std::size_t maxEntries) {
+LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word, const std::optional<TextPlace>& place,
+                          std::size_t maxEntries) {
   std::optional<Reading> meant;
   if (place) {
     if (std::optional<BookReadings> readings = BookReadings::Beside(search.folders())) {

@@ -24,7 +24,7 @@ struct TextPlace {
 // book beside the fable text the search's folders find has readings, and the reading there is one of this word whose
 // record the index lists it under, that record's entry leads, marked as meant, with the
 // meant analysis alone, and is not listed again. Otherwise the lookup is the plain one.
-LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word,
-                          const std::optional<TextPlace>& place, std::size_t maxEntries);
+LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word, const std::optional<TextPlace>& place,
+                          std::size_t maxEntries);
 
 }  // namespace quorvix

@@ -90,30 +90,28 @@ int LookupAt(const std::string& where) {
   if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable 1-31, the title line 0): " + where);
   quorvix::DataFolders folders = quorvix::DataFolders::standard();
   if (!quorvix::BookReadings::Beside(folders)) {
-    std::cerr << "quorvix-tool: lookup --at: the book has no readings (no " << quorvix::kReadingsFile
-              << " beside its " << quorvix::kFableTextFile << ")\n";
+    std::cerr << "quorvix-tool: lookup --at: the book has no readings (no " << quorvix::kReadingsFile << " beside its "
+              << quorvix::kFableTextFile << ")\n";
     return 2;
   }
   quorvix::FableText fables(folders);
   fables.SeekFable(place->fable - 1);
   fables.ReadNotesSection(place->fable);
   std::string latin = fables.ReadLatinSection(place->fable);
-  std::string_view line;
-  std::size_t from = 0;
-  for (std::size_t n = 0;; ++n) {
-    if (from >= latin.size()) break;
+  std::optional<std::string_view> line;
+  for (std::size_t n = 0, from = 0; from < latin.size() && !line; ++n) {
     std::size_t end = latin.find("\r\n", from);
     if (end == std::string::npos) end = latin.size();
-    if (n == place->line) {
-      line = std::string_view(latin).substr(from, end - from);
-      break;
-    }
+    if (n == place->line) line = std::string_view(latin).substr(from, end - from);
     from = end + 2;
   }
-  std::vector<quorvix::TextWord> words = quorvix::WordsOfLine(line);
+  std::vector<quorvix::TextWord> words = line ? quorvix::WordsOfLine(*line) : std::vector<quorvix::TextWord>{};
   if (place->word < 1 || place->word > words.size()) {
-    std::cerr << "quorvix-tool: lookup --at: fable " << place->fable << " has no word " << place->word << " in line "
-              << place->line << '\n';
+    std::cerr << "quorvix-tool: lookup --at: fable " << place->fable;
+    if (line)
+      std::cerr << ", line " << place->line << " has no word " << place->word << '\n';
+    else
+      std::cerr << " has no line " << place->line << '\n';
     return 2;
   }
   quorvix::LexiconSearch search(folders);
