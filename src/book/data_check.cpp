@@ -6,14 +6,17 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include "book/book_files.h"
 #include "book/collatinus.h"
 #include "book/inflection_check.h"
+#include "book/readings.h"
 #include "book/study_book.h"
 #include "book/text_words.h"
 #include "book/whitakers.h"
+#include "inflection/word_forms.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
@@ -27,6 +30,9 @@ using Encoding = LineReader::Encoding;
 struct Line {
   std::size_t number;
   std::string text;
+  // A line of the Latin text: its fable, and its place there as `where` counts (title 0).
+  int fable = 0;
+  std::size_t place = 0;
 };
 
 // "/form/form/": forms of a-z, each enclosed in "/". Checked by hand in one pass: a
@@ -117,6 +123,7 @@ class Checker {
   void checkFables(const std::vector<Line>& lines, std::vector<Line>& latin) {
     enum { Notes, Latin } section = Notes;
     int blocks = 0;
+    std::size_t place = 0;
     for (const Line& line : lines) {
       char first = line.text.empty() ? '\0' : line.text.front();
       if (section == Notes) {
@@ -125,6 +132,7 @@ class Checker {
                 "a line beginning with \"*\" in the notes: going to a fable counts it as the end of one");
         } else if (first == EndOfNotesMark) {
           section = Latin;
+          place = 0;
         } else {
           checkMarks(kFableTextFile, line);
         }
@@ -135,6 +143,8 @@ class Checker {
         if (line.text.find('~') != std::string::npos)
           fault(kFableTextFile, line.number, "\"~\" in the Latin text, where it is shown as it stands");
         latin.push_back(line);
+        latin.back().fable = blocks + 1;
+        latin.back().place = place++;
       }
     }
     report_.fables = blocks;
@@ -211,6 +221,104 @@ class Checker {
       }
     }
     return firstLine;
+  }
+
+  // The readings beside the fable text: every word has one, of the word as it stands;
+  // its headword's record lists the form; and the engine makes that form, marks and all,
+  // with each of its analyses from the heading of the headword's entry.
+  void checkReadings(const std::vector<Line>& latin, const HeadwordTable& table) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder_ / kReadingsFile, ec)) return;
+    std::vector<Line> lines;
+    if (!readFile(kReadingsFile, lines)) return;
+    std::vector<Reading> readings;
+    ReadingsReader in(DataFile{kReadingsFile, folder_, folder_.string()});
+    try {
+      for (Reading r; in.Next(r);) readings.push_back(std::move(r));
+    } catch (const DataFileError& e) {
+      if (in.problem().empty())
+        fault(kReadingsFile, 0, e.fault());
+      else
+        fault(kReadingsFile, in.lineNumber(), in.problem());
+      return;
+    }
+    std::map<std::tuple<int, std::size_t, std::size_t>, std::size_t> at;
+    for (std::size_t i = 0; i < readings.size(); ++i) at[{readings[i].fable, readings[i].line, readings[i].word}] = i;
+    std::vector<bool> used(readings.size());
+    std::size_t words = 0, proven = 0;
+    for (const Line& line : latin) {
+      std::vector<TextWord> inLine = WordsOfLine(line.text);
+      for (std::size_t k = 0; k < inLine.size(); ++k) {
+        const TextWord& w = inLine[k];
+        std::string piece = line.text.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin);
+        std::string place = "word " + std::to_string(k + 1) + " of fable " + std::to_string(line.fable) + ", " +
+                            (line.place == 0 ? std::string("title") : "line " + std::to_string(line.place));
+        ++words;
+        auto found = at.find({line.fable, line.place, k + 1});
+        if (found == at.end()) {
+          fault(kFableTextFile, line.number, place + ", \"" + piece + "\", has no reading in " + kReadingsFile);
+          continue;
+        }
+        used[found->second] = true;
+        if (proveReading(readings[found->second], w, piece, place, table)) ++proven;
+      }
+    }
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+      const Reading& r = readings[i];
+      if (!used[i])
+        fault(kReadingsFile, r.fileLine,
+              "fable " + std::to_string(r.fable) + " has no word " + std::to_string(r.word) + " on " +
+                  (r.line == 0 ? std::string("its title") : "line " + std::to_string(r.line)));
+    }
+    report_.readingsNote = "readings: " + std::to_string(proven) + " of " + std::to_string(words) + " words";
+  }
+
+  bool proveReading(const Reading& r, const TextWord& w, const std::string& piece, const std::string& place,
+                    const HeadwordTable& table) {
+    auto wrong = [&](const std::string& what) {
+      fault(kReadingsFile, r.fileLine, what);
+      return false;
+    };
+    if (r.text != piece) return wrong("the reading is of \"" + r.text + "\", but " + place + " is \"" + piece + "\"");
+    if (PlainSpelling(r.form) != w.word)
+      return wrong("the form \"" + r.form + "\" is not the word \"" + w.word + "\" of the text");
+    std::optional<int> id = table.IdOf(r.headword);
+    if (!id) return wrong("no record of the index has the headword \"" + r.headword + "\"");
+    const std::vector<int>& listing = table.HeadwordsOf(w.word);
+    if (std::find(listing.begin(), listing.end(), *id) == listing.end())
+      return wrong("the record of \"" + r.headword + "\" does not list the form \"" + w.word + "\"");
+    const LexiconEntry* entry = table.EntryOf(*id);
+    if (entry == nullptr) return wrong("the headword \"" + r.headword + "\" reaches no lexicon entry");
+    std::string heading(entry->heading());
+    auto forms = FormsOfHeading(heading);
+    if (!forms) return wrong("the engine does not read the heading \"" + heading + "\"");
+    // The form without its enclitic is what the heading makes; the enclitic follows it.
+    if (!w.word.ends_with(r.enclitic) || w.word.size() == r.enclitic.size())
+      return wrong("the word \"" + w.word + "\" does not end in the enclitic -" + r.enclitic);
+    std::string_view stem = std::string_view(w.word).substr(0, w.word.size() - r.enclitic.size());
+    std::vector<std::string> texts = r.analysisTexts();
+    for (std::size_t a = 0; a < r.analyses.size(); ++a) {
+      // The spellings the heading makes of the form with this analysis, in small letters as
+      // a reading writes a proper name too.
+      std::vector<std::string> markings;
+      for (const WordForm& f : *forms) {
+        if (f.analysis != r.analyses[a] || PlainSpelling(f.marked) != stem) continue;
+        std::string marked = f.marked + r.enclitic;
+        std::transform(marked.begin(), marked.end(), marked.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+        if (std::find(markings.begin(), markings.end(), marked) == markings.end()) markings.push_back(marked);
+      }
+      if (markings.empty())
+        return wrong("the engine makes no \"" + w.word + "\"" + (texts[a] == "-" ? "" : " that is " + texts[a]) +
+                     " from \"" + heading + "\"");
+      if (std::find(markings.begin(), markings.end(), r.form) == markings.end()) {
+        std::string given;
+        for (const std::string& m : markings) given += (given.empty() ? "\"" : " or \"") + m + "\"";
+        return wrong("the marks differ: the reading has \"" + r.form + "\", the engine makes " + given + " as " +
+                     texts[a] + " from \"" + heading + "\"");
+      }
+    }
+    return true;
   }
 
   std::map<std::string, std::string> readAllowList() {
@@ -472,6 +580,7 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   HeadwordTable table(records, lexicon);
   checker.checkResolution(records, lexicon, table);
   forms = checker.checkCoverage(latin, table);
+  checker.checkReadings(latin, table);
   if (useDictionary) checker.checkDictionary(forms, records);
   if (useDictionary) checker.checkQuantities(lexicon);
   CheckInflections(folder, records, table, forms, report, useDictionary);

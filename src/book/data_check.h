@@ -24,6 +24,7 @@ struct CheckReport {
   std::string dictionaryNote;  // what became of the whitakers-words part
   std::string inflectionNote;  // what the inflection engine made of the index
   std::string quantityNote;    // what became of the comparison with collatinus's lemma list
+  std::string readingsNote;    // how many words the readings beside the fable text prove; empty without them
 };
 
 // Checks the three data files of `folder` with the reader's own reading and search
@@ -32,7 +33,8 @@ struct CheckReport {
 // installed and `useDictionary`) that each form is a Latin word listed under a headword
 // the parser agrees with, save the forms of the allow-list beside the data; and (when
 // collatinus is installed and `useDictionary`) that the long vowels of each heading
-// agree with collatinus's lemma list, save the words of collatinus-allow.txt.
+// agree with collatinus's lemma list, save the words of collatinus-allow.txt; and when the
+// folder holds readings, that each word of the Latin has one the index and the engine prove.
 CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary = true);
 
 inline constexpr const char* kAllowListFile = "whitakers-allow.txt";

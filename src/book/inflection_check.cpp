@@ -234,9 +234,8 @@ struct IndexAgainstEngine {
     if (heading.ends_with(", adv."))
       for (const std::string& f : forms) adverbsListed.insert(f);
     std::string key = FirstWord(heading);
-    bool degrees = std::any_of(made->begin(), made->end(), [](const WordForm& w) {
-      return w.analysis.degree != Degree::Positive;
-    });
+    bool degrees = std::any_of(made->begin(), made->end(),
+                               [](const WordForm& w) { return w.analysis.degree != Degree::Positive; });
     std::string label(heading.substr(heading.rfind(", ") == std::string_view::npos ? 0 : heading.rfind(", ") + 2));
     std::string genitive;
     if (label == "m." || label == "f." || label == "n.") {

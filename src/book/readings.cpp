@@ -138,6 +138,7 @@ bool ReadingsReader::Next(Reading& reading) {
   if (in_.atEnd()) return false;
   std::string_view line = in_.readLine();
   auto fault = [&](const std::string& what) {
+    problem_ = what;
     in_.fail("has at line " + std::to_string(in_.lineNumber()) + " " + what);
   };
   std::vector<std::string_view> fields = Split(line, '\t');

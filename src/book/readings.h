@@ -52,9 +52,12 @@ class ReadingsReader {
   bool Next(Reading& reading);
   // The line read last: the one at fault when Next throws.
   std::size_t lineNumber() const { return in_.lineNumber(); }
+  // What is wrong with that line, when Next threw for its format; else empty.
+  const std::string& problem() const { return problem_; }
 
  private:
   LineReader in_;
+  std::string problem_;
   int lastFable_ = 0;
   std::size_t lastLine_ = 0, lastWord_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "inflection/word_forms.h"
+
 namespace quorvix {
 namespace {
 
@@ -16,6 +18,7 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
     auto [named, added] = ids.try_emplace(r.headword, static_cast<int>(headwords_.size()));
     if (added) headwords_.push_back(r.headword);
     int id = named->second;
+    if (added) ids_.emplace(r.headword, id);
     recordHeadword_.push_back(id);
     for (std::string_view form : ListedForms(r.forms)) {
       std::vector<int>& of = formHeadwords_[form];
@@ -30,13 +33,20 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   for (const auto& line : finder.found()) entry_.push_back(line ? static_cast<std::ptrdiff_t>(*line - 1) : -1);
 }
 
+std::optional<int> HeadwordTable::IdOf(std::string_view headword) const {
+  auto found = ids_.find(headword);
+  if (found == ids_.end()) return std::nullopt;
+  return found->second;
+}
+
 const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const {
   auto found = formHeadwords_.find(form);
   return found == formHeadwords_.end() ? kNoHeadwords : found->second;
 }
 
 StudyBook::StudyBook(const DataFolders& folders)
-    : records_(ReadIndex(folders.locate(kHeadwordIndexFile))),
+    : readings_(BookReadings::Beside(folders)),
+      records_(ReadIndex(folders.locate(kHeadwordIndexFile))),
       lexicon_(ReadLexicon(folders.locate(kLexiconFile))),
       table_(records_, lexicon_),
       counts_(table_.size(), 0),
@@ -45,17 +55,29 @@ StudyBook::StudyBook(const DataFolders& folders)
     BookFable fable;
     fable.number = f.number;
     fable.notes = std::move(f.notes);
-    fable.title = scanLine(std::move(f.title), f.number);
-    for (std::string& line : f.lines) fable.lines.push_back(scanLine(std::move(line), f.number));
+    fable.title = scanLine(std::move(f.title), f.number, 0);
+    for (std::string& line : f.lines)
+      fable.lines.push_back(scanLine(std::move(line), f.number, fable.lines.size() + 1));
     fables_.push_back(std::move(fable));
   }
 }
 
-BookLine StudyBook::scanLine(std::string text, int fable) {
+BookLine StudyBook::scanLine(std::string text, int fable, std::size_t number) {
   BookLine line{std::move(text), {}};
   for (TextWord& w : WordsOfLine(line.text)) {
-    BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word)};
-    for (int id : word.headwords)
+    BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word), {}};
+    // A reading that is not this word's, or names no headword of the index, is a fault the
+    // check reports; the word is then taken for every headword it reaches.
+    const Reading* reading = readings_ ? readings_->At(fable, number, line.words.size() + 1) : nullptr;
+    std::optional<int> meant;
+    if (reading != nullptr && PlainSpelling(reading->form) == w.word) meant = table_.IdOf(reading->headword);
+    if (meant) {
+      word.reading = reading;
+      word.meant = {*meant};
+    } else {
+      word.meant = word.headwords;
+    }
+    for (int id : word.meant)
       if (counts_[id]++ == 0) firstFable_[id] = fable;
     line.words.push_back(std::move(word));
   }
@@ -68,7 +90,7 @@ std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly
   const BookFable& fable = book.fable(number);
   auto take = [&](const BookLine& line) {
     for (const BookLine::Word& use : line.words)
-      for (int id : use.headwords) {
+      for (int id : use.meant) {
         if (listed[id] || (newOnly && book.FirstFable(id) != number)) continue;
         listed[id] = true;
         words.push_back(id);

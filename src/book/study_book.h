@@ -3,12 +3,14 @@
 // The whole book in memory, for what needs all of it at once: a fable's vocabulary,
 // where a word occurs, handouts and the checks. Read with the book's own readers.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "book/book_files.h"
+#include "book/readings.h"
 #include "book/text_words.h"
 #include "reading/data_folders.h"
 
@@ -23,6 +25,8 @@ class HeadwordTable {
   // "/form/", in index order, a headword named by two such records once.
   const std::vector<int>& HeadwordsOf(std::string_view form) const;
   const std::string& Headword(int id) const { return headwords_[id]; }
+  // The headword whose text is `headword`, as the index writes it, or nullopt.
+  std::optional<int> IdOf(std::string_view headword) const;
   std::size_t size() const { return headwords_.size(); }
   // The headword of the index's record `record` (counted from 0).
   int HeadwordOfRecord(std::size_t record) const { return recordHeadword_[record]; }
@@ -35,14 +39,19 @@ class HeadwordTable {
   std::vector<int> recordHeadword_;
   std::vector<std::ptrdiff_t> entry_;
   std::unordered_map<std::string_view, std::vector<int>> formHeadwords_;  // views into the records
+  std::unordered_map<std::string_view, int> ids_;                         // views into headwords_
 };
 
-// A line of the Latin text with its words, each with every headword it reaches.
+// A line of the Latin text with its words, each with every headword it reaches and the
+// ones the text means there: the headword of its reading when the book has one for it,
+// and else every headword it reaches.
 struct BookLine {
   std::string text;  // as stored and shown
   struct Word {
     std::size_t begin, end;      // its letters in the line: bytes [begin, end)
     std::vector<int> headwords;  // index order, each once
+    std::vector<int> meant;
+    const Reading* reading = nullptr;  // the word's reading, when it has one that fits it
   };
   std::vector<Word> words;
 };
@@ -65,14 +74,17 @@ class StudyBook {
   const std::vector<BookFable>& fables() const { return fables_; }
   const BookFable& fable(int number) const { return fables_.at(number - 1); }
   const HeadwordTable& headwords() const { return table_; }
+  // The readings beside the fable text, or nullptr for a book without them.
+  const BookReadings* readings() const { return readings_ ? &*readings_ : nullptr; }
 
-  // How many words of the whole book reach the headword, and the first fable that uses it.
+  // How many words of the whole book mean the headword, and the first fable that does.
   std::size_t Count(int id) const { return counts_[id]; }
   int FirstFable(int id) const { return firstFable_[id]; }
 
  private:
-  BookLine scanLine(std::string text, int fable);
+  BookLine scanLine(std::string text, int fable, std::size_t line);
 
+  std::optional<BookReadings> readings_;
   std::vector<IndexRecord> records_;
   std::vector<LexiconEntry> lexicon_;
   HeadwordTable table_;
@@ -81,8 +93,8 @@ class StudyBook {
   std::vector<int> firstFable_;
 };
 
-// The headwords of fable `number` in the order its text first uses them; with
-// `newOnly`, only those that no earlier fable uses.
+// The headwords that fable `number` means, in the order its text first means them; with
+// `newOnly`, only those that no earlier fable means.
 std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly);
 
 }  // namespace quorvix

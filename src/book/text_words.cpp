@@ -18,7 +18,7 @@ std::vector<TextWord> WordsOfLine(std::string_view line) {
     while (i < line.size() && IsBlank(line[i])) ++i;
     std::size_t start = i;
     while (i < line.size() && !IsBlank(line[i])) ++i;
-    TextWord w{start, i, CleanedWord(line.substr(start, i - start))};
+    TextWord w{start, i, CleanedWord(line.substr(start, i - start)), start, i};
     if (w.word.empty()) continue;
     while (!IsLetter(line[w.begin])) ++w.begin;
     while (!IsLetter(line[w.end - 1])) --w.end;

@@ -10,10 +10,12 @@ namespace quorvix {
 
 // One word of a line of the Latin text: a run of non-blank characters, looked up as a
 // selection of it would be (`word`, what CleanWord keeps of it); [begin, end) are the
-// bytes from its first letter to its last. A run that cleans to nothing is no word.
+// bytes from its first letter to its last, [pieceBegin, pieceEnd) the whole run. A run
+// that cleans to nothing is no word.
 struct TextWord {
   std::size_t begin = 0, end = 0;
   std::string word;
+  std::size_t pieceBegin = 0, pieceEnd = 0;
 };
 std::vector<TextWord> WordsOfLine(std::string_view line);
 

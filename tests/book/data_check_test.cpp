@@ -6,6 +6,7 @@
 
 #include "book/collatinus.h"
 #include "book/inflection_check.h"
+#include "book/readings.h"
 #include "book/whitakers.h"
 #include "small_book.h"
 
@@ -269,6 +270,79 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
   adverb.Write(kQuantityAllowFile, "hic\tthe pronoun, short by nature, which collatinus marks long by position\n");
   report = CheckData(adverb.path(), true);
   for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+}
+
+// The small book with a reading for each of its words: "Lupus et agnus." in each fable.
+struct ReadBook : SmallBook {
+  std::string readings;
+  ReadBook() {
+    for (int n = 1; n <= 31; ++n) {
+      std::string at = std::to_string(n) + ":0:";
+      readings += at + "1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\r\n" + at + "2\tet\tet\tet, conj.\t-\r\n" + at +
+                  "3\tagnus.\tagnus\tagnus, agn~i, m.\tnom. sg.\r\n";
+    }
+  }
+};
+
+TEST(DataCheckReadings, ProveEveryWordOfACleanBookAndAreNamedOnlyWhenThere) {
+  TestFolder folder;
+  ReadBook book;
+  book.WriteTo(folder);
+  EXPECT_EQ(CheckData(folder.path(), false).readingsNote, "");
+  folder.Write(kReadingsFile, book.readings);
+  CheckReport report = CheckData(folder.path(), false);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
+  EXPECT_EQ(report.readingsNote, "readings: 93 of 93 words");
+}
+
+TEST(DataCheckReadings, ReportEachFaultAtItsLine) {
+  // Fable 2's Latin is line 7 of the fable text, its readings lines 4 to 6 of theirs.
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* file;
+    std::size_t line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"2:0:2\tet\tet\tet, conj.\t-\r\n", "", "quorvix.txt", 7, "word 2 of fable 2, title, \"et\", has no reading"},
+      {"2:0:3\tagnus.\tagnus\tagnus, agn~i, m.\tnom. sg.\r\n",
+       "2:0:3\tagnus.\tagnus\tagnus, agn~i, m.\tnom. sg.\r\n2:0:4\tet\tet\tet, conj.\t-\r\n", "quorread.txt", 7,
+       "fable 2 has no word 4 on its title"},
+      {"2:0:3\tagnus.\t", "2:0:3\tagnus\t", "quorread.txt", 6,
+       "the reading is of \"agnus\", but word 3 of fable 2, title is \"agnus.\""},
+      {"2:0:1\tLupus\tlupus\t", "2:0:1\tLupus\tlupum\t", "quorread.txt", 4, "\"lupum\" is not the word \"lupus\""},
+      {"2:0:1\tLupus\tlupus\tlupus, lup~i, m.", "2:0:1\tLupus\tlupus\tlupus, lupi, m.", "quorread.txt", 4,
+       "no record of the index has the headword \"lupus, lupi, m.\""},
+      {"2:0:1\tLupus\tlupus\tlupus, lup~i, m.", "2:0:1\tLupus\tlupus\tagnus, agn~i, m.", "quorread.txt", 4,
+       "the record of \"agnus, agn~i, m.\" does not list the form \"lupus\""},
+      {"2:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.", "2:0:1\tLupus\tlupus\tlupus, lup~i, m.\tgen. sg.",
+       "quorread.txt", 4, "the engine makes no \"lupus\" that is gen. sg. from \"lupus, lup~i, m.\""},
+      // The second analysis is proved as the first is.
+      {"2:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.", "2:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\tvoc. pl.",
+       "quorread.txt", 4, "the engine makes no \"lupus\" that is voc. pl."},
+      {"2:0:1\tLupus\tlupus\t", "2:0:1\tLupus\tl~upus\t", "quorread.txt", 4,
+       "the marks differ: the reading has \"l~upus\", the engine makes \"lupus\" as nom. sg."},
+      {"2:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.", "2:0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg. + -que",
+       "quorread.txt", 4, "does not end in the enclitic -que"},
+      {"2:0:2\tet\tet\tet, conj.\t-", "2:0:2\tet\tet\tet, conj.\tnom. sg.", "quorread.txt", 5,
+       "the engine makes no \"et\" that is nom. sg."},
+      // A malformed line ends the check of the readings there.
+      {"2:0:2\tet\tet\tet, conj.\t-", "2:0:2\tet\tet\tet, conj.", "quorread.txt", 5, "no reading: a reading is"},
+  };
+  for (const Case& c : cases) {
+    ReadBook book;
+    TestFolder folder;
+    book.WriteTo(folder);
+    folder.Write(kReadingsFile, Replace(book.readings, c.from, c.to));
+    CheckReport report = CheckData(folder.path(), false);
+    std::string all;
+    for (const auto& f : report.faults) all += f.file + ":" + std::to_string(f.line) + ": " + f.message + "\n";
+    ASSERT_EQ(report.faults.size(), 1u) << c.to << "\n" << all;
+    EXPECT_EQ(report.faults[0].file, c.file) << all;
+    EXPECT_EQ(report.faults[0].line, c.line) << all;
+    EXPECT_NE(report.faults[0].message.find(c.message), std::string::npos) << all;
+  }
 }
 
 }  // namespace

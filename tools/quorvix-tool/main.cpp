@@ -164,6 +164,7 @@ int Check(const std::string& folder) {
   if (!report.dictionaryNote.empty()) std::cout << report.dictionaryNote << '\n';
   if (!report.inflectionNote.empty()) std::cout << report.inflectionNote << '\n';
   if (!report.quantityNote.empty()) std::cout << report.quantityNote << '\n';
+  if (!report.readingsNote.empty()) std::cout << report.readingsNote << '\n';
   std::cout << (report.faults.empty() ? "no faults\n" : std::to_string(report.faults.size()) + " faults\n");
   return report.faults.empty() ? 0 : 1;
 }
