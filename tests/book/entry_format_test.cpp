@@ -147,7 +147,8 @@ TEST(ParadigmLines, OneLinePerAnalysisOrEachFormThatDoesNotInflect) {
     a.number = Number::Singular;
     return a;
   };
-  std::vector<WordForm> forms = {{"ros~a", sg(Case::Ablative)}, {"rosa", sg(Case::Nominative)}, {"rosa", sg(Case::Vocative)}};
+  std::vector<WordForm> forms = {
+      {"ros~a", sg(Case::Ablative)}, {"rosa", sg(Case::Nominative)}, {"rosa", sg(Case::Vocative)}};
   EXPECT_EQ(ParadigmLines(forms),
             (std::vector<std::string>{"  abl. sg.  ros\u00E2", "  nom. sg.  rosa", "  voc. sg.  rosa"}));
   EXPECT_EQ(ParadigmLines({{"n~on", Analysis{}}}), (std::vector<std::string>{"  n\u00F4n  (does not inflect)"}));
