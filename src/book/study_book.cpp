@@ -101,4 +101,42 @@ std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly
   return words;
 }
 
+std::string LineWithLongVowels(const BookLine& line, VowelMarks marks) {
+  // The vowels a, e, i, o, u long, small and capital.
+  static constexpr std::string_view kCircumflex[2][5] = {{"\u00E2", "\u00EA", "\u00EE", "\u00F4", "\u00FB"},
+                                                         {"\u00C2", "\u00CA", "\u00CE", "\u00D4", "\u00DB"}};
+  static constexpr std::string_view kMacron[2][5] = {{"\u0101", "\u0113", "\u012B", "\u014D", "\u016B"},
+                                                     {"\u0100", "\u0112", "\u012A", "\u014C", "\u016A"}};
+  const auto& table = marks == VowelMarks::Macron ? kMacron : kCircumflex;
+  std::string out;
+  std::size_t from = 0;
+  for (const BookLine::Word& word : line.words) {
+    if (word.reading == nullptr) continue;
+    out.append(line.text, from, word.begin - from);
+    // The form holds the word's letters in order, a "~" before each long vowel; what else
+    // stands between them in the text (no letter a-z) is kept.
+    const std::string& form = word.reading->form;
+    std::size_t f = 0;
+    for (std::size_t i = word.begin; i < word.end; ++i) {
+      char c = line.text[i];
+      bool capital = c >= 'A' && c <= 'Z';
+      if (!capital && !(c >= 'a' && c <= 'z')) {
+        out += c;
+        continue;
+      }
+      bool isLong = f < form.size() && form[f] == '~';
+      if (isLong) ++f;
+      ++f;
+      std::size_t vowel = std::string_view("aeiou").find(capital ? static_cast<char>(c + 32) : c);
+      if (isLong && vowel != std::string_view::npos)
+        out += table[capital ? 1 : 0][vowel];
+      else
+        out += c;
+    }
+    from = word.end;
+  }
+  out.append(line.text, from);
+  return out;
+}
+
 }  // namespace quorvix

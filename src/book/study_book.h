@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/book_files.h"
+#include "book/entry_format.h"
 #include "book/readings.h"
 #include "book/text_words.h"
 #include "reading/data_folders.h"
@@ -96,5 +97,9 @@ class StudyBook {
 // The headwords that fable `number` means, in the order its text first means them; with
 // `newOnly`, only those that no earlier fable means.
 std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly);
+
+// The line as stored, each word that has a reading written with the long vowels of its form
+// as `marks` asks, in the case the text gives its letters ("Lupō ōs"); the rest as it stands.
+std::string LineWithLongVowels(const BookLine& line, VowelMarks marks);
 
 }  // namespace quorvix

@@ -39,5 +39,58 @@ TEST(StudyBook, FindsForEveryWordOfTheBundledBookWhatTheReaderFinds) {
   EXPECT_GT(seen.size(), 1000u);
 }
 
+TEST(LineWithLongVowels, WritesEachReadWordWithItsFormsMarksInTheTextsCase) {
+  struct Case {
+    const char* text;
+    std::vector<const char*> forms;  // the form of each word, nullptr for one without a reading
+    const char* circumflex;
+    const char* macron;
+  };
+  const Case cases[] = {
+      {"Lupo os aperiente,",
+       {"lup~o", "~os", "aperiente"},
+       "Lup\u00F4 \u00F4s aperiente,",
+       "Lup\u014D \u014Ds aperiente,"},
+      // Capitals keep their case; what is not a letter a-z keeps its place.
+      {"\"Os, ACTA!\"", {"~os", "~act~a"}, "\"\u00D4s, \u00C2CT\u00C2!\"", "\"\u014Cs, \u0100CT\u0100!\""},
+      {"Ira-que", {"~iraque"}, "\u00CEra-que", "\u012Ara-que"},
+      // A word without a reading stands as it is.
+      {"Lupo os", {nullptr, "~os"}, "Lupo \u00F4s", "Lupo \u014Ds"},
+      {"", {}, "", ""},
+  };
+  for (const Case& c : cases) {
+    BookLine line{c.text, {}};
+    std::vector<Reading> readings(c.forms.size());
+    std::vector<TextWord> words = WordsOfLine(c.text);
+    ASSERT_EQ(words.size(), c.forms.size()) << c.text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      line.words.push_back({words[i].begin, words[i].end, {}, {}, nullptr});
+      if (c.forms[i] == nullptr) continue;
+      readings[i].form = c.forms[i];
+      line.words.back().reading = &readings[i];
+    }
+    EXPECT_EQ(LineWithLongVowels(line, VowelMarks::Circumflex), c.circumflex) << c.text;
+    EXPECT_EQ(LineWithLongVowels(line, VowelMarks::Macron), c.macron) << c.text;
+  }
+}
+
+// With the bundled readings, each word of the text means the one headword its reading names.
+TEST(StudyBook, TakesTheHeadwordOfEachReadingOfTheBundledBookAsTheOneMeant) {
+  StudyBook book(DataFolders({QUORVIX_DATA_DIR}));
+  ASSERT_NE(book.readings(), nullptr);
+  for (const BookFable& fable : book.fables()) {
+    std::vector<const BookLine*> lines{&fable.title};
+    for (const BookLine& line : fable.lines) lines.push_back(&line);
+    for (std::size_t place = 0; place < lines.size(); ++place)
+      for (std::size_t w = 0; w < lines[place]->words.size(); ++w) {
+        const BookLine::Word& word = lines[place]->words[w];
+        ASSERT_NE(word.reading, nullptr) << fable.number << ":" << place << ":" << w + 1;
+        EXPECT_EQ(word.reading, book.readings()->At(fable.number, place, w + 1));
+        ASSERT_EQ(word.meant.size(), 1u);
+        EXPECT_EQ(book.headwords().Headword(word.meant[0]), word.reading->headword);
+      }
+  }
+}
+
 }  // namespace
 }  // namespace quorvix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "handout.h"
@@ -274,6 +276,209 @@ TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
   ToolRun shortBook = Tool("where lupus");
   EXPECT_EQ(shortBook.status, 2);
   EXPECT_NE(shortBook.err.find("quorvix.txt"), std::string::npos) << shortBook.err;
+}
+
+// The hand-made book with the readings of fables 1 and 2: est means sum throughout and
+// edit edo, so edo is no word of fable 1 here; non names a headword the index lacks, and
+// fable 3 has no readings, so their words are taken for every headword they reach.
+class StudyAidsWithReadings : public StudyAids {
+ protected:
+  void SetUp() override {
+    StudyAids::SetUp();
+    const char* lupus = "lupus, lup~i, m.";
+    const char* agnus = "agnus, agn~i, m.";
+    const char* video = "vide~o, vid~ere, v~id~i, v~isum, v.";
+    const char* sum = "sum, esse, fu~i, v.";
+    auto line = [](const std::string& place, const std::string& text, const std::string& form,
+                   const std::string& headword, const std::string& analysis) {
+      return place + "\t" + text + "\t" + form + "\t" + headword + "\t" + analysis + "\r\n";
+    };
+    readings = line("1:0:1", "Lupus", "lupus", lupus, "nom. sg.") + line("1:0:2", "et", "et", "et, conj.", "-") +
+               line("1:0:3", "Agnus", "agnus", agnus, "nom. sg.") + line("1:1:1", "Lupus", "lupus", lupus, "nom. sg.") +
+               line("1:1:2", "agnum", "agnum", agnus, "acc. sg.") +
+               line("1:1:3", "videt.", "videt", video, "pres. ind. act. 3 sg.") +
+               line("1:2:1", "Agnus", "agnus", agnus, "nom. sg.") + line("1:2:2", "lupum", "lupum", lupus, "acc. sg.") +
+               line("1:2:3", "non", "n~on", "n~on, adv.", "-") +
+               line("1:2:4", "videt.", "videt", video, "pres. ind. act. 3 sg.") +
+               line("1:3:1", "Lupus", "lupus", lupus, "nom. sg.") +
+               line("1:3:2", "est.", "est", sum, "pres. ind. act. 3 sg.") +
+               line("1:4:1", "Et", "et", "et, conj.", "-") + line("1:4:2", "agnus", "agnus", agnus, "nom. sg.") +
+               line("1:4:3", "et", "et", "et, conj.", "-") + line("1:4:4", "lupus.", "lupus", lupus, "nom. sg.") +
+               line("1:5:1", "Lupo", "lup~o", lupus, "dat. sg.") + line("1:5:2", "agnus", "agnus", agnus, "nom. sg.") +
+               line("1:5:3", "est.", "est", sum, "pres. ind. act. 3 sg.") +
+               line("2:0:1", "Ovis", "ovis", "ovis, ovis, f.", "nom. sg.") +
+               line("2:1:1", "Ovem", "ovem", "ovis, ovis, f.", "acc. sg.") +
+               line("2:1:2", "lupus", "lupus", lupus, "nom. sg.") +
+               line("2:1:3", "vidit.", "v~idit", video, "perf. ind. act. 3 sg.\tpres. ind. act. 3 sg.") +
+               line("2:2:1", "Ovis", "ovis", "ovis, ovis, f.", "nom. sg.") +
+               line("2:2:2", "edit.", "edit", "ed~o, edere, ~ed~i, ~esum, v.", "pres. ind. act. 3 sg.");
+    folder.Write("quorread.txt", readings);
+  }
+  std::string readings;
+};
+
+TEST_F(StudyAidsWithReadings, ReadingsPrintAFableWordByWordWithItsMarks) {
+  ToolRun one = Tool("readings 2");
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(
+      one.out,
+      "0:1\tOvis\tovis\tovis, ovis, f.\tnom. sg.\n"
+      "1:1\tOvem\tovem\tovis, ovis, f.\tacc. sg.\n"
+      "1:2\tlupus\tlupus\tlupus, lup\u00EE, m.\tnom. sg.\n"
+      "1:3\tvidit.\tv\u00EEdit\tvide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.\tperf. ind. act. 3 sg.\tpres. "
+      "ind. act. 3 sg.\n"
+      "2:1\tOvis\tovis\tovis, ovis, f.\tnom. sg.\n"
+      "2:2\tedit.\tedit\ted\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tpres. ind. act. 3 sg.\n");
+  EXPECT_EQ(Tool("readings 002").out, one.out);
+  ToolRun none = Tool("readings 3");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+  for (const char* args : {"readings", "readings 0", "readings 32", "readings x", "readings 1 2", "readings 1 --all"})
+    EXPECT_EQ(Tool(args).status, 2) << args;
+
+  // A book without readings says so.
+  std::filesystem::remove(folder.path() / "quorread.txt");
+  ToolRun without = Tool("readings 1");
+  EXPECT_EQ(without.status, 2);
+  EXPECT_EQ(without.out, "");
+  EXPECT_NE(without.err.find("has no readings: there is no quorread.txt beside its quorvix.txt"), std::string::npos)
+      << without.err;
+  // A malformed line is the data fault it is for every command that reads the book.
+  folder.Write("quorread.txt", readings + "2:2:3\tedit\n");
+  for (const char* args : {"readings 1", "vocab 1", "where lupus", "handout 1"}) {
+    ToolRun fault = Tool(args);
+    EXPECT_EQ(fault.status, 2) << args;
+    EXPECT_NE(fault.err.find("\"quorread.txt\""), std::string::npos) << args << ": " << fault.err;
+    EXPECT_NE(fault.err.find("has at line 26 no reading"), std::string::npos) << args << ": " << fault.err;
+  }
+}
+
+TEST_F(StudyAidsWithReadings, VocabListsAndCountsTheHeadwordsTheTextMeans) {
+  struct Case {
+    const char* args;
+    const char* out;
+  };
+  const Case cases[] = {
+      // No edo in fable 1: its est is sum's. The words of fable 3 count for all they reach.
+      {"vocab 1",
+       "lupus, lup\u00EE, m. \u2014 wolf  (8 in the book; new)\n"
+       "et, conj. \u2014 and & <also>  (4 in the book; new)\n"
+       "agnus, agn\u00EE, m. \u2014 lamb  (7 in the book; new)\n"
+       "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v. \u2014 to see  (3 in the book; new)\n"
+       "sum, esse, fu\u00EE, v. \u2014 to be  (2 in the book; new)\n"},
+      // The title's ovis means ovis too; edo is first met in fable 2.
+      {"vocab 2 --new",
+       "ovis, ovis, f.  (3 in the book; new)\n"
+       "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v. \u2014 to eat  (1 in the book; new)\n"},
+      {"vocab 2 --tsv --new", "ovis, ovis, f.\t\t2\ned\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tto eat\t2\n"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+  }
+}
+
+TEST_F(StudyAidsWithReadings, WhereFindsTheLinesThatMeanAHeadwordOfTheWord) {
+  struct Case {
+    const char* word;
+    int status;
+    const char* out;
+  };
+  const Case cases[] = {
+      // edit reaches edo alone, and edo is meant only by edit: est is sum's.
+      {"edit", 0, "fable 2, line 2: Ovis [edit].\n"},
+      {"est", 0,
+       "fable 1, line 3: Lupus [est].\n"
+       "fable 1, line 5: Lupo agnus [est].\n"
+       "fable 2, line 2: Ovis [edit].\n"},
+      // A headword written without marks, though the index lists no such form.
+      {"sum", 0, "fable 1, line 3: Lupus [est].\nfable 1, line 5: Lupo agnus [est].\n"},
+      {"video", 0,
+       "fable 1, line 1: Lupus agnum [videt].\n"
+       "fable 1, line 2: Agnus lupum non [videt].\n"
+       "fable 2, line 1: Ovem lupus [vidit].\n"},
+      {"ovis", 0, "fable 2, title: [Ovis]\nfable 2, line 1: [Ovem] lupus vidit.\nfable 2, line 2: [Ovis] edit.\n"},
+      {"canis", 1, ""},  // a headword the text never means
+      {"non", 1, ""},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Tool(std::string("where '") + c.word + "'");
+    EXPECT_EQ(run.status, c.status) << c.word << "\n" << run.err;
+    EXPECT_EQ(run.out, c.out) << c.word;
+  }
+}
+
+TEST_F(StudyAidsWithReadings, TheHandoutsTextCarriesTheLongVowelsOfItsReadings) {
+  ToolRun circumflex = Tool("handout 1");
+  ASSERT_EQ(circumflex.status, 0) << circumflex.err;
+  EXPECT_NE(circumflex.out.find("<td class=\"line\">Lup\u00F4 agnus est.</td>"), std::string::npos);
+  // A word whose reading names no headword of the index keeps the text's spelling.
+  EXPECT_NE(circumflex.out.find("<td class=\"line\">Agnus lupum non videt.</td>"), std::string::npos);
+  // Only the words new in fable 1 that it means: no edo.
+  EXPECT_EQ(circumflex.out.find("to eat"), std::string::npos);
+  ToolRun macrons = Tool("handout 2 --macrons");
+  EXPECT_NE(macrons.out.find("<td class=\"line\">Ovem lupus v\u012Bdit.</td>"), std::string::npos);
+  // Fable 3 has no readings: as it stands, and its markup escaped.
+  EXPECT_NE(Tool("handout 3").out.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; et &quot;agnus&quot;"),
+            std::string::npos);
+}
+
+TEST_F(StudyAids, ALookupThatFindsNothingNamesTheHeadwordTheWordIs) {
+  struct Case {
+    const char* word;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"video", 1,
+       "quorvix-tool: video is no form in the index, but the headword vide\u00F4 is: quorvix-tool forms video\n"},
+      {"Sum", 1, "quorvix-tool: sum is no form in the index, but the headword sum is: quorvix-tool forms sum\n"},
+      {"vides", 1, ""},  // no heading begins with it
+      {"lupus", 0, ""},  // a form
+      {"ed", 1, ""},     // only a heading's beginning
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Tool(std::string("lookup ") + c.word);
+    EXPECT_EQ(run.status, c.status) << c.word;
+    EXPECT_EQ(run.err, c.err) << c.word;
+    EXPECT_EQ(run.out.empty(), c.status == 1) << c.word;
+  }
+}
+
+TEST_F(StudyAids, TheHandoutsPageIsTheSizeOfThePaperAskedForOrOfTheLocale) {
+  struct Case {
+    const char* args;
+    const char* environment;
+    const char* size;
+  };
+  const Case cases[] = {
+      {"handout 1", "LC_ALL=C", "A4"},
+      {"handout 1 --paper letter", "LC_ALL=C", "letter"},
+      {"handout 1 --paper a4", "LC_ALL=C", "A4"},
+      {"handout 1", "LC_ALL=C.UTF-8", "A4"},
+      {"handout 1", "LC_ALL= LC_PAPER=no_such_locale", "A4"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = testing::RunTool(folder, c.args, c.environment);
+    EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
+    EXPECT_NE(run.out.find(std::string("@page { size: ") + c.size + "; }"), std::string::npos) << c.args;
+  }
+  for (const char* args : {"handout 1 --paper", "handout 1 --paper a5", "handout 1 --paper letter --paper a4"})
+    EXPECT_EQ(Tool(args).status, 2) << args;
+
+  // A locale whose paper is Letter, made for the test from the system's locale sources.
+  std::filesystem::path locales = folder.path() / "locales";
+  std::string make = "localedef -i en_US -f UTF-8 '" + (locales / "en_US.UTF-8").string() + "' >/dev/null 2>&1";
+  std::filesystem::create_directory(locales);
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no en_US locale could be made here";
+  std::string letter = "LOCPATH='" + locales.string() + "' LC_ALL= LANG=C LC_PAPER=en_US.UTF-8";
+  EXPECT_NE(testing::RunTool(folder, "handout 1", letter).out.find("@page { size: letter; }"), std::string::npos);
+  EXPECT_NE(testing::RunTool(folder, "handout 1 --paper a4", letter).out.find("@page { size: A4; }"),
+            std::string::npos);
+  // LC_ALL rules over LC_PAPER.
+  EXPECT_NE(testing::RunTool(folder, "handout 1", letter + " LC_ALL=C").out.find("@page { size: A4; }"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 #include "test_folder.h"
 
@@ -16,10 +15,12 @@ struct ToolRun {
   std::string err;
 };
 
-// Runs quorvix-tool with `args` (shell words) in `folder`, as a user would.
-inline ToolRun RunTool(const TestFolder& folder, const std::string& args) {
+// Runs quorvix-tool with `args` (shell words) in `folder`, as a user would; `environment`
+// (shell assignments, "LC_ALL=C") is set for it alone.
+inline ToolRun RunTool(const TestFolder& folder, const std::string& args, const std::string& environment = "") {
   std::string errFile = (folder.path() / ".." / (folder.path().filename().string() + ".err")).string();
-  std::string command = "cd '" + folder.path().string() + "' && '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
+  std::string command = "cd '" + folder.path().string() + "' && " + (environment.empty() ? "" : "env " + environment) +
+                        " '" QUORVIX_TOOL "' " + args + " 2>'" + errFile + "'";
   ToolRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 4096> buffer;

@@ -29,13 +29,22 @@ constexpr Usage kUsages[] = {
      "                                     the book; met in fable F), F the first fable that uses it.\n"
      "                                     --new lists only the words no earlier fable uses; --tsv\n"
      "                                     writes heading TAB meaning TAB F, one word a line, no header.\n"
-     "                                     Each word of the text counts for every headword it is a\n"
-     "                                     listed form of, so an ambiguous form counts for each.\n"},
+     "                                     Each word of the text counts for the headword its reading\n"
+     "                                     names; in a book without readings, for every headword it is\n"
+     "                                     a listed form of, so an ambiguous form counts for each.\n"},
     {"where",
-     "quorvix-tool where WORD       every line of the Latin text holding a form of a headword of\n"
-     "                                     WORD, as \"fable 7, line 3: ...\", each form in [brackets];\n"
-     "                                     the first line of a fable is its title, the lines after it\n"
-     "                                     are numbered from 1; exit status 1 when no line holds one\n"},
+     "quorvix-tool where WORD       every line of the Latin text where a headword of WORD is\n"
+     "                                     meant, as \"fable 7, line 3: ...\", each form in [brackets];\n"
+     "                                     WORD may be a headword without marks (subeo); in a book\n"
+     "                                     without readings, every line holding a form of a headword\n"
+     "                                     of WORD. The first line of a fable is its title, the lines\n"
+     "                                     after it are numbered from 1; exit status 1 when no line\n"
+     "                                     holds one\n"},
+    {"readings",
+     "quorvix-tool readings N       the reading of each word of fable N, one a line in text order:\n"
+     "                                     LINE:WORD TAB TEXT TAB FORM TAB HEADWORD TAB ANALYSIS, a\n"
+     "                                     second TAB ANALYSIS where the sentence allows both; exit\n"
+     "                                     status 2 for a book without readings\n"},
     {"handout",
      "quorvix-tool handout N [-o FILE] [--macrons]\n"
      "                                     a printable HTML page of fable N: title, text numbered every\n"

@@ -1,6 +1,9 @@
 #include "handout.h"
 
+#include <cstdint>
 #include <iostream>
+#include <langinfo.h>
+#include <locale.h>
 
 #include "book/text_words.h"
 #include "output_file.h"
@@ -33,13 +36,10 @@ section.notes p { margin: 0 0 0.3em; font-size: 9.5pt; break-inside: avoid; page
                   padding-left: 1em; text-indent: -1em; }
 section.words ul { list-style: none; margin: 0; padding: 0; columns: 2; column-gap: 2em; font-size: 9pt;
                    line-height: 1.2; }
-section.words.whole { break-inside: avoid; page-break-inside: avoid; }
+section.words { break-before: avoid; page-break-before: avoid; }
 section.words li { break-inside: avoid; page-break-inside: avoid; padding-left: 1em; text-indent: -1em;
                    margin-bottom: 0.12em; }
 )";
-
-// About as many entries as the two columns of one page hold.
-constexpr std::size_t kWordsOnAPage = 90;
 
 }  // namespace
 
@@ -59,15 +59,31 @@ std::string EscapeHtml(const std::string& text) {
   return out;
 }
 
-std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
+Paper LocalePaper() {
+  // The locale the environment names for LC_PAPER, through LC_ALL, LC_PAPER and LANG,
+  // read without changing the program's own locale.
+  locale_t locale = ::newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return Paper::A4;
+  // glibc gives the two sizes, in millimetres, as the value of the pointer itself.
+  auto millimetres = [&](nl_item item) {
+    return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(::nl_langinfo_l(item, locale)));
+  };
+  bool letter = millimetres(_NL_PAPER_WIDTH) == 216 && millimetres(_NL_PAPER_HEIGHT) == 279;
+  ::freelocale(locale);
+  return letter ? Paper::Letter : Paper::A4;
+}
+
+std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, Paper paper) {
   const BookFable& fable = book.fable(number);
   std::string fableName = "Fabula " + std::to_string(number);
-  std::string title = fable.title.text.empty() ? fableName : fable.title.text;
+  // The Latin carries the long vowels its readings give it, as the notes do.
+  std::string title = fable.title.text.empty() ? fableName : LineWithLongVowels(fable.title, marks);
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + EscapeHtml(fableName + ": " + title) + "</title>\n";
   // Pages after the first say whose they are; only the number goes into the style sheet.
-  html += "<style>" + std::string(kStyle) + "@page { @top-right { content: \"Quorvix, Liber I \\B7  " + fableName +
+  html += "<style>" + std::string(kStyle) + "@page { size: " + (paper == Paper::Letter ? "letter" : "A4") +
+          "; }\n@page { @top-right { content: \"Quorvix, Liber I \\B7  " + fableName +
           ", page \" counter(page); font: 8pt serif; } }\n@page :first { @top-right { content: none; } }\n";
   html += "</style>\n</head>\n<body>\n";
   html += "<header><p>Quorvix, Liber I &middot; " + fableName + "</p>\n";
@@ -78,7 +94,7 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
     for (std::size_t i = 0; i < fable.lines.size(); ++i) {
       std::size_t n = i + 1;
       html += "<tr><td class=\"number\">" + (n % 5 == 0 ? std::to_string(n) : std::string()) + "</td>";
-      html += "<td class=\"line\">" + EscapeHtml(fable.lines[i].text) + "</td></tr>\n";
+      html += "<td class=\"line\">" + EscapeHtml(LineWithLongVowels(fable.lines[i], marks)) + "</td></tr>\n";
     }
     html += "</table>\n";
   }
@@ -91,10 +107,10 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks) {
 
   std::vector<int> words = FableVocabulary(book, number, true);
   if (!words.empty()) {
-    // A list that one page holds is kept whole, on the first page when there is room
-    // and else on a page of its own, rather than leave a row or two to a second page;
-    // a longer list runs on from under the notes.
-    html += words.size() <= kWordsOnAPage ? "<section class=\"words whole\">" : "<section class=\"words\">";
+    // The list begins under the notes, its heading with its first entries, and runs on to
+    // the next page when that one has no room left for the rest: held whole, a list a row
+    // too long for the room left would leave that room empty and begin a page of its own.
+    html += "<section class=\"words\">";
     html += "\n<h2>New words</h2>\n<ul>\n";
     for (int id : words) {
       const HeadwordTable& headwords = book.headwords();
@@ -114,10 +130,20 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
   std::optional<std::string> file;
   bool operandsOnly = false;
   VowelMarks marks = VowelMarks::Circumflex;
+  std::optional<Paper> paper;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!operandsOnly && arg == "--") {
       operandsOnly = true;
+    } else if (!operandsOnly && arg == "--paper") {
+      if (paper) return usage("handout: --paper given twice");
+      std::string size = i + 1 < args.size() ? args[++i] : "";
+      if (size == "a4")
+        paper = Paper::A4;
+      else if (size == "letter")
+        paper = Paper::Letter;
+      else
+        return usage("handout: --paper takes a4 or letter" + (size.empty() ? std::string() : ", not " + size));
     } else if (!operandsOnly && arg == "--macrons") {
       marks = VowelMarks::Macron;
     } else if (!operandsOnly && arg == "-o") {
@@ -141,7 +167,7 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
     }
   }
   StudyBook book(folders);
-  std::string html = RenderHandout(book, *number, marks);
+  std::string html = RenderHandout(book, *number, marks, paper ? *paper : LocalePaper());
   if (!file) {
     out << html;
     return 0;

@@ -16,7 +16,12 @@ std::string EscapeHtml(const std::string& text);
 // A printable page for fable `number`: its title, its Latin text with a line number
 // every fifth line, its notes and the words new in it with their entries. One UTF-8
 // HTML file that needs nothing else: no scripts, no images, no fonts to fetch.
-std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks);
+// The page is printed on `paper`, which its style sheet names as the page's size.
+enum class Paper { A4, Letter };
+std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, Paper paper = Paper::A4);
+
+// The paper of the locale's LC_PAPER: Letter where its size is Letter's, and else A4.
+Paper LocalePaper();
 
 int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "book/book_files.h"
 #include "book/data_check.h"
 #include "book/entry_format.h"
 #include "book/meant_lookup.h"
@@ -44,6 +45,27 @@ void PrintLines(const std::string& boxText) {
   }
 }
 
+// A word that no record lists may still be the first word of a heading, marks aside: typed
+// as a dictionary writes it (capio), it is then the headword's forms the user wants.
+void SayWhenAHeadword(const std::string& word) {
+  std::vector<std::string> named;
+  quorvix::LexiconReader lexicon(quorvix::DataFolders::standard().locate(quorvix::kLexiconFile));
+  for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
+    std::string_view heading = entry.heading();
+    std::string first = quorvix::Shown(heading.substr(0, heading.find(", ")));
+    if (quorvix::CleanedWord(heading.substr(0, heading.find(", "))) == word &&
+        std::find(named.begin(), named.end(), first) == named.end())
+      named.push_back(first);
+  }
+  if (named.empty()) return;
+  std::string list;
+  for (std::size_t i = 0; i < named.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+  std::cerr << "quorvix-tool: " << word << " is no form in the index, but the headword"
+            << (named.size() == 1 ? " " + list + " is" : "s " + list + " are") << ": quorvix-tool forms " << word
+            << '\n';
+}
+
 // With `analyses`, each line names what the word is under its entry, as the reader shows it.
 int Lookup(const std::vector<std::string>& words, bool analyses) {
   quorvix::LexiconSearch search(quorvix::DataFolders::standard());
@@ -56,7 +78,10 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
       if (analyses) quorvix::ReadForms(result);
       lines = quorvix::EntryLines(result);
     }
-    if (lines.empty()) allFound = false;
+    if (lines.empty()) {
+      allFound = false;
+      if (!word.empty()) SayWhenAHeadword(word);
+    }
     for (const std::string& line : lines) std::cout << line << '\n';
   }
   return allFound ? 0 : 1;
@@ -228,6 +253,7 @@ int Run(const std::vector<std::string>& args) {
       return Check(operands.empty() ? "." : operands[0]);
     }
     if (command == "vocab") return quorvix::VocabCommand(rest, std::cout, Usage);
+    if (command == "readings") return quorvix::ReadingsCommand(rest, std::cout, Usage);
     if (command == "handout") return quorvix::HandoutCommand(rest, std::cout, Usage);
   } catch (const std::exception& e) {
     std::cerr << "quorvix-tool: " << e.what() << '\n';

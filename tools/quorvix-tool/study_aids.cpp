@@ -1,6 +1,7 @@
 #include "study_aids.h"
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 
 #include "book/entry_format.h"
@@ -60,15 +61,25 @@ int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const 
   if (args.size() != 1) return usage("where needs one word");
   std::string word = CleanedWord(args[0]);
   StudyBook book(DataFolders::standard());
+  const HeadwordTable& headwords = book.headwords();
   // A word of no letters is looked up nowhere, as in the reader.
   std::vector<int> wanted;
-  if (!word.empty()) wanted = book.headwords().HeadwordsOf(word);
+  if (!word.empty()) wanted = headwords.HeadwordsOf(word);
+  // A book that knows which headword each word means also takes a headword by its first
+  // word written without marks: "subeo" finds the lines that mean subeô, in any form.
+  if (!word.empty() && book.readings() != nullptr)
+    for (int id = 0; id < static_cast<int>(headwords.size()); ++id) {
+      std::string_view heading = headwords.Headword(id);
+      if (CleanedWord(heading.substr(0, heading.find(", "))) == word &&
+          std::find(wanted.begin(), wanted.end(), id) == wanted.end())
+        wanted.push_back(id);
+    }
   bool found = false;
   auto show = [&](const BookFable& fable, const BookLine& line, const std::string& place) {
     std::string marked;
     std::size_t from = 0;
     for (const BookLine::Word& use : line.words) {
-      bool hit = std::any_of(use.headwords.begin(), use.headwords.end(),
+      bool hit = std::any_of(use.meant.begin(), use.meant.end(),
                              [&](int id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); });
       if (!hit) continue;
       marked.append(line.text, from, use.begin - from).append("[");
@@ -87,6 +98,36 @@ int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const 
     }
   }
   return found ? 0 : 1;
+}
+
+int ReadingsCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
+  std::optional<int> number;
+  bool operandsOnly = false;
+  for (const std::string& arg : args) {
+    if (!operandsOnly && arg == "--")
+      operandsOnly = true;
+    else if ((operandsOnly || !arg.starts_with("-")) && !number) {
+      bool notANumber = false;
+      number = ParseFableNumber(arg, &notANumber);
+      if (notANumber) return usage("not a fable number: " + arg);
+      if (!number) return usage("there are fables 1 to 31, not " + arg);
+    } else
+      return usage("readings: unexpected " + arg);
+  }
+  if (!number) return usage("readings needs a fable number");
+  DataFolders folders = DataFolders::standard();
+  std::optional<BookReadings> readings = BookReadings::Beside(folders);
+  if (!readings) {
+    std::cerr << "quorvix-tool: readings: the book of " << folders.locate(kFableTextFile).folder.string()
+              << " has no readings: there is no " << kReadingsFile << " beside its " << kFableTextFile << '\n';
+    return 2;
+  }
+  for (const Reading& r : readings->OfFable(*number)) {
+    out << r.line << ':' << r.word << '\t' << r.text << '\t' << Shown(r.form) << '\t' << Shown(r.headword);
+    for (const std::string& analysis : r.analysisTexts()) out << '\t' << analysis;
+    out << '\n';
+  }
+  return 0;
 }
 
 }  // namespace quorvix

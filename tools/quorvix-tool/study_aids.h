@@ -1,7 +1,7 @@
 #pragma once
 
-// The study-aid commands: a fable's vocabulary and where a word occurs, drawn from the
-// book in memory.
+// The study-aid commands: a fable's vocabulary, where a word occurs and the readings of a
+// fable's words, drawn from the book in memory.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -14,5 +14,6 @@ namespace quorvix {
 using UsageFault = std::function<int(const std::string&)>;
 int VocabCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage);
 int WhereCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage);
+int ReadingsCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage);
 
 }  // namespace quorvix
