@@ -99,7 +99,7 @@ class CompletionTest(unittest.TestCase):
         offered = complete("")
         for command in commands:
             self.assertIn(command, offered)
-        for command in ("vocab", "where", "handout", "forms"):
+        for command in ("vocab", "where", "readings", "handout", "forms"):
             self.assertIn(command, offered)
         self.assertEqual(complete("fo"), ["forms"])
         self.assertEqual(complete("--v"), ["--version"])
@@ -118,9 +118,14 @@ class CompletionTest(unittest.TestCase):
             (("vocab", "4", "--new", "-"), ["--tsv"]),
             (("vocab", "4", "--new", "--tsv", "-"), []),
             (("handout", ""), FABLES),
-            (("handout", "5", "-"), ["-o", "--macrons"]),
+            (("handout", "5", "-"), ["-o", "--macrons", "--paper"]),
             (("handout", "-o", "page.html", "1"), ["1"] + [str(n) for n in range(10, 20)]),
-            (("handout", "5", "--macrons", "-"), ["-o"]),
+            (("handout", "5", "--macrons", "-"), ["-o", "--paper"]),
+            (("handout", "5", "--paper", ""), ["a4", "letter"]),
+            (("handout", "5", "--paper", "l"), ["letter"]),
+            (("handout", "--paper", "a4", ""), FABLES),
+            (("readings", ""), FABLES),
+            (("readings", "7", ""), []),
             (("lookup", "-"), ["--parse", "--at"]),
             (("lookup", "--at", "-"), ["--parse"]),
             (("vocab", "--", ""), FABLES),

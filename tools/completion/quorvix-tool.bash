@@ -8,19 +8,23 @@ _quorvix_tool()
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "lookup fable vocab where handout forms check --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "lookup fable vocab where readings handout forms check --help --version" -- "$cur"))
         return
     fi
 
     local command=${COMP_WORDS[1]} options="" takes_fable=0
     case $command in
-        fable) takes_fable=1 ;;
+        fable | readings) takes_fable=1 ;;
         vocab) takes_fable=1 options="--new --tsv" ;;
         handout)
-            takes_fable=1 options="-o --macrons"
+            takes_fable=1 options="-o --macrons --paper"
             if [[ $prev == -o ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -- "$cur"))
+                return
+            fi
+            if [[ $prev == --paper ]]; then
+                COMPREPLY=($(compgen -W "a4 letter" -- "$cur"))
                 return
             fi
             ;;
@@ -44,7 +48,7 @@ _quorvix_tool()
             operands=1
         elif ((!operands)) && [[ $word == -* ]]; then
             given+="$word "
-        elif [[ ${COMP_WORDS[i-1]} != -o ]]; then
+        elif [[ ${COMP_WORDS[i-1]} != -o && ${COMP_WORDS[i-1]} != --paper ]]; then
             have_fable=1
         fi
     done

@@ -46,12 +46,14 @@ constexpr Usage kUsages[] = {
      "                                     second TAB ANALYSIS where the sentence allows both; exit\n"
      "                                     status 2 for a book without readings\n"},
     {"handout",
-     "quorvix-tool handout N [-o FILE] [--macrons]\n"
+     "quorvix-tool handout N [-o FILE] [--macrons] [--paper a4|letter]\n"
      "                                     a printable HTML page of fable N: title, text numbered every\n"
      "                                     fifth line, notes and new words; written to FILE (- for\n"
      "                                     standard output, the default) through a new file renamed\n"
      "                                     into place, never over a file of the book; long vowels as\n"
-     "                                     \u00E2 or, with --macrons, as \u0101\n"},
+     "                                     \u00E2 or, with --macrons, as \u0101, in the text too where\n"
+     "                                     the book has readings; for A4 paper, or Letter where asked\n"
+     "                                     or where the locale's LC_PAPER is Letter\n"},
 };
 
 constexpr std::string_view kTrailer =
@@ -60,7 +62,8 @@ constexpr std::string_view kTrailer =
     "The data files are read as the reader reads them: from the current directory, and a file\n"
     "missing there from the installed book.\n"
     "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
-    "2 usage or a data fault, a failed write, or a heading whose forms are not known.\n";
+    "2 usage or a data fault, a failed write, a heading whose forms are not known, or readings\n"
+    "asked of a book without them.\n";
 
 }  // namespace
 
