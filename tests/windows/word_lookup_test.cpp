@@ -259,6 +259,15 @@ TEST_F(MeantReadingTest, TypingIntoTheTextEndsTheLeadUntilTheFableIsReadAgain) {
   EXPECT_EQ(Lex(), Box(true));
 }
 
+TEST_F(MeantReadingTest, AMalformedReadingsFileIsFatalAndNamesItsLine) {
+  book.readings += "1:3\tnone\r\n";
+  Open(true);
+  DoubleClick(Find("contentus,") + 3);
+  ASSERT_EQ(fatal.size(), 1u);
+  EXPECT_NE(fatal[0].find("quorread.txt"), std::string::npos) << fatal[0];
+  EXPECT_NE(fatal[0].find("at line 10"), std::string::npos) << fatal[0];
+}
+
 TEST_F(MeantReadingTest, TheEntryMeantLeadsAHundredEntriesWhereverTheIndexHasIt) {
   const std::string verb = "contine~o, contin~ere, continu~i, contentum, v.\r\n/contentus/\r\n";
   book.index.clear();
