@@ -13,12 +13,10 @@ const std::vector<int> kNoHeadwords;
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
     : lexicon_(lexicon) {
-  std::unordered_map<std::string_view, int> ids;
   for (const IndexRecord& r : records) {
-    auto [named, added] = ids.try_emplace(r.headword, static_cast<int>(headwords_.size()));
+    auto [named, added] = ids_.try_emplace(r.headword, static_cast<int>(headwords_.size()));
     if (added) headwords_.push_back(r.headword);
     int id = named->second;
-    if (added) ids_.emplace(r.headword, id);
     recordHeadword_.push_back(id);
     for (std::string_view form : ListedForms(r.forms)) {
       std::vector<int>& of = formHeadwords_[form];

@@ -40,7 +40,7 @@ class HeadwordTable {
   std::vector<int> recordHeadword_;
   std::vector<std::ptrdiff_t> entry_;
   std::unordered_map<std::string_view, std::vector<int>> formHeadwords_;  // views into the records
-  std::unordered_map<std::string_view, int> ids_;                         // views into headwords_
+  std::unordered_map<std::string_view, int> ids_;                         // views into the records
 };
 
 // A line of the Latin text with its words, each with every headword it reaches and the

@@ -1,8 +1,9 @@
 // quorvix-tool check over a folder built from the input (the dictionary part off):
 // it reports faults, and never crashes, hangs or throws.
-// Input: quorvix.txt, quohdwds.dat and quorvlex.txt, parted by the separator line;
-// a part that is not there is a missing file.
+// Input: quorvix.txt, quohdwds.dat, quorvlex.txt and quorread.txt, parted by the
+// separator line; a part that is not there is a missing file.
 #include "book/data_check.h"
+#include "book/readings.h"
 #include "fuzz_support.h"
 
 using namespace quorvix;
@@ -12,10 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PutPart(kFableTextFile, parts, 0);
   fuzz::PutPart(kHeadwordIndexFile, parts, 1);
   fuzz::PutPart(kLexiconFile, parts, 2);
+  fuzz::PutPart(kReadingsFile, parts, 3);
   CheckReport report = CheckData(fuzz::Folder::Get().path(), false);
   for (const CheckFault& f : report.faults) {
-    fuzz::Require(f.file == kFableTextFile || f.file == kHeadwordIndexFile || f.file == kLexiconFile,
-                  "a fault names no data file");
+    fuzz::Require(
+        f.file == kFableTextFile || f.file == kHeadwordIndexFile || f.file == kLexiconFile || f.file == kReadingsFile,
+        "a fault names no data file");
     fuzz::Require(!f.message.empty(), "a fault without a message");
   }
   fuzz::Require(report.wordsFound <= report.words && report.formsFound <= report.forms, "coverage above 100%");
