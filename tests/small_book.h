@@ -25,4 +25,44 @@ struct SmallBook {
   }
 };
 
+// A book with readings: in fable 1 "contentus" is a form of three headwords, the one meant
+// (the adjective) last in the index; fables 2 to 31 are filler without words of their own.
+struct ReadingsBook {
+  std::string fables, index, lexicon, readings;
+
+  ReadingsBook() {
+    fables =
+        "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo contentus, sedet.\r\nCorvus contentusque sedet.\r\n*\r\n" +
+        FableFile(30);
+    index =
+        "contine~o, contin~ere, continu~i, contentum, v.\r\n/contentus/contentusque/\r\n"
+        "contend~o, contendere, contend~i, contentum, v.\r\n/contentus/contentusque/\r\n"
+        "contentus, contenta, contentum, adj.\r\n/contentus/contentusque/\r\n"
+        "corvus, corv~i, m.\r\n/corvus/\r\nc~aseus, c~ase~i, m.\r\n/caseo/\r\n"
+        "sede~o, sed~ere, s~ed~i, sessum, v.\r\n/sedet/\r\n";
+    lexicon =
+        "c~aseus, c~ase~i, m. - cheese\r\ncontend~o, contendere, contend~i, contentum, v. - to strive\r\n"
+        "contentus, contenta, contentum, adj. - content\r\ncontine~o, contin~ere, continu~i, contentum, v. - to "
+        "hold\r\n"
+        "corvus, corv~i, m. - raven\r\nsede~o, sed~ere, s~ed~i, sessum, v. - to sit\r\n";
+    readings =
+        "1:0:1\tCorvus\tcorvus\tcorvus, corv~i, m.\tnom. sg.\r\n"
+        "1:0:2\tcontentus\tcontentus\tcontentus, contenta, contentum, adj.\tnom. sg. m.\r\n"
+        "1:1:1\tCorvus,\tcorvus\tcorvus, corv~i, m.\tnom. sg.\r\n"
+        "1:1:2\tcaseo\tc~ase~o\tc~aseus, c~ase~i, m.\tabl. sg.\r\n"
+        "1:1:3\tcontentus,\tcontentus\tcontentus, contenta, contentum, adj.\tnom. sg. m.\r\n"
+        "1:1:4\tsedet.\tsedet\tsede~o, sed~ere, s~ed~i, sessum, v.\tpres. ind. act. 3 sg.\r\n"
+        "1:2:1\tCorvus\tcorvus\tcorvus, corv~i, m.\tnom. sg.\r\n"
+        "1:2:2\tcontentusque\tcontentusque\tcontentus, contenta, contentum, adj.\tnom. sg. m. + -que\r\n"
+        "1:2:3\tsedet.\tsedet\tsede~o, sed~ere, s~ed~i, sessum, v.\tpres. ind. act. 3 sg.\r\n";
+  }
+
+  void WriteTo(const TestFolder& folder, bool withReadings = true) const {
+    folder.Write("quorvix.txt", fables);
+    folder.Write("quohdwds.dat", index);
+    folder.Write("quorvlex.txt", lexicon);
+    if (withReadings) folder.Write("quorread.txt", readings);
+  }
+};
+
 }  // namespace quorvix::testing

@@ -20,10 +20,7 @@ void AppendReadings(std::string& line, const std::vector<FormReading>& readings)
   for (std::size_t i = 0; i < readings.size(); ++i) {
     line += i == 0 ? "  [" : " [";
     line += Shown(readings[i].marked) + ": ";
-    for (std::size_t a = 0; a < readings[i].analyses.size(); ++a) {
-      if (a > 0) line += "; ";
-      line += AnalysisText(readings[i].analyses[a], readings[i].enclitic);
-    }
+    line += CompactAnalyses(readings[i].analyses, readings[i].enclitic);
     line += "]";
   }
 }
@@ -46,8 +43,23 @@ void ReadForms(LookupResult& result) {
   }
 }
 
+bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant) {
+  auto it = std::find_if(result.entries.begin(), result.entries.end(),
+                         [&](const FoundEntry& f) { return f.entry && f.headword == headword; });
+  if (it == result.entries.end()) return false;
+  it->meant = true;
+  it->readings.clear();
+  // A word that does not inflect has no bracket, unless it was read with an enclitic.
+  if (!meant.enclitic.empty() ||
+      std::any_of(meant.analyses.begin(), meant.analyses.end(), [](const Analysis& a) { return !a.Empty(); }))
+    it->readings.push_back(std::move(meant));
+  std::rotate(result.entries.begin(), it, it + 1);
+  return true;
+}
+
 std::string EntryLine(const FoundEntry& found) {
-  std::string line = Shown(found.entry->line);
+  std::string line = found.meant ? std::string(kMeantMark) : std::string();
+  line += Shown(found.entry->line);
   AppendReadings(line, found.readings);
   return line;
 }
@@ -58,6 +70,7 @@ std::string BoxText(const LookupResult& result) {
   std::vector<const FoundEntry*> shown;
   for (const FoundEntry& found : result.entries) {
     if (!found.entry) continue;
+    if (found.meant) plain += kMeantMark;
     plain += Shown(found.entry->line);
     plain += "\r\n";
     shown.push_back(&found);

@@ -21,9 +21,19 @@ std::string Shown(std::string_view stored, VowelMarks marks = VowelMarks::Circum
 // engine does not read, or of which the word is no form, gets no readings.
 void ReadForms(LookupResult& result);
 
+// The mark before the entry meant at the place looked up: "» ".
+inline constexpr std::string_view kMeantMark = "\u00BB ";
+
+// Moves the first entry of `headword` (an index record's headword line, as stored) to
+// the front of `result`, marked as meant, with `meant` as its only reading; the other
+// entries keep their order. Returns false, changing nothing, when no entry found has
+// that headword and a lexicon line.
+bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant);
+
 // An entry's line as a box shows it, followed by one bracket for each marking of the
 // word among its readings: "capiô, capere, cêpî, captum, v. — to take  [cêperat: plpf.
-// ind. act. 3 sg.]". An entry without readings is its line alone.
+// ind. act. 3 sg.]". An entry without readings is its line alone; the entry meant
+// begins with kMeantMark.
 std::string EntryLine(const FoundEntry& found);
 
 // The lexicon box text: a line for each entry found, each followed by CR LF, bounded as

@@ -12,12 +12,14 @@ namespace quorvix {
 
 // One matching record of a lookup: the record's headword and line, the lexicon entry it
 // reaches (none when no lexicon line begins with it), and once read, what the word
-// looked up is under the entry's heading.
+// looked up is under the entry's heading. The entry meant at the place of the text
+// looked up is marked `meant`; its readings are then the one reading meant there.
 struct FoundEntry {
   std::string headword;
   std::size_t indexLine = 0;
   std::optional<LexiconEntry> entry;
   std::vector<FormReading> readings;
+  bool meant = false;
 };
 
 // What one lookup found: the matching records in index order. A lookup that gathers

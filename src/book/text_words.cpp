@@ -27,6 +27,27 @@ std::vector<TextWord> WordsOfLine(std::string_view line) {
   return words;
 }
 
+std::optional<std::size_t> WholeWordAt(std::string_view line, std::size_t from, std::size_t to) {
+  if (from >= to || to > line.size()) return std::nullopt;
+  std::size_t first = from;
+  while (first < to && IsBlank(line[first])) ++first;
+  if (first == to) return std::nullopt;
+  std::size_t number = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    std::string piece = CleanedWord(line.substr(start, i - start));
+    if (!piece.empty()) ++number;
+    if (first >= start && first < i) {
+      if (piece.empty() || CleanedWord(line.substr(from, to - from)) != piece) return std::nullopt;
+      return number;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber) {
   int n = 0;
   bool number = true;

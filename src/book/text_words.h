@@ -19,6 +19,12 @@ struct TextWord {
 };
 std::vector<TextWord> WordsOfLine(std::string_view line);
 
+// Which word of `line` (counted from 1, as WordsOfLine counts them) a selection of the
+// bytes [from, to) is whole: the selection, cleaned, equals the cleaned run of non-blank
+// characters where it begins (its first non-blank byte). A word with or without its
+// punctuation qualifies; part of a word, two words, or blanks and punctuation alone do not.
+std::optional<std::size_t> WholeWordAt(std::string_view line, std::size_t from, std::size_t to);
+
 // A fable's number as a command takes it: decimal digits, leading zeros allowed ("007"),
 // from 1 to 31. `notANumber` tells a text that is no number (a character other than a
 // digit, or digits that run on past any fable's number) from one out of range.

@@ -289,7 +289,8 @@ std::vector<std::optional<Entry>> FirstEntries(const DataFolders& folders, const
 
 LexiconSearch::LexiconSearch(DataFolders folders) : folders_(std::move(folders)) {}
 
-LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntries) const {
+LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntries,
+                                     std::optional<std::string_view> alsoGather) const {
   LookupResult result;
   result.word = std::string(word);
   const std::string pattern = "/" + result.word + "/";
@@ -313,7 +314,9 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
     std::size_t gathered = 0;
     for (std::size_t r = 0; r < hits.records.size(); ++r) {
       std::optional<Entry>& entry = entries[hits.records[r]];
-      if (gathered == maxEntries) {
+      bool wanted = alsoGather && entry && hits.headwords[hits.records[r]] == *alsoGather;
+      if (wanted) alsoGather.reset();
+      if (gathered >= maxEntries && !wanted) {
         if (entry) ++result.more;
         continue;
       }

@@ -22,8 +22,13 @@ class LexiconSearch {
   // The records whose forms line lists `word` (a non-empty string of the letters a-z),
   // in index order, each with the first lexicon line that begins with its headword. At
   // most `maxEntries` entries are gathered; the rest are only counted, so that a box
-  // that lists only the first few never holds them all.
-  LookupResult FindWord(std::string_view word, std::size_t maxEntries = std::numeric_limits<std::size_t>::max()) const;
+  // that lists only the first few never holds them all. The first record of `alsoGather`
+  // (a headword line as stored) is gathered past that bound too, so that the entry a
+  // box leads with is never one left out.
+  LookupResult FindWord(std::string_view word, std::size_t maxEntries = std::numeric_limits<std::size_t>::max(),
+                        std::optional<std::string_view> alsoGather = std::nullopt) const;
+
+  const DataFolders& folders() const { return folders_; }
 
  private:
   DataFolders folders_;

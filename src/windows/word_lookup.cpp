@@ -1,8 +1,13 @@
 #include "windows/word_lookup.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <utility>
 
 #include "book/entry_format.h"
+#include "book/meant_lookup.h"
+#include "book/text_words.h"
 #include "lookup/clean_word.h"
 #include "reading/shown_text.h"
 #include "windows/platform.h"
@@ -10,6 +15,30 @@
 #include "windows/text_box.h"
 
 namespace quorvix {
+
+namespace {
+
+// The place of the fable's text that the selection is one whole word of, while the box
+// holds the text as it was read: none once the user has typed into it, or for part of a
+// word, two words, or a selection that runs over a line break.
+std::optional<TextPlace> SelectedPlace(const TextBox& box, int fable) {
+  if (fable < 1 || box.document()->isModified()) return std::nullopt;
+  QTextCursor cursor = box.textCursor();
+  if (!cursor.hasSelection()) return std::nullopt;
+  QTextBlock block = box.document()->findBlock(cursor.selectionStart());
+  int from = cursor.selectionStart() - block.position();
+  int to = cursor.selectionEnd() - block.position();
+  const QString text = block.text();
+  if (to > text.size()) return std::nullopt;
+  // The core counts in the bytes of the line as read.
+  std::size_t fromByte = static_cast<std::size_t>(text.left(from).toUtf8().size());
+  std::size_t toByte = static_cast<std::size_t>(text.left(to).toUtf8().size());
+  std::optional<std::size_t> word = WholeWordAt(text.toStdString(), fromByte, toByte);
+  if (!word) return std::nullopt;
+  return TextPlace{fable, static_cast<std::size_t>(block.blockNumber()), *word};
+}
+
+}  // namespace
 
 WordLookup::WordLookup(ReaderWindow& window, ReaderVariables& vars, const LexiconSearch& search)
     : window_(window), vars_(vars), search_(search) {}
@@ -21,12 +50,13 @@ void WordLookup::LookUpSelection() {
   if (vars_.LookupWord.empty()) return;
   // A lookup lists no more than a box can lay out at once, with a line saying what is left out.
   // Only the entries the box lists are analysed: one lookup may match far more records.
+  // The entry meant at the selection leads when the book records it.
   // The search leaves LookupWord wrapped in "/", as the design's FindWord does.
   const std::string word = vars_.LookupWord;
   vars_.LookupWord = "/" + word + "/";
-  LookupResult found = search_.FindWord(word, kMaxListedEntries);
-  ReadForms(found);
-  window_.LexBox->SetText(BoxText(found));
+  // Only the text on show is looked up, so its fable is the one last read.
+  std::optional<TextPlace> place = SelectedPlace(*window_.LatinTextBox, vars_.CurrentFable);
+  window_.LexBox->SetText(BoxText(LookUpWordAt(search_, word, place, kMaxListedEntries)));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

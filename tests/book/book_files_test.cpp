@@ -113,6 +113,34 @@ TEST(WordsOfLine, EachRunOfNonBlanksAsASelectionCleansIt) {
   }
 }
 
+TEST(WholeWordAt, ASelectionIsAWordOfTheLineOnlyWhenItCleansToTheWholePiece) {
+  struct Case {
+    const char* line;
+    std::size_t from, to;
+    std::optional<std::size_t> word;
+  };
+  const std::string_view line = "  Corvus, \u2014 caseo contentus, (7) \"abiit.\"";
+  auto at = [&](std::string_view piece) { return line.find(piece); };
+  const Case cases[] = {
+      {line.data(), at("Corvus"), at("Corvus") + 6, 1},         // a double-click: the letters alone
+      {line.data(), at("Corvus"), at("Corvus") + 7, 1},         // with its comma
+      {line.data(), 0, at("Corvus") + 8, 1},                    // blanks before and after
+      {line.data(), at("contentus"), at("contentus") + 10, 3},  // the dash and the number are no words
+      {line.data(), at("\"abiit"), line.size(), 4},
+      {line.data(), at("contentus") + 3, at("contentus") + 9, std::nullopt},  // part of a word
+      {line.data(), at("Corvus"), at("Corvus") + 3, std::nullopt},
+      {line.data(), at("caseo"), at("contentus") + 9, std::nullopt},  // two words
+      {line.data(), at("\u2014"), at("caseo") + 5, std::nullopt},     // begins on a piece of no letters
+      {line.data(), at("(7)"), at("(7)") + 3, std::nullopt},
+      {line.data(), 0, 2, std::nullopt},                      // blanks alone
+      {line.data(), at("caseo"), at("caseo"), std::nullopt},  // nothing selected
+      {line.data(), at("caseo"), line.size() + 1, std::nullopt},
+      {"lupus", 0, 5, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WholeWordAt(c.line, c.from, c.to), c.word) << std::string_view(c.line).substr(c.from, c.to - c.from);
+}
+
 TEST(ParseFableNumber, DigitsFromOneTo31) {
   struct Case {
     const char* text;

@@ -32,21 +32,20 @@ TEST(EntryLine, AddsOneBracketPerMarkingOfTheWord) {
   const Case cases[] = {
       {"capi~o, capere, c~ep~i, captum, v. \u2014 to take", "ceperat",
        "capi\u00F4, capere, c\u00EAp\u00EE, captum, v. \u2014 to take  [c\u00EAperat: plpf. ind. act. 3 sg.]"},
-      // The same spelling with two quantities: one bracket each, in the grammar's order.
+      // The same spelling with two quantities: one bracket each, each written compactly.
       {"rosa, rosae, f. \u2014 rose", "rosa",
-       "rosa, rosae, f. \u2014 rose  [rosa: nom. sg.; voc. sg.] [ros\u00E2: abl. sg.]"},
+       "rosa, rosae, f. \u2014 rose  [rosa: nom./voc. sg.] [ros\u00E2: abl. sg.]"},
       // An enclitic is named after the analysis of the word without it.
       {"maestus, maesta, maestum, adj. \u2014 sad", "maestusque",
        "maestus, maesta, maestum, adj. \u2014 sad  [maestusque: nom. sg. m. + -que]"},
       {"video, vid~ere, v~id~i, v~isum, v. \u2014 to see", "videsne",
        "video, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v. \u2014 to see  [vid\u00EAsne: pres. ind. act. 2 sg. + -ne]"},
       {"hortor, hort~ar~i, hort~atus sum, v. \u2014 to urge", "hortata",
-       "hortor, hort\u00E2r\u00EE, hort\u00E2tus sum, v. \u2014 to urge  [hort\u00E2ta: perf. ptcp. nom. sg. f.; "
-       "perf. ptcp. voc. sg. f.; perf. ptcp. nom. pl. n.; perf. ptcp. acc. pl. n.; perf. ptcp. voc. pl. n.] "
-       "[hort\u00E2t\u00E2: perf. ptcp. abl. sg. f.]"},
+       "hortor, hort\u00E2r\u00EE, hort\u00E2tus sum, v. \u2014 to urge  [hort\u00E2ta: perf. ptcp. nom./voc. sg. f.; "
+       "perf. ptcp. nom./acc./voc. pl. n.] [hort\u00E2t\u00E2: perf. ptcp. abl. sg. f.]"},
       // Unreadable heading, a word the heading does not make, a word that does not inflect: the line alone.
       {"gr~us, gruis, m. or f. \u2014 crane", "gruem", "gr\u00FBs, gruis, m. or f. \u2014 crane"},
-      {"rosa, rosae, f. \u2014 rose", "rosis", "rosa, rosae, f. \u2014 rose  [ros\u00EEs: dat. pl.; abl. pl.]"},
+      {"rosa, rosae, f. \u2014 rose", "rosis", "rosa, rosae, f. \u2014 rose  [ros\u00EEs: dat./abl. pl.]"},
       {"rosa, rosae, f. \u2014 rose", "rosum", "rosa, rosae, f. \u2014 rose"},
       {"et, conj. \u2014 and", "et", "et, conj. \u2014 and"},
       {"", "et", ""},
@@ -55,7 +54,7 @@ TEST(EntryLine, AddsOneBracketPerMarkingOfTheWord) {
       {"rosa, rosae, f. \u2013 rose", "rosam", "rosa, rosae, f. \u2013 rose  [rosam: acc. sg.]"},
       // A mark the box drops is no mark of the heading: the stored heading is read.
       {"c~ura, c~urae, f. \u2014 care", "curae",
-       "c\u00FBra, c\u00FBrae, f. \u2014 care  [c\u00FBrae: gen. sg.; dat. sg.; nom. pl.; voc. pl.]"},
+       "c\u00FBra, c\u00FBrae, f. \u2014 care  [c\u00FBrae: gen./dat. sg.; nom./voc. pl.]"},
   };
   for (const Case& c : cases) EXPECT_EQ(EntryLine(OneEntry(c.stored, c.word).entries.front()), c.expected) << c.word;
 }

@@ -7,6 +7,7 @@
 namespace quorvix {
 namespace {
 
+using testing::ReadingsBook;
 using testing::SmallBook;
 using testing::TestFolder;
 using testing::ToolRun;
@@ -95,6 +96,59 @@ TEST(QuorvixTool, LookupParseAddsTheAnalysesAndPlainLookupStaysAsItWas) {
             "lupus, lup\u00EE, m. \u2014 wolf  [lupus: nom. sg.]\n");
   EXPECT_EQ(Tool(folder, "lookup --parse ovis").status, 1);
   EXPECT_EQ(Tool(folder, "lookup --parse").status, 2);
+}
+
+TEST(QuorvixTool, LookupAtLeadsWithTheEntryMeantAtThatWord) {
+  TestFolder folder;
+  ReadingsBook book;
+  book.WriteTo(folder);
+  const std::string adjective = "contentus, contenta, contentum, adj. - content";
+  const std::string holds = "contine\u00F4, contin\u00EAre, continu\u00EE, contentum, v. - to hold";
+  const std::string strives = "contend\u00F4, contendere, contend\u00EE, contentum, v. - to strive";
+  const std::string participle = "perf. ptcp. pass. nom. sg. m.";
+  const std::string contentus = "\u00BB " + adjective + "  [contentus: nom. sg. m.]\n" + holds +
+                                "  [contentus: " + participle + "]\n" + strives + "  [contentus: " + participle + "]\n";
+  struct Case {
+    const char* place;
+    int status;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"1:1:3", 0, contentus},
+      {"01:0:2", 0, contentus},  // the title is line 0
+      {"1:2:2", 0,
+       "\u00BB " + adjective + "  [contentusque: nom. sg. m. + -que]\n" + holds + "  [contentusque: " + participle +
+           " + -que]\n" + strives + "  [contentusque: " + participle + " + -que]\n"},
+      {"1:1:1", 0, "\u00BB corvus, corv\u00EE, m. - raven  [corvus: nom. sg.]\n"},
+      {"2:0:1", 1, ""},  // a word no record lists, with no reading either
+      {"1:1:5", 2, ""},
+      {"1:3:1", 2, ""},
+      {"1:1:0", 2, ""},
+      {"32:1:1", 2, ""},
+      {"1:1", 2, ""},
+      {"1:a:1", 2, ""},
+      {"1:1:3 1:1:1", 2, ""},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Tool(folder, std::string("lookup --at ") + c.place);
+    EXPECT_EQ(run.status, c.status) << c.place << run.err;
+    EXPECT_EQ(run.out, c.out) << c.place;
+    EXPECT_EQ(run.err.empty(), c.status != 2) << c.place << run.err;
+  }
+  // The plain lookup keeps the index's order and every analysis, readings or none.
+  ToolRun plain = Tool(folder, "lookup --parse contentus");
+  EXPECT_EQ(plain.out, holds + "  [contentus: " + participle + "]\n" + strives + "  [contentus: " + participle + "]\n" +
+                           adjective + "  [contentus: nom. sg. m.]\n");
+  // A reading of another word than the one now at its place (the text changed) leads nothing.
+  folder.Write("quorvix.txt",
+               "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo corvus, sedet.\r\n*\r\n" + testing::FableFile(30));
+  EXPECT_EQ(Tool(folder, "lookup --at 1:1:3").out, "corvus, corv\u00EE, m. - raven  [corvus: nom. sg.]\n");
+  // A book without readings has no place to look up.
+  std::filesystem::remove(folder.path() / "quorread.txt");
+  ToolRun none = Tool(folder, "lookup --at 1:1:3");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_NE(none.err.find("no readings"), std::string::npos) << none.err;
 }
 
 TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {

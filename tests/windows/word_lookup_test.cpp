@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "small_book.h"
 #include "widget_fixture.h"
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
@@ -15,6 +16,7 @@ namespace quorvix {
 namespace {
 
 using testing::FableFile;
+using testing::ReadingsBook;
 
 class WordLookupTest : public testing::ProgramTest {
  protected:
@@ -154,6 +156,130 @@ TEST_F(WordLookupTest, AMissingLexiconIsFatalAndNamesItsFolder) {
   ASSERT_EQ(fatal.size(), 1u);
   EXPECT_NE(fatal[0].find("quorvlex.txt"), std::string::npos);
   EXPECT_NE(fatal[0].find(folder.Path().string()), std::string::npos);
+}
+
+// A book that records the reading of each word: fable 1 is "Corvus contentus" /
+// "Corvus, caseo contentus, sedet." / "Corvus contentusque sedet.".
+class MeantReadingTest : public testing::ProgramTest {
+ protected:
+  void Open(bool withReadings) {
+    book.WriteTo(folder, withReadings);
+    Start();
+    W().show();
+    W().LatinTextBox->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+  }
+  ReaderWindow& W() { return program->Reader(); }
+  QWidget* Text() { return W().LatinTextBox->viewport(); }
+  // Where the `nth` (from 0) occurrence of `piece` begins in the text box.
+  int Find(const char* piece, int nth = 0) {
+    QString text = W().LatinTextBox->toPlainText();
+    int at = -1;
+    for (int i = 0; i <= nth; ++i) at = text.indexOf(QString::fromUtf8(piece), at + 1);
+    EXPECT_GE(at, 0) << piece;
+    return at;
+  }
+  QPoint At(int position) {
+    QTextCursor c(W().LatinTextBox->document());
+    c.setPosition(position);
+    return W().LatinTextBox->cursorRect(c).center();
+  }
+  void DoubleClick(int position) { QTest::mouseDClick(Text(), Qt::LeftButton, {}, At(position)); }
+  // Selects [from, to) and presses Enter there.
+  void SelectAndEnter(int from, int to) {
+    QTextCursor c(W().LatinTextBox->document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    W().LatinTextBox->setTextCursor(c);
+    QTest::keyClick(W().LatinTextBox, Qt::Key_Return);
+  }
+  std::string Lex() { return W().LexBox->Text(); }
+
+  // The box of "contentus": led by the adjective, or in the index's order.
+  static std::string Box(bool led, const std::string& form = "contentus", const std::string& enclitic = "") {
+    const std::string adjective =
+        "contentus, contenta, contentum, adj. - content  [" + form + ": nom. sg. m." + enclitic + "]\r\n";
+    const std::string verbs = "contine\u00F4, contin\u00EAre, continu\u00EE, contentum, v. - to hold  [" + form +
+                              ": perf. ptcp. pass. nom. sg. m." + enclitic + "]\r\n" +
+                              "contend\u00F4, contendere, contend\u00EE, contentum, v. - to strive  [" + form +
+                              ": perf. ptcp. pass. nom. sg. m." + enclitic + "]\r\n";
+    return led ? "\u00BB " + adjective + verbs : verbs + adjective;
+  }
+
+  ReadingsBook book;
+};
+
+TEST_F(MeantReadingTest, AWholeWordOfTheTextLeadsWithTheEntryMeantAndPartOfAWordDoesNot) {
+  Open(true);
+  struct Case {
+    const char* what;
+    std::function<void()> select;
+    std::string lex;
+  };
+  const Case cases[] = {
+      {"double-click in the first line", [&] { DoubleClick(Find("contentus,") + 3); }, Box(true)},
+      {"double-click in the title", [&] { DoubleClick(Find("contentus") + 3); }, Box(true)},
+      {"selected with its comma", [&] { SelectAndEnter(Find("contentus,"), Find("contentus,") + 10); }, Box(true)},
+      {"with the blanks around it", [&] { SelectAndEnter(Find("contentus,") - 1, Find("contentus,") + 11); },
+       Box(true)},
+      {"with its enclitic", [&] { DoubleClick(Find("contentusque") + 3); }, Box(true, "contentusque", " + -que")},
+      {"the word without its enclitic", [&] { SelectAndEnter(Find("contentusque"), Find("contentusque") + 9); },
+       Box(false)},
+      {"two words", [&] { SelectAndEnter(Find("caseo"), Find("contentus,") + 9); }, ""},
+      {"a word and the line break after it", [&] { SelectAndEnter(Find("contentus"), Find("contentus") + 10); },
+       Box(false)},
+  };
+  for (const Case& c : cases) {
+    W().LexBox->SetText("");
+    c.select();
+    EXPECT_EQ(Lex(), c.lex) << c.what;
+  }
+  EXPECT_TRUE(fatal.empty());
+}
+
+TEST_F(MeantReadingTest, ABookWithoutReadingsListsTheIndexOrder) {
+  Open(false);
+  DoubleClick(Find("contentus,") + 3);
+  EXPECT_EQ(Lex(), Box(false));
+  EXPECT_TRUE(fatal.empty());
+}
+
+TEST_F(MeantReadingTest, TypingIntoTheTextEndsTheLeadUntilTheFableIsReadAgain) {
+  Open(true);
+  QTextCursor end(W().LatinTextBox->document());
+  end.movePosition(QTextCursor::End);
+  W().LatinTextBox->setTextCursor(end);
+  QTest::keyClicks(W().LatinTextBox, " abit");  // the first two lines are as they were
+  DoubleClick(Find("contentus,") + 3);
+  EXPECT_EQ(Lex(), Box(false));
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  QTest::mouseClick(W().RevButton, Qt::LeftButton);
+  ASSERT_EQ(program->Variables().CurrentFable, 1);
+  DoubleClick(Find("contentus,") + 3);
+  EXPECT_EQ(Lex(), Box(true));
+}
+
+TEST_F(MeantReadingTest, AMalformedReadingsFileIsFatalAndNamesItsLine) {
+  book.readings += "1:3\tnone\r\n";
+  Open(true);
+  DoubleClick(Find("contentus,") + 3);
+  ASSERT_EQ(fatal.size(), 1u);
+  EXPECT_NE(fatal[0].find("quorread.txt"), std::string::npos) << fatal[0];
+  EXPECT_NE(fatal[0].find("at line 10"), std::string::npos) << fatal[0];
+}
+
+TEST_F(MeantReadingTest, TheEntryMeantLeadsAHundredEntriesWhereverTheIndexHasIt) {
+  const std::string verb = "contine~o, contin~ere, continu~i, contentum, v.\r\n/contentus/\r\n";
+  book.index.clear();
+  for (int i = 0; i < 150; ++i) book.index += verb;
+  book.index += "contentus, contenta, contentum, adj.\r\n/contentus/\r\n";
+  Open(true);
+  DoubleClick(Find("contentus,") + 3);
+  const std::string box = Box(true);
+  std::string expected = box.substr(0, box.find("\r\n") + 2);
+  const std::string verbLine = box.substr(expected.size(), box.find("\r\n", expected.size()) + 2 - expected.size());
+  for (int i = 0; i < 99; ++i) expected += verbLine;
+  EXPECT_EQ(Lex(), expected + "[... and 51 more entries, not listed]\r\n");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ _quorvix_tool()
                 return
             fi
             ;;
-        lookup) options="--parse" ;;
+        lookup) options="--parse --at" ;;
         check)
             if ((COMP_CWORD == 2)) || [[ $prev == -- && COMP_CWORD -eq 3 ]]; then
                 compopt -o filenames 2>/dev/null

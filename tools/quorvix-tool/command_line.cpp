@@ -13,7 +13,12 @@ struct Usage {
 constexpr Usage kUsages[] = {
     {"lookup",
      "quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
-     "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"},
+     "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
+     "       quorvix-tool lookup --at N:LINE:WORD\n"
+     "                                     what the lexicon box shows for word WORD of line LINE of\n"
+     "                                     fable N (the title is line 0): the entry its reading means\n"
+     "                                     first, marked \u00BB, then the others; exit status 1 when the\n"
+     "                                     index lists none, 2 for a book without readings or no such word\n"},
     {"forms", "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n"},
     {"fable", "quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"},
     {"check", "quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"},

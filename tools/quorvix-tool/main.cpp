@@ -13,6 +13,8 @@
 #include "book/book_files.h"
 #include "book/data_check.h"
 #include "book/entry_format.h"
+#include "book/meant_lookup.h"
+#include "book/readings.h"
 #include "book/text_words.h"
 #include "command_line.h"
 #include "forms_command.h"
@@ -22,6 +24,7 @@
 #include "output_file.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
+#include "reading/shown_text.h"
 #include "study_aids.h"
 
 namespace {
@@ -82,6 +85,65 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
     for (const std::string& line : lines) std::cout << line << '\n';
   }
   return allFound ? 0 : 1;
+}
+
+// A place as N:LINE:WORD, each a decimal number; nullopt for anything else.
+std::optional<quorvix::TextPlace> ParsePlace(const std::string& text) {
+  quorvix::TextPlace place;
+  std::size_t numbers[3] = {};
+  std::size_t from = 0;
+  for (int i = 0; i < 3; ++i) {
+    std::size_t end = i < 2 ? text.find(':', from) : text.size();
+    if (end == std::string::npos || end == from || end - from > 6) return std::nullopt;
+    for (std::size_t c = from; c < end; ++c) {
+      if (text[c] < '0' || text[c] > '9') return std::nullopt;
+      numbers[i] = numbers[i] * 10 + static_cast<std::size_t>(text[c] - '0');
+    }
+    from = end + 1;
+  }
+  std::optional<int> fable = quorvix::ParseFableNumber(text.substr(0, text.find(':')));
+  if (!fable) return std::nullopt;
+  place.fable = *fable;
+  place.line = numbers[1];
+  place.word = numbers[2];
+  return place;
+}
+
+// What the lexicon box shows for one word of a fable: the entry its reading means first.
+int LookupAt(const std::string& where) {
+  std::optional<quorvix::TextPlace> place = ParsePlace(where);
+  if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable 1-31, the title line 0): " + where);
+  quorvix::DataFolders folders = quorvix::DataFolders::standard();
+  if (!quorvix::BookReadings::Beside(folders)) {
+    std::cerr << "quorvix-tool: lookup --at: the book has no readings (no " << quorvix::kReadingsFile << " beside its "
+              << quorvix::kFableTextFile << ")\n";
+    return 2;
+  }
+  quorvix::FableText fables(folders);
+  fables.SeekFable(place->fable - 1);
+  fables.ReadNotesSection(place->fable);
+  std::string latin = fables.ReadLatinSection(place->fable);
+  std::optional<std::string_view> line;
+  for (std::size_t n = 0, from = 0; from < latin.size() && !line; ++n) {
+    std::size_t end = latin.find("\r\n", from);
+    if (end == std::string::npos) end = latin.size();
+    if (n == place->line) line = std::string_view(latin).substr(from, end - from);
+    from = end + 2;
+  }
+  std::vector<quorvix::TextWord> words = line ? quorvix::WordsOfLine(*line) : std::vector<quorvix::TextWord>{};
+  if (place->word < 1 || place->word > words.size()) {
+    std::cerr << "quorvix-tool: lookup --at: fable " << place->fable;
+    if (line)
+      std::cerr << ", line " << place->line << " has no word " << place->word << '\n';
+    else
+      std::cerr << " has no line " << place->line << '\n';
+    return 2;
+  }
+  quorvix::LexiconSearch search(folders);
+  const std::string& word = words[place->word - 1].word;
+  std::string box = quorvix::BoxText(quorvix::LookUpWordAt(search, word, place, quorvix::kMaxListedEntries));
+  PrintLines(box);
+  return box.empty() ? 1 : 0;
 }
 
 int Fable(const std::string& number) {
@@ -163,7 +225,11 @@ int Run(const std::vector<std::string>& args) {
   const std::vector<std::string>& operands = words.operands;
   try {
     if (command == "lookup") {
-      if (auto fault = OptionFault(command, words, {"--parse"})) return *fault;
+      if (auto fault = OptionFault(command, words, {"--parse", "--at"})) return *fault;
+      if (std::find(words.options.begin(), words.options.end(), "--at") != words.options.end()) {
+        if (operands.size() != 1) return Usage("lookup --at needs one place N:LINE:WORD");
+        return LookupAt(operands[0]);
+      }
       if (operands.empty()) return Usage("lookup needs at least one word");
       return Lookup(operands, !words.options.empty());
     }
