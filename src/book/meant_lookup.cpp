@@ -12,7 +12,7 @@ LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word, co
                           std::size_t maxEntries) {
   std::optional<Reading> meant;
   if (place) {
-    if (std::optional<BookReadings> readings = BookReadings::Beside(search.folders())) {
+    if (std::optional<BookReadings> readings = BookReadings::Beside(search.Folders())) {
       // A reading recorded for another text than the one shown (the fable file changed
       // and its readings did not) is of another word: it leads nothing.
       const Reading* at = readings->At(place->fable, place->line, place->word);

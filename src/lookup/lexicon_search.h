@@ -28,7 +28,7 @@ class LexiconSearch {
   LookupResult FindWord(std::string_view word, std::size_t maxEntries = std::numeric_limits<std::size_t>::max(),
                         std::optional<std::string_view> alsoGather = std::nullopt) const;
 
-  const DataFolders& folders() const { return folders_; }
+  const DataFolders& Folders() const { return folders_; }
 
  private:
   DataFolders folders_;

@@ -144,7 +144,7 @@ TEST(QuorvixTool, LookupAtLeadsWithTheEntryMeantAtThatWord) {
                "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo corvus, sedet.\r\n*\r\n" + testing::FableFile(30));
   EXPECT_EQ(Tool(folder, "lookup --at 1:1:3").out, "corvus, corv\u00EE, m. - raven  [corvus: nom. sg.]\n");
   // A book without readings has no place to look up.
-  std::filesystem::remove(folder.path() / "quorread.txt");
+  std::filesystem::remove(folder.Path() / "quorread.txt");
   ToolRun none = Tool(folder, "lookup --at 1:1:3");
   EXPECT_EQ(none.status, 2);
   EXPECT_EQ(none.out, "");

@@ -113,7 +113,7 @@ std::optional<quorvix::TextPlace> ParsePlace(const std::string& text) {
 int LookupAt(const std::string& where) {
   std::optional<quorvix::TextPlace> place = ParsePlace(where);
   if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable 1-31, the title line 0): " + where);
-  quorvix::DataFolders folders = quorvix::DataFolders::standard();
+  quorvix::DataFolders folders = quorvix::DataFolders::Standard();
   if (!quorvix::BookReadings::Beside(folders)) {
     std::cerr << "quorvix-tool: lookup --at: the book has no readings (no " << quorvix::kReadingsFile << " beside its "
               << quorvix::kFableTextFile << ")\n";
