@@ -11,7 +11,7 @@ namespace quorvix {
 // a few KiB. So no box of a real book is ever cut, and no box of any file freezes the
 // window or takes more memory than this bounds.
 inline constexpr std::size_t kMaxShownText = 1 << 20;
-// The most entries one lookup lists; the lexicon box shows three at a time.
+// The most entries one lookup lists; a box of the design's size shows two or three.
 inline constexpr std::size_t kMaxListedEntries = 100;
 
 // Box text gathered line by line (each line followed by CR LF) up to a limit of bytes
