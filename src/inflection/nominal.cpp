@@ -392,6 +392,24 @@ constexpr std::string_view kPronominalAdjectives[] = {"unus", "solus",  "totus",
 constexpr std::string_view kConsonantStemAdjectives[] = {"vetus",    "pauper",    "dives",  "superstes",
                                                          "princeps", "particeps", "compos", "sospes"};
 
+// Cells of the positive a grammar gives by name in place of the rule's, by the
+// masculine nominative without marks: the six cases of one number and gender (None:
+// each gender), "" keeping the rule's forms and "a/b" naming two.
+struct NamedCells {
+  std::string_view positive;
+  Number number;
+  Gender gender;
+  CaseRow forms;
+};
+constexpr NamedCells kNamedAdjectiveCells[] = {
+    // A consonant stem, but its neuter plural is the contracted d~itia.
+    {"dives", Number::Plural, Gender::Neuter, {{"d~itia", "", "", "d~itia", "", "d~itia"}}},
+    // An i-stem, save its genitive plural.
+    {"celer", Number::Plural, Gender::None, {{"", "celerum", "", "", "", ""}}},
+    // Declined as a pronoun in the singular, it still calls in -e.
+    {"unus", Number::Singular, Gender::Masculine, {{"", "", "", "", "", "~une"}}},
+};
+
 struct Comparison {
   std::string comparative;  // stem: laeti, meli; "plus" for plūs
   std::string superlative;  // stem: laetissim, optim
@@ -402,7 +420,9 @@ struct Comparison {
 const std::pair<std::string_view, Comparison> kIrregularComparisons[] = {
     {"bonus", {"meli", "optim", "bene", "melius", "optim~e"}},
     {"malus", {"pei", "pessim", "male", "peius", "pessim~e"}},
-    {"magnus", {"mai", "maxim", "", "magis", "maxim~e"}},
+    // magnopere (magn~o opere) is the positive of magis and maxim~e in school grammars;
+    // multum is multus's, and given to magnus too it would read every multum as both.
+    {"magnus", {"mai", "maxim", "magnopere", "magis", "maxim~e"}},
     {"parvus", {"min", "minim", "", "minus", "minim~e"}},
     {"multus", {"plus", "pl~urim", "multum", "pl~us", "pl~urimum"}},
 };
@@ -692,11 +712,43 @@ constexpr AdjectiveShape kAdjectiveShapes[] = {PronominalShape,         Indeclin
 
 }  // namespace
 
+namespace {
+
+// The named cells of the positive from `from` on, each where the rule's first stood.
+void NameCells(Forms& out, std::size_t from, std::string_view plainPositive) {
+  for (const NamedCells& row : kNamedAdjectiveCells) {
+    if (row.positive != plainPositive) continue;
+    Forms kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
+    std::vector<Analysis> placed;
+    for (std::size_t i = from; i < out.size(); ++i) {
+      const Analysis& a = out[i].analysis;
+      const auto* c = std::find(std::begin(kRowCases), std::end(kRowCases), a.grammaticalCase);
+      bool named = a.degree == Degree::Positive && !a.adverb && a.number == row.number &&
+                   (row.gender == Gender::None || a.gender == row.gender) && c != std::end(kRowCases) &&
+                   *row.forms.endings[c - std::begin(kRowCases)];
+      if (!named) {
+        kept.push_back(out[i]);
+        continue;
+      }
+      if (std::find(placed.begin(), placed.end(), a) != placed.end()) continue;
+      placed.push_back(a);
+      Add(kept, "", row.forms.endings[c - std::begin(kRowCases)], a);
+    }
+    out = std::move(kept);
+  }
+}
+
+}  // namespace
+
 bool AdjectiveForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
   AdjectiveHeading h{p, facts, {}};
   for (const std::string& part : p) h.plain.push_back(CleanedWord(part));
+  std::size_t from = out.size();
   for (AdjectiveShape shape : kAdjectiveShapes)
-    if (std::optional<bool> read = shape(h, out)) return *read;
+    if (std::optional<bool> read = shape(h, out)) {
+      if (*read) NameCells(out, from, h.plain[0]);
+      return *read;
+    }
   return false;
 }
 
