@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "inflection/paradigm_parts.h"
+#include "lookup/clean_word.h"
 
 namespace quorvix::inflection {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 bool IsVowel(char c) { return std::strchr("aeiouy", c) != nullptr && c != '\0'; }
 
 int Syllables(std::string_view marked) {
-  std::string plain = PlainSpelling(marked);
+  std::string plain = CleanedWord(marked);
   int count = 0;
   for (std::size_t i = 0; i < plain.size(); ++i) {
     if (!IsVowel(plain[i])) continue;
@@ -25,7 +26,7 @@ int Syllables(std::string_view marked) {
   return count;
 }
 
-bool PlainEndsWith(std::string_view marked, std::string_view tail) { return PlainSpelling(marked).ends_with(tail); }
+bool PlainEndsWith(std::string_view marked, std::string_view tail) { return CleanedWord(marked).ends_with(tail); }
 
 constexpr Analysis kAdverb{.adverb = true};
 constexpr Analysis kComparativeAdverb{.degree = Degree::Comparative, .adverb = true};
@@ -64,7 +65,7 @@ constexpr std::string_view kVocativeInI[] = {"filius", "genius"};
 
 template <std::size_t N>
 bool PlainIn(std::string_view marked, const std::string_view (&words)[N]) {
-  std::string plain = PlainSpelling(marked);
+  std::string plain = CleanedWord(marked);
   return std::find(std::begin(words), std::end(words), plain) != std::end(words);
 }
 
@@ -83,7 +84,7 @@ using Declension = std::optional<bool> (*)(const NounHeading&, Forms&);
 std::optional<bool> ThirdDeclension(const NounHeading& h, Forms& out) {
   if (!h.plainGen.ends_with("is") || h.plainGen.size() <= 2) return std::nullopt;
   std::string stem = Cut(h.gen, 2);
-  std::string plainStem = PlainSpelling(stem);
+  std::string plainStem = CleanedWord(stem);
   if (plainStem.empty()) return false;
   if (h.gender == 'n') {
     // Neuters in -e, and in -al or -ar with a long a before the ending, are i-stems.
@@ -110,7 +111,7 @@ std::optional<bool> ThirdDeclension(const NounHeading& h, Forms& out) {
 std::optional<bool> FirstDeclensionPlural(const NounHeading& h, Forms& out) {
   if (!EndsWith(h.gen, "~arum") || !h.plainNom.ends_with("ae")) return std::nullopt;
   std::string stem = Cut(h.gen, 5);
-  if (PlainSpelling(stem) + "ae" != h.plainNom) return false;
+  if (CleanedWord(stem) + "ae" != h.plainNom) return false;
   Noun(out, stem, nullptr, &kFirstPl, h.nom);
   return true;
 }
@@ -119,7 +120,7 @@ std::optional<bool> SecondDeclensionPlural(const NounHeading& h, Forms& out) {
   if (!EndsWith(h.gen, "~orum")) return std::nullopt;
   std::string stem = Cut(h.gen, 5);
   bool neuter = h.gender == 'n';
-  if (PlainSpelling(stem) + (neuter ? "a" : "i") != h.plainNom) return false;
+  if (CleanedWord(stem) + (neuter ? "a" : "i") != h.plainNom) return false;
   Noun(out, stem, nullptr, neuter ? &kSecondNeuterPl : &kSecondPl, h.nom);
   return true;
 }
@@ -133,7 +134,7 @@ std::optional<bool> ThirdDeclensionPlural(const NounHeading& h, Forms& out) {
   static constexpr CaseRow consonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
   bool iStem = h.plainGen.ends_with("ium");
   std::string stem = Cut(h.gen, iStem ? 3 : 2);
-  std::string plainStem = PlainSpelling(stem);
+  std::string plainStem = CleanedWord(stem);
   if (h.gender != 'n' && plainStem + "es" == h.plainNom)
     Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, h.nom);
   else if (h.gender == 'n' && plainStem + (iStem ? "ia" : "a") == h.plainNom)
@@ -146,7 +147,7 @@ std::optional<bool> ThirdDeclensionPlural(const NounHeading& h, Forms& out) {
 std::optional<bool> FirstDeclension(const NounHeading& h, Forms& out) {
   if (!h.plainGen.ends_with("ae")) return std::nullopt;
   std::string stem = Cut(h.gen, 2);
-  if (PlainSpelling(stem) + "a" != h.plainNom || h.gender == 'n') return false;
+  if (CleanedWord(stem) + "a" != h.plainNom || h.gender == 'n') return false;
   Noun(out, stem, &kFirstSg, &kFirstPl, h.nom);
   return true;
 }
@@ -165,7 +166,7 @@ std::optional<bool> FifthDeclension(const NounHeading& h, Forms& out) {
 std::optional<bool> SecondDeclension(const NounHeading& h, Forms& out) {
   if (!h.plainGen.ends_with("i")) return std::nullopt;
   std::string stem = Cut(h.gen, EndsWith(h.gen, "~i") ? 2 : 1);
-  std::string plainStem = PlainSpelling(stem);
+  std::string plainStem = CleanedWord(stem);
   if (h.gender == 'n') {
     if (h.plainNom == plainStem + "um")
       Noun(out, stem, &kSecondNeuterSg, &kSecondNeuterPl, h.nom);
@@ -193,7 +194,7 @@ std::optional<bool> SecondDeclension(const NounHeading& h, Forms& out) {
 std::optional<bool> FourthDeclension(const NounHeading& h, Forms& out) {
   if (!h.plainGen.ends_with("us") || h.plainGen.ends_with("ius")) return std::nullopt;
   std::string stem = Cut(h.gen, EndsWith(h.gen, "~us") ? 3 : 2);
-  std::string plainStem = PlainSpelling(stem);
+  std::string plainStem = CleanedWord(stem);
   if (h.gender == 'n' && h.plainNom == plainStem + "u")
     Noun(out, stem, &kFourthNeuterSg, &kFourthNeuterPl, h.nom);
   else if (h.gender != 'n' && h.plainNom == plainStem + "us")
@@ -306,7 +307,7 @@ void StatedGenitivePlural(Forms& out, std::size_t from, const std::vector<std::s
 
 bool NounForms(const Parts& p, char gender, const HeadingFacts& facts, Forms& out) {
   if (p.size() != 2) return false;
-  NounHeading h{p[0], p[1], gender, PlainSpelling(p[0]), PlainSpelling(p[1])};
+  NounHeading h{p[0], p[1], gender, CleanedWord(p[0]), CleanedWord(p[1])};
   std::size_t from = out.size();
   bool read = IrregularNounForms(h, out);
   for (std::size_t i = 0; !read && i < std::size(kDeclensions); ++i)
@@ -391,6 +392,24 @@ constexpr std::string_view kPronominalAdjectives[] = {"unus", "solus",  "totus",
 constexpr std::string_view kConsonantStemAdjectives[] = {"vetus",    "pauper",    "dives",  "superstes",
                                                          "princeps", "particeps", "compos", "sospes"};
 
+// Cells of the positive a grammar gives by name in place of the rule's, by the
+// masculine nominative without marks: the six cases of one number and gender (None:
+// each gender), "" keeping the rule's forms and "a/b" naming two.
+struct NamedCells {
+  std::string_view positive;
+  Number number;
+  Gender gender;
+  CaseRow forms;
+};
+constexpr NamedCells kNamedAdjectiveCells[] = {
+    // A consonant stem, but its neuter plural is the contracted d~itia.
+    {"dives", Number::Plural, Gender::Neuter, {{"d~itia", "", "", "d~itia", "", "d~itia"}}},
+    // An i-stem, save its genitive plural.
+    {"celer", Number::Plural, Gender::None, {{"", "celerum", "", "", "", ""}}},
+    // Declined as a pronoun in the singular, it still calls in -e.
+    {"unus", Number::Singular, Gender::Masculine, {{"", "", "", "", "", "~une"}}},
+};
+
 struct Comparison {
   std::string comparative;  // stem: laeti, meli; "plus" for plūs
   std::string superlative;  // stem: laetissim, optim
@@ -401,7 +420,9 @@ struct Comparison {
 const std::pair<std::string_view, Comparison> kIrregularComparisons[] = {
     {"bonus", {"meli", "optim", "bene", "melius", "optim~e"}},
     {"malus", {"pei", "pessim", "male", "peius", "pessim~e"}},
-    {"magnus", {"mai", "maxim", "", "magis", "maxim~e"}},
+    // magnopere (magn~o opere) is the positive of magis and maxim~e in school grammars;
+    // multum is multus's, and given to magnus too it would read every multum as both.
+    {"magnus", {"mai", "maxim", "magnopere", "magis", "maxim~e"}},
     {"parvus", {"min", "minim", "", "minus", "minim~e"}},
     {"multus", {"plus", "pl~urim", "multum", "pl~us", "pl~urimum"}},
 };
@@ -420,7 +441,7 @@ std::string AdverbOfThird(const std::string& plainPositive, const std::string& s
   for (auto [positive, adverb] : kIrregularThirdAdverbs)
     if (positive == plainPositive) return std::string(adverb);
   // sapi~ens, sapienter: a stem in -nt- takes -er.
-  if (PlainSpelling(stem).ends_with("nt")) return stem + "er";
+  if (CleanedWord(stem).ends_with("nt")) return stem + "er";
   return stem + "iter";
 }
 
@@ -445,7 +466,7 @@ std::string SuperlativeStem(std::string_view mascNom, const std::string& stem) {
 // Adjectives that have no degrees: possessives, pronominal words, numbers and
 // ordinals, superlatives by nature, and those in -eus, -ius, -uus.
 bool HasNoDegrees(std::string_view mascNom) {
-  std::string plain = PlainSpelling(mascNom);
+  std::string plain = CleanedWord(mascNom);
   if (plain.ends_with("eus") || plain.ends_with("ius") || plain.ends_with("uus") || plain.ends_with("imus") ||
       plain.ends_with("umus"))
     return true;
@@ -473,7 +494,7 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   bool er = !PlainEndsWith(mascNom, "us");
   CaseRow mSg = pronominal ? kPronominalMascSg : er ? kFirstSecondMascErSg : kFirstSecondMascSg;
   // meus calls in m~i, added below.
-  bool meus = PlainSpelling(mascNom) == "meus";
+  bool meus = CleanedWord(mascNom) == "meus";
   if (meus) mSg.endings[VocRow] = "";
   const CaseRow* const rows[2][3] = {{pluralOnly ? nullptr : &mSg,
                                       pluralOnly   ? nullptr
@@ -531,15 +552,15 @@ struct AdjectiveHeading {
 // superlatives in -us. The adverbs are the named table's, if the word is in it.
 bool AddStatedDegrees(Forms& out, const HeadingFacts& facts, std::string_view plainPositive) {
   for (const std::string& c : facts.comparative) {
-    if (PlainSpelling(c) == "plus")
+    if (CleanedWord(c) == "plus")
       DeclinePlus(out);
-    else if (EndsWith(c, "or") && PlainSpelling(c).size() > 3)
+    else if (EndsWith(c, "or") && CleanedWord(c).size() > 3)
       DeclineComparative(out, Cut(c, 2), kComparative);
     else
       return false;
   }
   for (const std::string& s : facts.superlative) {
-    if (!EndsWith(s, "us") || PlainSpelling(s).size() < 4) return false;
+    if (!EndsWith(s, "us") || CleanedWord(s).size() < 4) return false;
     DeclineFirstSecond(out, Cut(s, 2), s, kSuperlative);
   }
   if (const Comparison* named = IrregularComparison(plainPositive)) {
@@ -601,7 +622,7 @@ std::optional<bool> FirstSecondThreeEndings(const AdjectiveHeading& h, Forms& ou
   if (h.parts.size() != 3) return std::nullopt;
   const std::string &m = h.parts[0], &f = h.parts[1];
   const std::string &pm = h.plain[0], &pf = h.plain[1], &pn = h.plain[2];
-  if (!pf.ends_with("a") || !pn.ends_with("um") || PlainSpelling(Cut(f, 1)) != Cut(pn, 2)) return std::nullopt;
+  if (!pf.ends_with("a") || !pn.ends_with("um") || CleanedWord(Cut(f, 1)) != Cut(pn, 2)) return std::nullopt;
   std::string stem = Cut(f, 1);
   bool pronominal = PlainIn(m, kPronominalAdjectives);
   if (!pm.ends_with("us") && !pm.ends_with("r")) return false;
@@ -616,7 +637,7 @@ std::optional<bool> FirstSecondPlural(const AdjectiveHeading& h, Forms& out) {
   if (h.parts.size() != 3) return std::nullopt;
   const std::string& n = h.parts[2];
   const std::string &pm = h.plain[0], &pf = h.plain[1], &pn = h.plain[2];
-  if (!pm.ends_with("i") || !pf.ends_with("ae") || !pn.ends_with("a") || PlainSpelling(Cut(n, 1)) + "ae" != pf)
+  if (!pm.ends_with("i") || !pf.ends_with("ae") || !pn.ends_with("a") || CleanedWord(Cut(n, 1)) + "ae" != pf)
     return std::nullopt;
   DeclineFirstSecond(out, Cut(n, 1), "", kPositive, false, true);
   return true;
@@ -633,7 +654,7 @@ void DeclineThirdIStem(Forms& out, const std::string& stem, const std::string (&
 std::optional<bool> ThirdThreeEndings(const AdjectiveHeading& h, Forms& out) {
   if (h.parts.size() != 3) return std::nullopt;
   const std::string &m = h.parts[0], &f = h.parts[1], &n = h.parts[2];
-  if (!h.plain[1].ends_with("is") || !h.plain[2].ends_with("e") || PlainSpelling(Cut(n, 1)) + "is" != h.plain[1])
+  if (!h.plain[1].ends_with("is") || !h.plain[2].ends_with("e") || CleanedWord(Cut(n, 1)) + "is" != h.plain[1])
     return std::nullopt;
   std::string stem = Cut(n, 1);
   DeclineThirdIStem(out, stem, {m, f, n});
@@ -691,11 +712,43 @@ constexpr AdjectiveShape kAdjectiveShapes[] = {PronominalShape,         Indeclin
 
 }  // namespace
 
+namespace {
+
+// The named cells of the positive from `from` on, each where the rule's first stood.
+void NameCells(Forms& out, std::size_t from, std::string_view plainPositive) {
+  for (const NamedCells& row : kNamedAdjectiveCells) {
+    if (row.positive != plainPositive) continue;
+    Forms kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
+    std::vector<Analysis> placed;
+    for (std::size_t i = from; i < out.size(); ++i) {
+      const Analysis& a = out[i].analysis;
+      const auto* c = std::find(std::begin(kRowCases), std::end(kRowCases), a.grammaticalCase);
+      bool named = a.degree == Degree::Positive && !a.adverb && a.number == row.number &&
+                   (row.gender == Gender::None || a.gender == row.gender) && c != std::end(kRowCases) &&
+                   *row.forms.endings[c - std::begin(kRowCases)];
+      if (!named) {
+        kept.push_back(out[i]);
+        continue;
+      }
+      if (std::find(placed.begin(), placed.end(), a) != placed.end()) continue;
+      placed.push_back(a);
+      Add(kept, "", row.forms.endings[c - std::begin(kRowCases)], a);
+    }
+    out = std::move(kept);
+  }
+}
+
+}  // namespace
+
 bool AdjectiveForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
   AdjectiveHeading h{p, facts, {}};
-  for (const std::string& part : p) h.plain.push_back(PlainSpelling(part));
+  for (const std::string& part : p) h.plain.push_back(CleanedWord(part));
+  std::size_t from = out.size();
   for (AdjectiveShape shape : kAdjectiveShapes)
-    if (std::optional<bool> read = shape(h, out)) return *read;
+    if (std::optional<bool> read = shape(h, out)) {
+      if (*read) NameCells(out, from, h.plain[0]);
+      return *read;
+    }
   return false;
 }
 
@@ -724,7 +777,7 @@ constexpr std::string_view kUnderivedInIter[] = {"aliter", "pariter", "circiter"
 
 // The adjective's stem an adverb is formed on: alt~e, fortiter, ~acriter, sapienter, aud~acter.
 std::string AdjectiveStemOfAdverb(const std::string& a) {
-  std::string plain = PlainSpelling(a);
+  std::string plain = CleanedWord(a);
   if (EndsWith(a, "~e") && !PlainIn(a, kUnderivedInE)) return Cut(a, 2);
   if (plain.ends_with("iter") && !PlainIn(a, kUnderivedInIter)) return Cut(a, 4);
   if (plain.ends_with("nter")) return Cut(a, 2);
@@ -735,7 +788,7 @@ std::string AdjectiveStemOfAdverb(const std::string& a) {
 // The superlative adverb on the adjective's stem: celer-, l~iber- -rim~e; ~acr-, aegr-
 // -errim~e; the rest -issim~e.
 std::string SuperlativeAdverb(const std::string& stem) {
-  std::string ps = PlainSpelling(stem);
+  std::string ps = CleanedWord(stem);
   std::size_t n = ps.size();
   if (ps.ends_with("er")) return stem + "rim~e";
   if (ps.back() == 'r' && !IsVowel(ps[n - 2])) return Cut(stem, 1) + "errim~e";
@@ -748,15 +801,15 @@ std::string SuperlativeAdverb(const std::string& stem) {
 bool AdverbForms(const Parts& p, Forms& out) {
   for (const std::string& part : p) out.push_back({part, {}});
   if (p.size() != 1) return true;
-  std::string plain = PlainSpelling(p[0]);
+  std::string plain = CleanedWord(p[0]);
   for (const AdverbDegrees& d : kIrregularAdverbDegrees) {
-    if (plain != PlainSpelling(d.adverb)) continue;
+    if (plain != CleanedWord(d.adverb)) continue;
     if (*d.comparative) out.push_back({d.comparative, kComparativeAdverb});
     if (*d.superlative) out.push_back({d.superlative, kSuperlativeAdverb});
     return true;
   }
   std::string stem = AdjectiveStemOfAdverb(p[0]);
-  if (PlainSpelling(stem).size() < 2) return true;
+  if (CleanedWord(stem).size() < 2) return true;
   out.push_back({stem + "ius", kComparativeAdverb});
   out.push_back({SuperlativeAdverb(stem), kSuperlativeAdverb});
   return true;
@@ -986,11 +1039,11 @@ bool PronounTable(std::string_view plain, Forms& out) {
 
 bool PronounForms(const Parts& p, Forms& out) {
   Forms forms;
-  if (!PronounTable(PlainSpelling(p[0]), forms)) return false;
+  if (!PronounTable(CleanedWord(p[0]), forms)) return false;
   // The heading must name forms of the table it is read by.
   for (const std::string& part : p) {
-    std::string plain = PlainSpelling(part);
-    if (std::none_of(forms.begin(), forms.end(), [&](const WordForm& f) { return PlainSpelling(f.marked) == plain; }))
+    std::string plain = CleanedWord(part);
+    if (std::none_of(forms.begin(), forms.end(), [&](const WordForm& f) { return CleanedWord(f.marked) == plain; }))
       return false;
   }
   out.insert(out.end(), forms.begin(), forms.end());

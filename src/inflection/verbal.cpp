@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "inflection/paradigm_parts.h"
+#include "lookup/clean_word.h"
 
 namespace quorvix::inflection {
 namespace {
@@ -338,7 +339,7 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
   bool is = e.starts_with("is");
   bool er = e.starts_with("er") || e.starts_with("~er");
   if ((EndsWith(stem, "~av") || EndsWith(stem, "~ev")) && !present.empty() &&
-      PlainSpelling(present).starts_with(PlainSpelling(stem)))
+      CleanedWord(present).starts_with(CleanedWord(stem)))
     return;
   if (EndsWith(stem, "~av") || EndsWith(stem, "~ev") || EndsWith(stem, "~ov")) {
     std::string shortStem = Cut(stem, 1);
@@ -348,7 +349,7 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
       out.push_back({shortStem + e.substr(e[0] == '~' ? 2 : 1), analysis});
     return;
   }
-  std::string plain = PlainSpelling(stem);
+  std::string plain = CleanedWord(stem);
   std::string open;  // the stem ending in a short i, with the v dropped: audi-
   if (EndsWith(stem, "~iv"))
     open = Cut(stem, 3) + "i";
@@ -363,7 +364,7 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
 // `contracted`: a stem in a short i (i-, abi-) has before -is- the contracted form
 // alone (īstī, abīsse), as eō and its compounds do.
 void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}, bool contracted = false) {
-  contracted = contracted && PlainSpelling(stem).ends_with("i") && !EndsWith(stem, "~i");
+  contracted = contracted && CleanedWord(stem).ends_with("i") && !EndsWith(stem, "~i");
   const char* const* tables[5] = {kPerfect, kPluperfect, kFuturePerfect, kPerfectSubj, kPluperfectSubj};
   constexpr Tense tenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
   constexpr Mood moods[5] = {kInd, kInd, kInd, kSubj, kSubj};
@@ -471,10 +472,10 @@ struct Present {
 };
 
 Present ReadActivePresent(const std::string& first, const std::string& inf) {
-  std::string pf = PlainSpelling(first);
+  std::string pf = CleanedWord(first);
   auto check = [&](const Conjugation& c, std::size_t cut) -> Present {
     std::string stem = Cut(inf, cut);
-    if (PlainSpelling(stem) + PlainSpelling(c.presInd[0]) != pf || PlainSpelling(stem).empty()) return {};
+    if (CleanedWord(stem) + CleanedWord(c.presInd[0]) != pf || CleanedWord(stem).empty()) return {};
     return {&c, stem};
   };
   if (EndsWith(inf, "~are")) return check(kFirst, 4);
@@ -488,10 +489,10 @@ Present ReadActivePresent(const std::string& first, const std::string& inf) {
 }
 
 Present ReadDeponentPresent(const std::string& first, const std::string& inf) {
-  std::string pf = PlainSpelling(first);
+  std::string pf = CleanedWord(first);
   auto check = [&](const Conjugation& c, std::size_t cut) -> Present {
     std::string stem = Cut(inf, cut);
-    if (PlainSpelling(stem) + PlainSpelling(c.presIndPass[0]) != pf || PlainSpelling(stem).empty()) return {};
+    if (CleanedWord(stem) + CleanedWord(c.presIndPass[0]) != pf || CleanedWord(stem).empty()) return {};
     return {&c, stem};
   };
   if (EndsWith(inf, "~ar~i")) return check(kFirst, 5);
@@ -557,7 +558,7 @@ std::optional<bool> SumAndCompounds(const VerbHeading& h, Forms& out) {
   if (!h.pf.ends_with("sum") || !h.pi.ends_with("esse") || !EndsWith(h.first, "sum") || !EndsWith(h.inf, "esse"))
     return std::nullopt;
   std::string beforeConsonant = Cut(h.first, 3), beforeVowel = Cut(h.inf, 4);
-  if (!PlainSpelling(beforeVowel).starts_with(PlainSpelling(beforeConsonant))) return false;
+  if (!CleanedWord(beforeVowel).starts_with(CleanedWord(beforeConsonant))) return false;
   VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddSum(b, beforeConsonant, beforeVowel);
   return PerfectAndSupine(b, h, 2, false);
@@ -610,8 +611,8 @@ std::optional<bool> Fio(const VerbHeading& h, Forms& out) {
 // e~o and its compounds: the perfect in -i~i or -~iv~i tells them from the fourth conjugation.
 std::optional<bool> EoAndCompounds(const VerbHeading& h, Forms& out) {
   if (!EndsWith(h.first, "e~o") || !EndsWith(h.inf, "~ire") ||
-      PlainSpelling(Cut(h.first, 3)) != PlainSpelling(Cut(h.inf, 4)) || h.p.size() < 3 ||
-      !(PlainSpelling(h.p[2]).ends_with("ii") || PlainSpelling(h.p[2]).ends_with("ivi")))
+      CleanedWord(Cut(h.first, 3)) != CleanedWord(Cut(h.inf, 4)) || h.p.size() < 3 ||
+      !(CleanedWord(h.p[2]).ends_with("ii") || CleanedWord(h.p[2]).ends_with("ivi")))
     return std::nullopt;
   std::string prefix = Cut(h.inf, 4);
   VerbBuilder b(out, Voice::Active, Voice::Passive);
@@ -676,17 +677,17 @@ std::optional<bool> Deponent(const VerbHeading& h, Forms& out) {
 std::optional<bool> Impersonal(const VerbHeading& h, Forms& out) {
   bool stated = h.facts.impersonal;
   if (!stated && (!h.pf.ends_with("et") || h.p.size() != 3)) return std::nullopt;
-  if (h.p.size() > 3 || (!stated && !PlainSpelling(h.p[2]).ends_with("uit"))) return false;
+  if (h.p.size() > 3 || (!stated && !CleanedWord(h.p[2]).ends_with("uit"))) return false;
   for (const Conjugation* c : {&kFirst, &kSecond, &kFourth, &kThird}) {
     if ((!stated && c != &kSecond) || !EndsWith(h.inf, c->infinitive)) continue;
     std::string stem = Cut(h.inf, std::string_view(c->infinitive).size());
-    if (PlainSpelling(stem).empty() || PlainSpelling(stem) + PlainSpelling(c->presInd[k3Sg]) != h.pf) continue;
+    if (CleanedWord(stem).empty() || CleanedWord(stem) + CleanedWord(c->presInd[k3Sg]) != h.pf) continue;
     VerbBuilder b(out, Voice::Active, Voice::Passive, true);
     AddPresentSystem(b, stem, *c, true, false);
     b.One(stem, c->infinitive, NonFinite(kPres, VerbalNoun::Infinitive, kAct));
     if (h.p.size() == 3) {
       // decuit: a perfect named by its third person.
-      if (!PlainSpelling(h.p[2]).ends_with("it") || h.p[2].find('/') != std::string::npos) return false;
+      if (!CleanedWord(h.p[2]).ends_with("it") || h.p[2].find('/') != std::string::npos) return false;
       AddPerfectSystem(b, Cut(h.p[2], 2));
     }
     return true;
@@ -717,7 +718,7 @@ const ExtraForms kExtraForms[] = {{"dico", true, kDic, 1}, {"duco", true, kDuc, 
 // The part of `first` before the last `letters` letters, marks kept as written.
 std::string PrefixOf(std::string_view first, std::size_t letters) {
   std::string before;
-  std::size_t plain = PlainSpelling(first).size(), seen = 0;
+  std::size_t plain = CleanedWord(first).size(), seen = 0;
   for (char ch : first) {
     if (seen == plain - letters) break;
     before += ch;
@@ -751,7 +752,7 @@ std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, present.stem, c, true, true);
   // ed~o: the old short forms beside the regular ones.
-  if (h.pf == "edo" && h.p.size() >= 3 && PlainSpelling(h.p[2]) == "edi") {
+  if (h.pf == "edo" && h.p.size() >= 3 && CleanedWord(h.p[2]) == "edi") {
     out.insert(out.end(), std::begin(kShortEdo), std::begin(kShortEdo) + 4);
     b.Pattern("", "edi", nullptr, kPres, kSubj, false);
     b.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
@@ -799,7 +800,7 @@ bool Unstated(const Analysis& a, const HeadingFacts& facts) {
 
 bool VerbForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
   if (p.size() < 2) return false;
-  VerbHeading h{p, p[0], p[1], PlainSpelling(p[0]), PlainSpelling(p[1]), facts};
+  VerbHeading h{p, p[0], p[1], CleanedWord(p[0]), CleanedWord(p[1]), facts};
   std::size_t from = out.size();
   std::optional<bool> read;
   for (VerbKind kind : kVerbKinds)
@@ -813,7 +814,7 @@ bool VerbForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
                      : Voice::None;
   Forms stated;
   for (const std::string& f : facts.futureParticiple) {
-    if (!EndsWith(f, "~urus") || PlainSpelling(f).size() < 6) return false;
+    if (!EndsWith(f, "~urus") || CleanedWord(f).size() < 6) return false;
     DeclineFirstSecond(stated, Cut(f, 2), f, NonFinite(kFut, VerbalNoun::Participle, active));
   }
   Forms kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));

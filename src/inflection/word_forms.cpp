@@ -1,7 +1,6 @@
 #include "inflection/word_forms.h"
 
 #include <algorithm>
-#include <array>
 
 #include "inflection/paradigm_parts.h"
 #include "lookup/clean_word.h"
@@ -91,29 +90,6 @@ bool IsWord(std::string_view s) {
 }
 
 }  // namespace
-
-std::string PlainSpelling(std::string_view marked) { return CleanedWord(marked); }
-
-std::string MarksFromCircumflexes(std::string_view shown) {
-  static constexpr std::array<std::pair<std::string_view, char>, 5> kVowels = {
-      {{"\u00E2", 'a'}, {"\u00EA", 'e'}, {"\u00EE", 'i'}, {"\u00F4", 'o'}, {"\u00FB", 'u'}}};
-  std::string out;
-  out.reserve(shown.size());
-  for (std::size_t i = 0; i < shown.size();) {
-    bool done = false;
-    for (auto [glyph, vowel] : kVowels) {
-      if (shown.substr(i).starts_with(glyph)) {
-        out += '~';
-        out += vowel;
-        i += glyph.size();
-        done = true;
-        break;
-      }
-    }
-    if (!done) out += shown[i++];
-  }
-  return out;
-}
 
 namespace {
 
@@ -240,7 +216,7 @@ std::string WordClassOfHeading(std::string_view heading) {
 
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   if (heading.size() > kLongestHeading) return std::nullopt;
-  std::vector<std::string> parts = SplitHeading(MarksFromCircumflexes(heading));
+  std::vector<std::string> parts = SplitHeading(heading);
   if (parts.size() < 2) return std::nullopt;
   // Homographs are told apart by a number after the first word: "i~us (1)".
   std::string& first = parts.front();
@@ -271,7 +247,7 @@ std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::strin
   auto collect = [&](std::string_view stem, std::string_view enclitic) {
     bool any = false;
     for (const WordForm& form : forms) {
-      if (PlainSpelling(form.marked) != stem) continue;
+      if (CleanedWord(form.marked) != stem) continue;
       any = true;
       // A word that does not inflect is named only by the enclitic it was read with.
       if (form.analysis.Empty() && enclitic.empty()) continue;

@@ -21,8 +21,8 @@ struct WordForm {
 // line cannot make a lookup build forms without end.
 inline constexpr std::size_t kLongestHeading = 4096;
 
-// Every form of the word a lexicon heading names (the entry's text before its dash,
-// "capi~o, capere, c~ep~i, captum, v."), in the order of a grammar's tables. A heading
+// Every form of the word a lexicon heading names (the entry's text before its dash, as
+// the lexicon writes it: "capi~o, capere, c~ep~i, captum, v."), in the order of a grammar's tables. A heading
 // the rules do not cover, or one longer than kLongestHeading, gives nothing: its forms
 // are never guessed.
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading);
@@ -31,12 +31,6 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading);
 // besides: "v." for "v. intr." and for "v. (fut. ptcp. morit~urus)", "adj." for
 // "adj. (no comp.)"; an unknown label as it stands.
 std::string WordClassOfHeading(std::string_view heading);
-
-// A marked spelling as a selection cleans it: CleanedWord under another name.
-std::string PlainSpelling(std::string_view marked);
-
-// Circumflexed vowels (as the reader shows a line) written back as "~" marks.
-std::string MarksFromCircumflexes(std::string_view shown);
 
 // The analyses of `word` (letters a-z) among `forms`, one group per distinct marking,
 // in the order the forms come. A word that is no form but ends in -que, -ne or -ve is

@@ -61,4 +61,22 @@ void MarkLongVowels(std::string& s) { MarkWith(s, Circumflexed); }
 
 void MarkLongVowelsWithMacrons(std::string& s) { MarkWith(s, WithMacron); }
 
+std::string MarksFromCircumflexes(std::string_view shown) {
+  std::string out;
+  out.reserve(shown.size());
+  for (std::size_t i = 0; i < shown.size();) {
+    char vowel = 0;
+    for (char v : std::string_view("aeiou"))
+      if (shown.substr(i).starts_with(Circumflexed(v))) vowel = v;
+    if (vowel) {
+      out += '~';
+      out += vowel;
+      i += Circumflexed(vowel).size();
+    } else {
+      out += shown[i++];
+    }
+  }
+  return out;
+}
+
 }  // namespace quorvix

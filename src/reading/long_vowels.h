@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quorvix {
 
@@ -12,5 +13,9 @@ void MarkLongVowels(std::string& s);
 // The same rule, writing the vowel with a macron (\u0101 \u0113 \u012B \u014D \u016B), as school
 // books print long vowels; for printed handouts.
 void MarkLongVowelsWithMacrons(std::string& s);
+
+// The way back for a word typed as the reader shows it: each small circumflexed vowel
+// written as "~" and the vowel; everything else as it stands.
+std::string MarksFromCircumflexes(std::string_view shown);
 
 }  // namespace quorvix

@@ -6,6 +6,7 @@ namespace {
 
 using testing::ExpectExactParadigm;
 using testing::ExpectParadigm;
+using testing::Paradigm;
 
 TEST(AdjectiveParadigm, FirstAndSecondDeclensions) {
   // Compared irregularly.
@@ -158,7 +159,7 @@ TEST(AdjectiveParadigm, FirstAndSecondDeclensions) {
 }
 
 TEST(AdjectiveParadigm, IrregularComparisonExactly) {
-  // The positive adverb of magnus is a word of its own (magnopere).
+  // magnus takes the adverbs of degree a school grammar gives it: magnopere, magis, maximê.
   ExpectExactParadigm("magnus, magna, magnum, adj.", {{"nom. sg. m.", "magnus"},
                                                       {"voc. sg. m.", "magne"},
                                                       {"nom./voc. sg. f.", "magna"},
@@ -206,6 +207,7 @@ TEST(AdjectiveParadigm, IrregularComparisonExactly) {
                                                       {"superl. dat./abl. pl. m./f./n.", "maximîs"},
                                                       {"superl. acc. pl. m.", "maximôs"},
                                                       {"superl. acc. pl. f.", "maximâs"},
+                                                      {"adv.", "magnopere"},
                                                       {"comp. adv.", "magis"},
                                                       {"superl. adv.", "maximê"}});
   // plûs: a neuter noun in the singular, an adjective in the plural.
@@ -428,15 +430,90 @@ TEST(AdjectiveParadigm, ThirdDeclension) {
                  {{"abl. sg. m.", "vetere"}, {"gen. pl. m.", "veterum"}, {"nom. pl. n.", "vetera"}});
 }
 
+// Words a grammar declines by rule save a cell or two that it names.
+TEST(AdjectiveParadigm, NamedCellsExactly) {
+  // celer is an i-stem with the genitive plural celerum.
+  ExpectExactParadigm("celer, celeris, celere, adj.", Paradigm{{"nom./voc. sg. m.", "celer"},
+                                                               {"nom./voc. sg. f.", "celeris"},
+                                                               {"nom./acc./voc. sg. n.", "celere"},
+                                                               {"gen. sg. m./f./n.", "celeris"},
+                                                               {"dat. sg. m./f./n.", "celerî"},
+                                                               {"acc. sg. m./f.", "celerem"},
+                                                               {"abl. sg. m./f./n.", "celerî"},
+                                                               {"nom./voc. pl. m./f.", "celerês"},
+                                                               {"nom./acc./voc. pl. n.", "celeria"},
+                                                               {"gen. pl. m./f./n.", "celerum"},
+                                                               {"dat./abl. pl. m./f./n.", "celeribus"},
+                                                               {"acc. pl. m./f.", "celerês, celerîs"},
+                                                               {"adv.", "celeriter"},
+                                                               {"comp. adv.", "celerius"},
+                                                               {"superl. adv.", "celerrimê"}}
+                                                          .Comparative("comp.", "celeri")
+                                                          .Bonus("superl.", "celerrim"));
+  // dîves is a consonant stem whose neuter plural is always dîtia; its degrees are the
+  // heading's, and they bring no adverb.
+  ExpectExactParadigm("d~ives, d~ivitis, adj. (comp. d~ivitior/d~itior, superl. d~ivitissimus/d~itissimus)",
+                      {{"nom./voc. sg. m./f./n.", "dîves"},
+                       {"acc. sg. n.", "dîves"},
+                       {"gen. sg. m./f./n.", "dîvitis"},
+                       {"dat. sg. m./f./n.", "dîvitî"},
+                       {"acc. sg. m./f.", "dîvitem"},
+                       {"abl. sg. m./f./n.", "dîvite"},
+                       {"nom./acc./voc. pl. m./f.", "dîvitês"},
+                       {"nom./acc./voc. pl. n.", "dîtia"},
+                       {"gen. pl. m./f./n.", "dîvitum"},
+                       {"dat./abl. pl. m./f./n.", "dîvitibus"},
+                       {"comp. nom./voc. sg. m./f.", "dîvitior, dîtior"},
+                       {"comp. nom./acc./voc. sg. n.", "dîvitius, dîtius"},
+                       {"comp. gen. sg. m./f./n.", "dîvitiôris, dîtiôris"},
+                       {"comp. dat. sg. m./f./n.", "dîvitiôrî, dîtiôrî"},
+                       {"comp. acc. sg. m./f.", "dîvitiôrem, dîtiôrem"},
+                       {"comp. abl. sg. m./f./n.", "dîvitiôre, dîtiôre"},
+                       {"comp. nom./voc. pl. m./f.", "dîvitiôrês, dîtiôrês"},
+                       {"comp. nom./acc./voc. pl. n.", "dîvitiôra, dîtiôra"},
+                       {"comp. gen. pl. m./f./n.", "dîvitiôrum, dîtiôrum"},
+                       {"comp. dat./abl. pl. m./f./n.", "dîvitiôribus, dîtiôribus"},
+                       {"comp. acc. pl. m./f.", "dîvitiôrês, dîvitiôrîs, dîtiôrês, dîtiôrîs"},
+                       {"superl. nom. sg. m.", "dîvitissimus, dîtissimus"},
+                       {"superl. voc. sg. m.", "dîvitissime, dîtissime"},
+                       {"superl. nom./voc. sg. f.", "dîvitissima, dîtissima"},
+                       {"superl. nom./acc./voc. sg. n.", "dîvitissimum, dîtissimum"},
+                       {"superl. gen. sg. m./n.", "dîvitissimî, dîtissimî"},
+                       {"superl. gen./dat. sg. f.", "dîvitissimae, dîtissimae"},
+                       {"superl. dat./abl. sg. m./n.", "dîvitissimô, dîtissimô"},
+                       {"superl. acc. sg. m.", "dîvitissimum, dîtissimum"},
+                       {"superl. acc. sg. f.", "dîvitissimam, dîtissimam"},
+                       {"superl. abl. sg. f.", "dîvitissimâ, dîtissimâ"},
+                       {"superl. nom./voc. pl. m.", "dîvitissimî, dîtissimî"},
+                       {"superl. nom./voc. pl. f.", "dîvitissimae, dîtissimae"},
+                       {"superl. nom./acc./voc. pl. n.", "dîvitissima, dîtissima"},
+                       {"superl. gen. pl. m./n.", "dîvitissimôrum, dîtissimôrum"},
+                       {"superl. gen. pl. f.", "dîvitissimârum, dîtissimârum"},
+                       {"superl. dat./abl. pl. m./f./n.", "dîvitissimîs, dîtissimîs"},
+                       {"superl. acc. pl. m.", "dîvitissimôs, dîtissimôs"},
+                       {"superl. acc. pl. f.", "dîvitissimâs, dîtissimâs"}});
+}
+
 TEST(AdjectiveParadigm, PronominalAdjectivesAndNumbers) {
-  ExpectParadigm("~unus, ~una, ~unum, adj.", {{"nom. sg. m.", "ûnus"},
-                                              {"gen. sg. m.", "ûnîus"},
-                                              {"gen. sg. f.", "ûnîus"},
-                                              {"dat. sg. f.", "ûnî"},
-                                              {"dat. sg. n.", "ûnî"},
-                                              {"acc. sg. f.", "ûnam"},
-                                              {"abl. sg. m.", "ûnô"},
-                                              {"nom. pl. m.", "ûnî"}});
+  // ûnus has the pronominal genitive and dative, and calls in ûne.
+  ExpectExactParadigm("~unus, ~una, ~unum, adj.", {{"nom. sg. m.", "ûnus"},
+                                                   {"voc. sg. m.", "ûne"},
+                                                   {"nom./voc. sg. f.", "ûna"},
+                                                   {"nom./acc./voc. sg. n.", "ûnum"},
+                                                   {"gen. sg. m./f./n.", "ûnîus"},
+                                                   {"dat. sg. m./f./n.", "ûnî"},
+                                                   {"acc. sg. m.", "ûnum"},
+                                                   {"acc. sg. f.", "ûnam"},
+                                                   {"abl. sg. m./n.", "ûnô"},
+                                                   {"abl. sg. f.", "ûnâ"},
+                                                   {"nom./voc. pl. m.", "ûnî"},
+                                                   {"nom./voc. pl. f.", "ûnae"},
+                                                   {"nom./acc./voc. pl. n.", "ûna"},
+                                                   {"gen. pl. m./n.", "ûnôrum"},
+                                                   {"gen. pl. f.", "ûnârum"},
+                                                   {"dat./abl. pl. m./f./n.", "ûnîs"},
+                                                   {"acc. pl. m.", "ûnôs"},
+                                                   {"acc. pl. f.", "ûnâs"}});
   ExpectParadigm("s~olus, s~ola, s~olum, adj.", {{"gen. sg. n.", "sôlîus"}, {"dat. sg. m.", "sôlî"}});
   ExpectParadigm("t~otus, t~ota, t~otum, adj.", {{"gen. sg. f.", "tôtîus"}, {"comp. nom. sg. m.", ""}});
   ExpectParadigm("alius, alia, aliud, adj.", {{"nom. sg. n.", "aliud"},

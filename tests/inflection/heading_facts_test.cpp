@@ -95,6 +95,31 @@ TEST(HeadingFacts, IntransitiveVerbsOfEachConjugation) {
   for (const Case& c : cases) ExpectParadigm(c.heading, c.rows);
 }
 
+// A semi-deponent marked intransitive keeps its forms, its perfect participle used of a
+// person among them, and has the impersonal gerundive alone (gaudendum est).
+TEST(HeadingFacts, IntransitiveSemiDeponentExactly) {
+  ExpectExactParadigm(
+      "gaude~o, gaud~ere, g~av~isus sum, v. intr.",
+      Paradigm{{"pres. imp. 2 sg.", "gaudê"},
+               {"pres. imp. 2 pl.", "gaudête"},
+               {"fut. imp. 2/3 sg.", "gaudêtô"},
+               {"fut. imp. 2 pl.", "gaudêtôte"},
+               {"fut. imp. 3 pl.", "gaudentô"},
+               {"pres. inf.", "gaudêre"},
+               {"ger. gen.", "gaudendî"},
+               {"ger. dat./abl.", "gaudendô"},
+               {"ger. acc.", "gaudendum"},
+               {"gerv. nom./acc. sg. n.", "gaudendum"}}
+          .Persons("pres. ind.", {"gaudeô", "gaudês", "gaudet", "gaudêmus", "gaudêtis", "gaudent"})
+          .Persons("impf. ind.", {"gaudêbam", "gaudêbâs", "gaudêbat", "gaudêbâmus", "gaudêbâtis", "gaudêbant"})
+          .Persons("fut. ind.", {"gaudêbô", "gaudêbis", "gaudêbit", "gaudêbimus", "gaudêbitis", "gaudêbunt"})
+          .Persons("pres. subj.", {"gaudeam", "gaudeâs", "gaudeat", "gaudeâmus", "gaudeâtis", "gaudeant"})
+          .Persons("impf. subj.", {"gaudêrem", "gaudêrês", "gaudêret", "gaudêrêmus", "gaudêrêtis", "gaudêrent"})
+          .PresentParticiple("pres. ptcp.", "gaudêns", "gaudent")
+          .Bonus("perf. ptcp.", "gâvîs")
+          .Bonus("fut. ptcp.", "gâvîsûr"));
+}
+
 // A compound of eô that takes an object has a whole passive; eô's own is impersonal.
 TEST(HeadingFacts, TransitiveCompoundOfEoExactly) {
   ExpectExactParadigm(

@@ -43,6 +43,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, MacronsTest,
                                            MarkCase{"~A", ""}, MarkCase{"~~a", "a"}, MarkCase{"~a~", "\u0101~"},
                                            MarkCase{"r~\u00E9x", "rx"}, MarkCase{"\u00E2", "\u00E2"}));
 
+// A headword typed as the reader shows it, back to the lexicon's marks; marking it
+// again gives what was typed.
+class MarksFromCircumflexesTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MarksFromCircumflexesTest, WritesEachCircumflexAsAMark) {
+  std::string marked = MarksFromCircumflexes(GetParam().input);
+  EXPECT_EQ(marked, GetParam().expected);
+  MarkLongVowels(marked);
+  EXPECT_EQ(marked, GetParam().input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarksFromCircumflexesTest,
+                         ::testing::Values(MarkCase{"capi\u00F4", "capi~o"}, MarkCase{"c\u00EAp\u00EE", "c~ep~i"},
+                                           MarkCase{"\u00E2\u00EA\u00EE\u00F4\u00FB", "~a~e~i~o~u"},
+                                           MarkCase{"lupus", "lupus"}, MarkCase{"", ""},
+                                           // capitals, other accents and macrons are not the reader's marks
+                                           MarkCase{"\u00C2ra", "\u00C2ra"}, MarkCase{"r\u00E9x", "r\u00E9x"},
+                                           MarkCase{"\u0101mo", "\u0101mo"}));
+
 TEST(MarkLongVowels, LongLineInOnePass) {
   std::string s;
   for (int i = 0; i < 200000; ++i) s += "~a";

@@ -6,7 +6,7 @@
 #include "book/book_files.h"
 #include "book/entry_format.h"
 #include "inflection/word_forms.h"
-#include "lookup/clean_word.h"
+#include "reading/long_vowels.h"
 
 namespace quorvix {
 namespace {
