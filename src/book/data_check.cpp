@@ -17,6 +17,7 @@
 #include "book/text_words.h"
 #include "book/whitakers.h"
 #include "inflection/word_forms.h"
+#include "lookup/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
@@ -280,7 +281,7 @@ class Checker {
       return false;
     };
     if (r.text != piece) return wrong("the reading is of \"" + r.text + "\", but " + place + " is \"" + piece + "\"");
-    if (PlainSpelling(r.form) != w.word)
+    if (CleanedWord(r.form) != w.word)
       return wrong("the form \"" + r.form + "\" is not the word \"" + w.word + "\" of the text");
     std::optional<int> id = table.IdOf(r.headword);
     if (!id) return wrong("no record of the index has the headword \"" + r.headword + "\"");
@@ -302,7 +303,7 @@ class Checker {
       // a reading writes a proper name too.
       std::vector<std::string> markings;
       for (const WordForm& f : *forms) {
-        if (f.analysis != r.analyses[a] || PlainSpelling(f.marked) != stem) continue;
+        if (f.analysis != r.analyses[a] || CleanedWord(f.marked) != stem) continue;
         std::string marked = f.marked + r.enclitic;
         std::transform(marked.begin(), marked.end(), marked.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });

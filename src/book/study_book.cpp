@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "inflection/word_forms.h"
+#include "lookup/clean_word.h"
 
 namespace quorvix {
 namespace {
@@ -68,7 +69,7 @@ BookLine StudyBook::ScanLine(std::string text, int fable, std::size_t number) {
     // check reports; the word is then taken for every headword it reaches.
     const Reading* reading = readings_ ? readings_->At(fable, number, line.words.size() + 1) : nullptr;
     std::optional<int> meant;
-    if (reading != nullptr && PlainSpelling(reading->form) == w.word) meant = table_.IdOf(reading->headword);
+    if (reading != nullptr && CleanedWord(reading->form) == w.word) meant = table_.IdOf(reading->headword);
     if (meant) {
       word.reading = reading;
       word.meant = {*meant};
