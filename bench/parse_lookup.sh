@@ -13,7 +13,7 @@ mapfile -t words < <(tr -cs 'A-Za-z' '\n' < quorvix.txt | tr 'A-Z' 'a-z' | awk '
 round() {  # prints the nanoseconds one round takes
   local start end
   start=$(date +%s%N)
-  for w in "${words[@]}"; do "$tool" lookup "$@" "$w" >/dev/null || true; done
+  for w in "${words[@]}"; do "$tool" lookup "$@" "$w" >/dev/null 2>&1 || true; done
   end=$(date +%s%N)
   echo $((end - start))
 }
@@ -32,7 +32,7 @@ awk -v n=${#words[@]} -v p="$best_plain" -v a="$best_parse" 'BEGIN {
 once() {
   local start end
   start=$(date +%s%N)
-  "$tool" lookup "$@" "${words[@]}" >/dev/null || true
+  "$tool" lookup "$@" "${words[@]}" >/dev/null 2>&1 || true
   end=$(date +%s%N)
   echo $((end - start))
 }

@@ -49,13 +49,20 @@ void PrintLines(const std::string& boxText) {
 // as a dictionary writes it (capio), it is then the headword's forms the user wants.
 void SayWhenAHeadword(const std::string& word) {
   std::vector<std::string> named;
-  quorvix::LexiconReader lexicon(quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile));
+  quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
+  // Most words name no heading: a pass over the bytes tells so before any line is decoded.
+  if (!quorvix::LexiconMayHaveFirstWord(file, word)) return;
+  quorvix::LexiconReader lexicon(file);
   for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
+    // Most lines differ in their first letter; only the others are cleaned and compared.
+    auto letter = std::find_if(entry.line.begin(), entry.line.end(),
+                               [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    if (letter == entry.line.end() || (*letter | 0x20) != word.front()) continue;
     std::string_view heading = entry.Heading();
-    std::string first = quorvix::Shown(heading.substr(0, heading.find(", ")));
-    if (quorvix::CleanedWord(heading.substr(0, heading.find(", "))) == word &&
-        std::find(named.begin(), named.end(), first) == named.end())
-      named.push_back(first);
+    std::string_view firstWord = heading.substr(0, heading.find(", "));
+    if (quorvix::CleanedWord(firstWord) != word) continue;
+    std::string first = quorvix::Shown(firstWord);
+    if (std::find(named.begin(), named.end(), first) == named.end()) named.push_back(first);
   }
   if (named.empty()) return;
   std::string list;
