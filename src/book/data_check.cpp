@@ -322,21 +322,22 @@ class Checker {
     return true;
   }
 
-  std::map<std::string, std::string> ReadAllowList() {
+  // An allow-list of `name`: a word and its reason a line, "#" lines and empty lines aside;
+  // empty when the folder has no such file.
+  std::map<std::string, std::string> ReadAllowList(const char* name) {
     std::map<std::string, std::string> allowed;
     std::vector<Line> lines;
     std::error_code ec;
-    if (!std::filesystem::exists(folder_ / kAllowListFile, ec) || !ReadFile(kAllowListFile, lines, false))
-      return allowed;
+    if (!std::filesystem::exists(folder_ / name, ec) || !ReadFile(name, lines, false)) return allowed;
     for (const Line& line : lines) {
       if (line.text.empty() || line.text.front() == '#') continue;
       std::istringstream in(line.text);
-      std::string form, reason;
-      in >> form;
+      std::string word, reason;
+      in >> word;
       std::getline(in, reason);
       if (reason.find_first_not_of(" \t") == std::string::npos)
-        Fault(kAllowListFile, line.number, "\"" + form + "\" is allowed without a reason");
-      allowed[form] = reason;
+        Fault(name, line.number, "\"" + word + "\" is allowed without a reason");
+      allowed[word] = reason;
     }
     return allowed;
   }
@@ -378,7 +379,7 @@ class Checker {
       report_.dictionaryNote = "whitakers-words is not installed: the dictionary part of the check was skipped";
       return;
     }
-    std::map<std::string, std::string> allowed = ReadAllowList();
+    std::map<std::string, std::string> allowed = ReadAllowList(kAllowListFile);
     std::vector<std::string> list;
     for (const auto& [form, line] : forms) list.push_back(form);
     std::vector<ParsedForm> parsed;
@@ -523,20 +524,7 @@ class Checker {
       report_.quantityNote = "collatinus is not installed: the comparison of long vowels was skipped";
       return;
     }
-    std::map<std::string, std::string> allowed;
-    std::vector<Line> lines;
-    std::error_code ec;
-    if (std::filesystem::exists(folder_ / kQuantityAllowFile, ec) && ReadFile(kQuantityAllowFile, lines, false))
-      for (const Line& line : lines) {
-        if (line.text.empty() || line.text.front() == '#') continue;
-        std::istringstream in(line.text);
-        std::string word, reason;
-        in >> word;
-        std::getline(in, reason);
-        if (reason.find_first_not_of(" \t") == std::string::npos)
-          Fault(kQuantityAllowFile, line.number, "\"" + word + "\" is allowed without a reason");
-        allowed[word] = reason;
-      }
+    std::map<std::string, std::string> allowed = ReadAllowList(kQuantityAllowFile);
     std::vector<HeadingAt> headings;
     for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
     QuantityComparison result = CompareQuantities(headings, ReadCollatinusLemmas(list), allowed);

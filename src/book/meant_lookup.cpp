@@ -19,14 +19,10 @@ LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word, co
       if (at != nullptr && CleanedWord(at->text) == word) meant = *at;
     }
   }
-  if (!meant) {
-    LookupResult result = search.FindWord(word, maxEntries);
-    ReadForms(result);
-    return result;
-  }
-  LookupResult result = search.FindWord(word, maxEntries, meant->headword);
+  LookupResult result =
+      search.FindWord(word, maxEntries, meant ? std::optional<std::string_view>(meant->headword) : std::nullopt);
   ReadForms(result);
-  LeadWithMeant(result, meant->headword, FormReading{meant->form, meant->enclitic, meant->analyses});
+  if (meant) LeadWithMeant(result, meant->headword, FormReading{meant->form, meant->enclitic, meant->analyses});
   return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -12,48 +11,6 @@
 
 namespace quorvix {
 namespace {
-
-// Each word the box writes in an analysis, and the category value it stands for.
-using Setter = std::function<void(Analysis&)>;
-const std::vector<std::pair<std::string_view, Setter>>& AnalysisWords() {
-  static const std::vector<std::pair<std::string_view, Setter>> words = {
-      {"comp.", [](Analysis& a) { a.degree = Degree::Comparative; }},
-      {"superl.", [](Analysis& a) { a.degree = Degree::Superlative; }},
-      {"adv.", [](Analysis& a) { a.adverb = true; }},
-      {"pres.", [](Analysis& a) { a.tense = Tense::Present; }},
-      {"impf.", [](Analysis& a) { a.tense = Tense::Imperfect; }},
-      {"fut.", [](Analysis& a) { a.tense = Tense::Future; }},
-      {"perf.", [](Analysis& a) { a.tense = Tense::Perfect; }},
-      {"plpf.", [](Analysis& a) { a.tense = Tense::Pluperfect; }},
-      {"futp.", [](Analysis& a) { a.tense = Tense::FuturePerfect; }},
-      {"ind.", [](Analysis& a) { a.mood = Mood::Indicative; }},
-      {"subj.", [](Analysis& a) { a.mood = Mood::Subjunctive; }},
-      {"imp.", [](Analysis& a) { a.mood = Mood::Imperative; }},
-      {"inf.", [](Analysis& a) { a.verbalNoun = VerbalNoun::Infinitive; }},
-      {"ptcp.", [](Analysis& a) { a.verbalNoun = VerbalNoun::Participle; }},
-      {"ger.", [](Analysis& a) { a.verbalNoun = VerbalNoun::Gerund; }},
-      {"gerv.", [](Analysis& a) { a.verbalNoun = VerbalNoun::Gerundive; }},
-      {"sup.", [](Analysis& a) { a.verbalNoun = VerbalNoun::Supine; }},
-      {"act.", [](Analysis& a) { a.voice = Voice::Active; }},
-      {"pass.", [](Analysis& a) { a.voice = Voice::Passive; }},
-      {"nom.", [](Analysis& a) { a.grammaticalCase = Case::Nominative; }},
-      {"gen.", [](Analysis& a) { a.grammaticalCase = Case::Genitive; }},
-      {"dat.", [](Analysis& a) { a.grammaticalCase = Case::Dative; }},
-      {"acc.", [](Analysis& a) { a.grammaticalCase = Case::Accusative; }},
-      {"abl.", [](Analysis& a) { a.grammaticalCase = Case::Ablative; }},
-      {"voc.", [](Analysis& a) { a.grammaticalCase = Case::Vocative; }},
-      {"loc.", [](Analysis& a) { a.grammaticalCase = Case::Locative; }},
-      {"1", [](Analysis& a) { a.person = 1; }},
-      {"2", [](Analysis& a) { a.person = 2; }},
-      {"3", [](Analysis& a) { a.person = 3; }},
-      {"sg.", [](Analysis& a) { a.number = Number::Singular; }},
-      {"pl.", [](Analysis& a) { a.number = Number::Plural; }},
-      {"m.", [](Analysis& a) { a.gender = Gender::Masculine; }},
-      {"f.", [](Analysis& a) { a.gender = Gender::Feminine; }},
-      {"n.", [](Analysis& a) { a.gender = Gender::Neuter; }},
-  };
-  return words;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -93,39 +50,6 @@ bool IsMarkedForm(std::string_view form) {
 }
 
 }  // namespace
-
-std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclitic) {
-  std::string found;
-  if (text == "-") {
-    if (enclitic != nullptr) enclitic->clear();
-    return Analysis{};
-  }
-  Analysis analysis;
-  std::vector<std::string_view> words = Split(text, ' ');
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::string_view w = words[i];
-    if (w == "+" && i + 1 < words.size()) {
-      std::string_view next = words[++i];
-      if (next == "cum") {
-        analysis.withCum = true;
-        continue;
-      }
-      if (next == "-que" || next == "-ne" || next == "-ve") {
-        found = next.substr(1);
-        continue;
-      }
-      return std::nullopt;
-    }
-    const auto& table = AnalysisWords();
-    auto named = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == w; });
-    if (named == table.end()) return std::nullopt;
-    named->second(analysis);
-  }
-  // One spelling for each analysis: the box's own, its words in its order and each once.
-  if (AnalysisText(analysis, found) != text) return std::nullopt;
-  if (enclitic != nullptr) *enclitic = found;
-  return analysis;
-}
 
 std::vector<std::string> Reading::AnalysisTexts() const {
   std::vector<std::string> texts;

@@ -38,11 +38,6 @@ struct Reading {
   std::vector<std::string> AnalysisTexts() const;
 };
 
-// An analysis as the lexicon box writes it ("impf. subj. act. 3 sg.", "- " for none, each
-// with an optional " + -que"), read back as a value; nullopt for anything the box never
-// writes, so that each analysis has one spelling. `enclitic` receives the enclitic.
-std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclitic);
-
 // The readings file read a line at a time: "7:1:3 TAB TEXT TAB FORM TAB HEADWORD TAB
 // ANALYSIS [TAB ANALYSIS]". A line that is not so, or one that does not come after the one
 // before it in text order, is a fault of the data: DataFileError naming its line.

@@ -32,18 +32,11 @@ std::optional<std::size_t> WholeWordAt(std::string_view line, std::size_t from, 
   std::size_t first = from;
   while (first < to && IsBlank(line[first])) ++first;
   if (first == to) return std::nullopt;
-  std::size_t number = 0;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    std::string piece = CleanedWord(line.substr(start, i - start));
-    if (!piece.empty()) ++number;
-    if (first >= start && first < i) {
-      if (piece.empty() || CleanedWord(line.substr(from, to - from)) != piece) return std::nullopt;
-      return number;
-    }
+  std::vector<TextWord> words = WordsOfLine(line);
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (first < words[k].pieceBegin || first >= words[k].pieceEnd) continue;
+    if (CleanedWord(line.substr(from, to - from)) != words[k].word) return std::nullopt;
+    return k + 1;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace quorvix {
 namespace {
@@ -120,6 +121,53 @@ std::string CompactAnalyses(const std::vector<Analysis>& analyses, std::string_v
     out += g.Text(enclitic);
   }
   return out;
+}
+
+std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclitic) {
+  if (enclitic != nullptr) enclitic->clear();
+  if (text == "-") return Analysis{};
+  Analysis analysis;
+  std::string found;
+  // A word names the value of the category whose table holds it.
+  auto take = [](std::string_view word, const auto& names, auto& field) {
+    for (std::size_t v = 1; v < names.size(); ++v)
+      if (names[v] == word) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+        return true;
+      }
+    return false;
+  };
+  for (std::size_t from = 0; from <= text.size();) {
+    std::size_t blank = std::min(text.find(' ', from), text.size());
+    std::string_view word = text.substr(from, blank - from);
+    from = blank + 1;
+    if (word == "+") {
+      std::size_t next = std::min(text.find(' ', from), text.size());
+      std::string_view joined = text.substr(from, next - from);
+      from = next + 1;
+      if (joined == "cum")
+        analysis.withCum = true;
+      else if (joined == "-que" || joined == "-ne" || joined == "-ve")
+        found = joined.substr(1);
+      else
+        return std::nullopt;
+      continue;
+    }
+    if (word == "adv.") {
+      analysis.adverb = true;
+      continue;
+    }
+    if (!take(word, kDegreeNames, analysis.degree) && !take(word, kTenseNames, analysis.tense) &&
+        !take(word, kMoodNames, analysis.mood) && !take(word, kVerbalNounNames, analysis.verbalNoun) &&
+        !take(word, kVoiceNames, analysis.voice) && !take(word, kCaseNames, analysis.grammaticalCase) &&
+        !take(word, kPersonNames, analysis.person) && !take(word, kNumberNames, analysis.number) &&
+        !take(word, kGenderNames, analysis.gender))
+      return std::nullopt;
+  }
+  // One spelling for each analysis: the box's own, its words in its order and each once.
+  if (AnalysisText(analysis, found) != text) return std::nullopt;
+  if (enclitic != nullptr) *enclitic = found;
+  return analysis;
 }
 
 }  // namespace quorvix

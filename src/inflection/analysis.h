@@ -3,6 +3,7 @@
 // What a form is, as a value: the grammatical categories of one analysis. A category
 // that does not apply holds its "none" value and is not written.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ std::string AnalysisText(const Analysis& analysis);
 
 // The analysis with the enclitic a word was read with ("nom. sg. m. + -que").
 std::string AnalysisText(const Analysis& analysis, std::string_view enclitic);
+
+// An analysis as the lexicon box writes it ("impf. subj. act. 3 sg.", "-" for none, each
+// with an optional " + -que"), read back as a value; nullopt for anything the box never
+// writes, so that each analysis has one spelling. `enclitic` receives the enclitic.
+std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclitic);
 
 // The analyses of one form, written compactly. Analyses that agree in all but case,
 // number, gender and person are merged where their values make a full product, each

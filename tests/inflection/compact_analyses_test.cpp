@@ -1,6 +1,8 @@
 // The analyses of one form written compactly, from headings as the lexicon stores them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "inflection/analysis.h"
 #include "inflection/word_forms.h"
 #include "reading/long_vowels.h"
@@ -64,6 +66,25 @@ TEST(CompactAnalyses, KeepsAMissingCategoryApartAndWritesEachAnalysisOnce) {
   EXPECT_EQ(CompactAnalyses({genSg, nomSg, genSg}), "nom./gen. sg.");
   EXPECT_EQ(CompactAnalyses({}), "");
   EXPECT_EQ(AnalysisText(nomSgM, "ne"), "nom. sg. m. + -ne");
+}
+
+TEST(ParseAnalysis, ReadsBackEveryAnalysisTheEngineWritesAndNothingElse) {
+  for (const char* heading : {"capi~o, capere, c~ep~i, captum, v.", "bonus, bona, bonum, adj.", "hic, haec, hoc, pron.",
+                              "ego, me~i, pron.", "sequor, sequ~i, sec~utus sum, v."}) {
+    auto forms = FormsOfHeading(heading);
+    ASSERT_TRUE(forms) << heading;
+    for (const WordForm& form : *forms)
+      for (const char* enclitic : {"", "que"}) {
+        std::string text = form.analysis.Empty() && !*enclitic ? "-" : AnalysisText(form.analysis, enclitic);
+        std::string found = "x";
+        std::optional<Analysis> read = ParseAnalysis(text, &found);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(*read, form.analysis) << text;
+        EXPECT_EQ(found, enclitic) << text;
+      }
+  }
+  for (const char* text : {"", "sg. nom.", "nom. nom. sg.", "nom. sg. + -x", "nom.  sg.", "nom. sg. ", "vocative"})
+    EXPECT_FALSE(ParseAnalysis(text, nullptr)) << text;
 }
 
 }  // namespace

@@ -54,10 +54,6 @@ void SayWhenAHeadword(const std::string& word) {
   if (!quorvix::LexiconMayHaveFirstWord(file, word)) return;
   quorvix::LexiconReader lexicon(file);
   for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
-    // Most lines differ in their first letter; only the others are cleaned and compared.
-    auto letter = std::find_if(entry.line.begin(), entry.line.end(),
-                               [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-    if (letter == entry.line.end() || (*letter | 0x20) != word.front()) continue;
     std::string_view heading = entry.Heading();
     std::string_view firstWord = heading.substr(0, heading.find(", "));
     if (quorvix::CleanedWord(firstWord) != word) continue;
