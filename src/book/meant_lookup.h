@@ -6,18 +6,10 @@
 #include <string_view>
 
 #include "book/lookup_result.h"
+#include "book/text_words.h"
 #include "lookup/lexicon_search.h"
 
 namespace quorvix {
-
-// A word of the Latin text: its fable (1-31), its line (the title 0, then the lines after
-// it from 1) and its place in the line from 1, counting the blank-separated pieces that
-// clean to a word.
-struct TextPlace {
-  int fable = 0;
-  std::size_t line = 0;
-  std::size_t word = 0;
-};
 
 // The lookup of `word` (letters a-z) as the lexicon box lists it: the entries in index
 // order, each with its analyses, at most `maxEntries` of them. When `place` is given, the

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "book/text_words.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 
@@ -20,17 +21,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     if (at == text.npos) return parts;
     from = at + 1;
   }
-}
-
-// A number of the place "7:1:3": decimal digits, at most six of them.
-std::optional<std::size_t> PlaceNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 6) return std::nullopt;
-  std::size_t n = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return n;
 }
 
 // A form as the file writes it: small letters, a "~" only before a small vowel.
@@ -68,17 +58,14 @@ bool ReadingsReader::Next(Reading& reading) {
   std::vector<std::string_view> fields = Split(line, '\t');
   if (fields.size() < 5 || fields.size() > 6)
     fault("no reading: a reading is PLACE, TEXT, FORM, HEADWORD and one or two analyses, separated by tabs");
-  std::vector<std::string_view> place = Split(fields[0], ':');
-  std::optional<std::size_t> fable, lineNumber, word;
-  if (place.size() == 3)
-    fable = PlaceNumber(place[0]), lineNumber = PlaceNumber(place[1]), word = PlaceNumber(place[2]);
-  if (!fable || !lineNumber || !word || *fable < 1 || *fable > static_cast<std::size_t>(FableCount) || *word < 1)
+  std::optional<TextPlace> place = ParseTextPlace(fields[0]);
+  if (!place)
     fault("no place FABLE:LINE:WORD, fable 1 to " + std::to_string(FableCount) + " and word from 1: \"" +
           std::string(fields[0]) + "\"");
   auto after = [&](int f, std::size_t l, std::size_t w) {
     return std::tie(f, l, w) > std::tie(lastFable_, lastLine_, lastWord_);
   };
-  if (!after(static_cast<int>(*fable), *lineNumber, *word))
+  if (!after(place->fable, place->line, place->word))
     fault("the place " + std::string(fields[0]) + ", which does not come after the line before it in text order");
   if (fields[1].empty() || fields[1].find(' ') != std::string_view::npos)
     fault("no text: the word as it stands, without blanks");
@@ -95,10 +82,10 @@ bool ReadingsReader::Next(Reading& reading) {
     enclitic = thisEnclitic;
     analyses.push_back(*a);
   }
-  lastFable_ = static_cast<int>(*fable), lastLine_ = *lineNumber, lastWord_ = *word;
-  reading.fable = lastFable_;
-  reading.line = *lineNumber;
-  reading.word = *word;
+  lastFable_ = place->fable, lastLine_ = place->line, lastWord_ = place->word;
+  reading.fable = place->fable;
+  reading.line = place->line;
+  reading.word = place->word;
   reading.text.assign(fields[1]);
   reading.form.assign(fields[2]);
   reading.headword.assign(fields[3]);

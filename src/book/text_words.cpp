@@ -56,4 +56,20 @@ std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber) {
   return n;
 }
 
+std::optional<TextPlace> ParseTextPlace(std::string_view text) {
+  std::size_t numbers[3] = {};
+  std::size_t from = 0;
+  for (std::size_t& n : numbers) {
+    std::size_t end = &n == &numbers[2] ? text.size() : text.find(':', from);
+    if (end == std::string_view::npos || end == from || end - from > 6) return std::nullopt;
+    for (char c : text.substr(from, end - from)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    from = end + 1;
+  }
+  if (numbers[0] < 1 || numbers[0] > static_cast<std::size_t>(FableCount) || numbers[2] < 1) return std::nullopt;
+  return TextPlace{static_cast<int>(numbers[0]), numbers[1], numbers[2]};
+}
+
 }  // namespace quorvix

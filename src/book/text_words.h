@@ -30,4 +30,17 @@ std::optional<std::size_t> WholeWordAt(std::string_view line, std::size_t from, 
 // digit, or digits that run on past any fable's number) from one out of range.
 std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber = nullptr);
 
+// A word of the Latin text: its fable (1-31), its line (the title 0, then the lines after
+// it from 1) and its place in the line from 1, counting the blank-separated pieces that
+// clean to a word.
+struct TextPlace {
+  int fable = 0;
+  std::size_t line = 0;
+  std::size_t word = 0;
+};
+
+// A place written "N:LINE:WORD", as the readings and `lookup --at` write it: three decimal
+// numbers of at most six digits, N a fable (1-31), WORD from 1; nullopt for anything else.
+std::optional<TextPlace> ParseTextPlace(std::string_view text);
+
 }  // namespace quorvix

@@ -90,31 +90,9 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
   return allFound ? 0 : 1;
 }
 
-// A place as N:LINE:WORD, each a decimal number; nullopt for anything else.
-std::optional<quorvix::TextPlace> ParsePlace(const std::string& text) {
-  quorvix::TextPlace place;
-  std::size_t numbers[3] = {};
-  std::size_t from = 0;
-  for (int i = 0; i < 3; ++i) {
-    std::size_t end = i < 2 ? text.find(':', from) : text.size();
-    if (end == std::string::npos || end == from || end - from > 6) return std::nullopt;
-    for (std::size_t c = from; c < end; ++c) {
-      if (text[c] < '0' || text[c] > '9') return std::nullopt;
-      numbers[i] = numbers[i] * 10 + static_cast<std::size_t>(text[c] - '0');
-    }
-    from = end + 1;
-  }
-  std::optional<int> fable = quorvix::ParseFableNumber(text.substr(0, text.find(':')));
-  if (!fable) return std::nullopt;
-  place.fable = *fable;
-  place.line = numbers[1];
-  place.word = numbers[2];
-  return place;
-}
-
 // What the lexicon box shows for one word of a fable: the entry its reading means first.
 int LookupAt(const std::string& where) {
-  std::optional<quorvix::TextPlace> place = ParsePlace(where);
+  std::optional<quorvix::TextPlace> place = quorvix::ParseTextPlace(where);
   if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable 1-31, the title line 0): " + where);
   quorvix::DataFolders folders = quorvix::DataFolders::Standard();
   if (!quorvix::BookReadings::Beside(folders)) {
