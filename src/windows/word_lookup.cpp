@@ -56,7 +56,10 @@ void WordLookup::LookUpSelection() {
   vars_.LookupWord = "/" + word + "/";
   // Only the text on show is looked up, so its fable is the one last read.
   std::optional<TextPlace> place = SelectedPlace(*window_.LatinTextBox, vars_.CurrentFable);
-  window_.LexBox->SetText(BoxText(LookUpWordAt(search_, word, place, kMaxListedEntries)));
+  // The readings are read afresh, as the index and the lexicon are, and only for a whole word.
+  std::optional<BookReadings> readings = place ? BookReadings::Beside(search_.Folders()) : std::nullopt;
+  window_.LexBox->SetText(
+      BoxText(LookUpWordAt(search_, word, readings ? &*readings : nullptr, place, kMaxListedEntries)));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

@@ -95,7 +95,8 @@ int LookupAt(const std::string& where) {
   std::optional<quorvix::TextPlace> place = quorvix::ParseTextPlace(where);
   if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable 1-31, the title line 0): " + where);
   quorvix::DataFolders folders = quorvix::DataFolders::Standard();
-  if (!quorvix::BookReadings::Beside(folders)) {
+  std::optional<quorvix::BookReadings> readings = quorvix::BookReadings::Beside(folders);
+  if (!readings) {
     std::cerr << "quorvix-tool: lookup --at: the book has no readings (no " << quorvix::kReadingsFile << " beside its "
               << quorvix::kFableTextFile << ")\n";
     return 2;
@@ -122,7 +123,8 @@ int LookupAt(const std::string& where) {
   }
   quorvix::LexiconSearch search(folders);
   const std::string& word = words[place->word - 1].word;
-  std::string box = quorvix::BoxText(quorvix::LookUpWordAt(search, word, place, quorvix::kMaxListedEntries));
+  std::string box =
+      quorvix::BoxText(quorvix::LookUpWordAt(search, word, &*readings, place, quorvix::kMaxListedEntries));
   PrintLines(box);
   return box.empty() ? 1 : 0;
 }
