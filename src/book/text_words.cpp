@@ -1,6 +1,6 @@
 #include "book/text_words.h"
 
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 #include "reading/fable_text.h"
 
 namespace quorvix {

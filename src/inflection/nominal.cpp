@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "inflection/paradigm_parts.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 
 namespace quorvix::inflection {
 namespace {

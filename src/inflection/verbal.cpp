@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "inflection/paradigm_parts.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 
 namespace quorvix::inflection {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "book/entry_format.h"
-#include "book/meant_lookup.h"
 #include "book/text_words.h"
-#include "lookup/clean_word.h"
+#include "lookup/meant_lookup.h"
+#include "reading/clean_word.h"
 #include "reading/shown_text.h"
 #include "windows/platform.h"
 #include "windows/reader_window.h"

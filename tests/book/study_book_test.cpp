@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "book/entry_format.h"
-#include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
 #include "lookup/literal_search.h"
+#include "reading/clean_word.h"
 
 namespace quorvix {
 namespace {

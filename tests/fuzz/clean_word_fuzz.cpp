@@ -1,6 +1,6 @@
 // CleanWord over arbitrary selections: only a-z remain, the letters keep their order.
 #include "fuzz_support.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string s(reinterpret_cast<const char*>(data), size);

@@ -2,8 +2,8 @@
 // it reports faults, and never crashes, hangs or throws.
 // Input: quorvix.txt, quohdwds.dat, quorvlex.txt and quorread.txt, parted by the
 // separator line; a part that is not there is a missing file.
-#include "book/data_check.h"
 #include "book/readings.h"
+#include "check/data_check.h"
 #include "fuzz_support.h"
 
 using namespace quorvix;

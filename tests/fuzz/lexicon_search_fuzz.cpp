@@ -9,8 +9,8 @@
 #include "book/entry_format.h"
 #include "book/study_book.h"
 #include "fuzz_support.h"
-#include "lookup/clean_word.h"
 #include "lookup/lexicon_search.h"
+#include "reading/clean_word.h"
 
 using namespace quorvix;
 

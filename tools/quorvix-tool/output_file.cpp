@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "book/data_check.h"
-#include "book/inflection_check.h"
 #include "book/readings.h"
 #include "book/signal_guard.h"
+#include "check/data_check.h"
+#include "check/inflection_check.h"
 
 namespace quorvix {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "book/entry_format.h"
 #include "book/study_book.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 
 namespace quorvix {
 namespace {

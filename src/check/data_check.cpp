@@ -1,4 +1,4 @@
-#include "book/data_check.h"
+#include "check/data_check.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,14 +10,14 @@
 #include <unordered_map>
 
 #include "book/book_files.h"
-#include "book/collatinus.h"
-#include "book/inflection_check.h"
 #include "book/readings.h"
 #include "book/study_book.h"
 #include "book/text_words.h"
-#include "book/whitakers.h"
+#include "check/collatinus.h"
+#include "check/inflection_check.h"
+#include "check/whitakers.h"
 #include "inflection/word_forms.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"

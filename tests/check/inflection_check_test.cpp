@@ -1,9 +1,9 @@
 // The data check's proof of the index by the declensions and conjugations.
-#include "book/inflection_check.h"
+#include "check/inflection_check.h"
 
 #include <gtest/gtest.h>
 
-#include "book/whitakers.h"
+#include "check/whitakers.h"
 #include "small_book.h"
 
 namespace quorvix {

@@ -1,4 +1,4 @@
-#include "book/collatinus.h"
+#include "check/collatinus.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "book/collatinus.h"
+#include "check/collatinus.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "book/data_check.h"
+#include "check/data_check.h"
 #include "small_book.h"
 
 namespace quorvix {

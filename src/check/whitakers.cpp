@@ -1,4 +1,4 @@
-#include "book/whitakers.h"
+#include "check/whitakers.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "book/inflection_check.h"
+#include "check/inflection_check.h"
 
 #include <algorithm>
 #include <regex>
@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "book/whitakers.h"
+#include "check/whitakers.h"
 #include "inflection/word_forms.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
 

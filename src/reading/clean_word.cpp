@@ -1,4 +1,4 @@
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 
 namespace quorvix {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "book/book_files.h"
-#include "book/data_check.h"
 #include "book/study_book.h"
+#include "check/data_check.h"
 
 namespace quorvix {
 

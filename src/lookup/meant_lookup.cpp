@@ -1,10 +1,10 @@
-#include "book/meant_lookup.h"
+#include "lookup/meant_lookup.h"
 
 #include <string>
 
 #include "book/entry_format.h"
 #include "book/readings.h"
-#include "lookup/clean_word.h"
+#include "reading/clean_word.h"
 
 namespace quorvix {
 

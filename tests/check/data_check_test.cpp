@@ -1,13 +1,13 @@
-#include "book/data_check.h"
+#include "check/data_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "book/collatinus.h"
-#include "book/inflection_check.h"
 #include "book/readings.h"
-#include "book/whitakers.h"
+#include "check/collatinus.h"
+#include "check/inflection_check.h"
+#include "check/whitakers.h"
 #include "small_book.h"
 
 namespace quorvix {
