@@ -56,6 +56,11 @@ bool ReadingsReader::Next(Reading& reading) {
     in_.Fail("has at line " + std::to_string(in_.LineNumber()) + " " + what);
   };
   std::vector<std::string_view> fields = Split(line, '\t');
+  Sureness sureness = Sureness::Confirmed;
+  if (fields.size() > 5 && (fields.back() == "?likely" || fields.back() == "?guess")) {
+    sureness = fields.back() == "?likely" ? Sureness::Likely : Sureness::Guess;
+    fields.pop_back();
+  }
   if (fields.size() < 5 || fields.size() > 6)
     fault("no reading: a reading is PLACE, TEXT, FORM, HEADWORD and one or two analyses, separated by tabs");
   std::optional<TextPlace> place = ParseTextPlace(fields[0]);
@@ -91,6 +96,7 @@ bool ReadingsReader::Next(Reading& reading) {
   reading.headword.assign(fields[3]);
   reading.enclitic = std::move(enclitic);
   reading.analyses = std::move(analyses);
+  reading.sureness = sureness;
   reading.fileLine = in_.LineNumber();
   return true;
 }

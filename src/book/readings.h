@@ -4,6 +4,7 @@
 // its sentence, as the author chose it. They are kept in one more data file beside the
 // fable text and belong to it alone; a book without them has none.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@
 namespace quorvix {
 
 inline constexpr const char* kReadingsFile = "quorread.txt";
+
+// How sure the book is of a reading: chosen by its author, or proposed by make-book and
+// not yet confirmed, as likely or as a guess (the file's last field "?likely", "?guess").
+enum class Sureness : std::uint8_t { Confirmed, Likely, Guess };
 
 // One word's reading: where the word stands (its fable, the line as `where` counts them,
 // the title being 0, and the word's place in the line from 1, counting the blank-separated
@@ -32,15 +37,18 @@ struct Reading {
   std::string headword;
   std::string enclitic;  // "que", "ne", "ve" or empty
   std::vector<Analysis> analyses;
+  Sureness sureness = Sureness::Confirmed;
   std::size_t fileLine = 0;  // its line in the readings file
+
+  bool Proposed() const { return sureness != Sureness::Confirmed; }
 
   // The analyses as the file writes them, the enclitic after each: "abl. pl. + -que".
   std::vector<std::string> AnalysisTexts() const;
 };
 
 // The readings file read a line at a time: "7:1:3 TAB TEXT TAB FORM TAB HEADWORD TAB
-// ANALYSIS [TAB ANALYSIS]". A line that is not so, or one that does not come after the one
-// before it in text order, is a fault of the data: DataFileError naming its line.
+// ANALYSIS [TAB ANALYSIS] [TAB ?likely|?guess]"; a line without the last field is confirmed. A line that is not so, or
+// one that does not come after the one before it in text order, is a fault of the data: DataFileError naming its line.
 class ReadingsReader {
  public:
   explicit ReadingsReader(const DataFile& file) : in_(file) {}

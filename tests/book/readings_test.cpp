@@ -21,6 +21,8 @@ TEST(ReadingsReader, ReadsEachLineAsAReading) {
                "1:1:3\tagnumque\tagnumque\tagnus, agn~i, m.\tacc. sg. + -que\r\n"
                "1:2:1\tet\tet\tet, conj.\t-\r\n"
                "2:0:1\t\"Etiamne\tetiamne\tetiam, adv.\t+ -ne\r\n"
+               "2:1:1\tcanis\tcanis\tcanis, canis, m./f.\tnom. sg.\tgen. sg.\t?likely\r\n"
+               "2:1:2\tvenit\tvenit\tveni~o, ven~ire, v~en~i, ventum, v. intr.\tpres. ind. act. 3 sg.\t?guess\r\n"
                "31:4:12\tm\xEA"
                "cum\tm~ecum\teg~o, me~i, pron.\tabl. + cum\r\n");
   BookReadings readings(folder.Folders().Locate(kReadingsFile));
@@ -44,6 +46,12 @@ TEST(ReadingsReader, ReadsEachLineAsAReading) {
   EXPECT_TRUE(readings.At(1, 2, 1)->analyses.at(0).Empty());
   EXPECT_EQ(readings.At(1, 2, 1)->AnalysisTexts(), std::vector<std::string>{"-"});
   EXPECT_EQ(readings.At(2, 0, 1)->AnalysisTexts(), std::vector<std::string>{"+ -ne"});
+  // A proposal's last field says how sure it is; the analyses before it are as ever.
+  EXPECT_EQ(readings.At(2, 0, 1)->sureness, Sureness::Confirmed);
+  EXPECT_EQ(readings.At(2, 1, 1)->sureness, Sureness::Likely);
+  EXPECT_EQ(readings.At(2, 1, 1)->analyses.size(), 2u);
+  EXPECT_EQ(readings.At(2, 1, 2)->sureness, Sureness::Guess);
+  EXPECT_TRUE(readings.At(2, 1, 2)->Proposed());
   EXPECT_EQ(readings.At(31, 4, 12)->text, "m\u00EAcum");
   EXPECT_TRUE(readings.At(31, 4, 12)->analyses.at(0).withCum);
   for (auto [fable, line, word] : {std::tuple{1, 1, 1}, {1, 0, 2}, {3, 0, 1}, {0, 0, 1}, {32, 0, 1}})
