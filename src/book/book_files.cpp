@@ -121,7 +121,7 @@ std::vector<Fable> ReadFables(const DataFolders& folders) {
     }
     return out;
   };
-  for (int n = 1; n <= FableCount; ++n) {
+  for (int n = 1, count = text.CountFables(); n <= count; ++n) {
     Fable fable;
     fable.number = n;
     fable.notes = lines(text.ReadNotesSectionAsStored(n));

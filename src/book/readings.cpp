@@ -65,7 +65,7 @@ bool ReadingsReader::Next(Reading& reading) {
     fault("no reading: a reading is PLACE, TEXT, FORM, HEADWORD and one or two analyses, separated by tabs");
   std::optional<TextPlace> place = ParseTextPlace(fields[0]);
   if (!place)
-    fault("no place FABLE:LINE:WORD, fable 1 to " + std::to_string(FableCount) + " and word from 1: \"" +
+    fault("no place FABLE:LINE:WORD, fable 1 to " + std::to_string(kMaxFableCount) + " and word from 1: \"" +
           std::string(fields[0]) + "\"");
   auto after = [&](int f, std::size_t l, std::size_t w) {
     return std::tie(f, l, w) > std::tie(lastFable_, lastLine_, lastWord_);
@@ -101,9 +101,12 @@ bool ReadingsReader::Next(Reading& reading) {
   return true;
 }
 
-BookReadings::BookReadings(const DataFile& file) : file_(file), fables_(FableCount) {
+BookReadings::BookReadings(const DataFile& file) : file_(file) {
   ReadingsReader in(file);
-  for (Reading r; in.Next(r);) fables_[r.fable - 1].push_back(r);
+  for (Reading r; in.Next(r);) {
+    if (r.fable > static_cast<int>(fables_.size())) fables_.resize(r.fable);
+    fables_[r.fable - 1].push_back(r);
+  }
 }
 
 std::optional<BookReadings> BookReadings::Beside(const DataFolders& folders) {

@@ -75,7 +75,7 @@ class BookReadings {
   // the fable text is read from, and never another folder's; nullopt when there is none.
   static std::optional<BookReadings> Beside(const DataFolders& folders);
 
-  // The readings of fable `fable` (1-31) in text order; none for a fable without them.
+  // The readings of fable `fable` (from 1) in text order; none for a fable without them.
   const std::vector<Reading>& OfFable(int fable) const;
   // The reading of word `word` of line `line` of fable `fable`, or nullptr.
   const Reading* At(int fable, std::size_t line, std::size_t word) const;

@@ -45,14 +45,14 @@ std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber) {
   int n = 0;
   bool number = true;
   for (char c : text) {
-    if (c < '0' || c > '9' || n > FableCount) {
+    if (c < '0' || c > '9' || n > kMaxFableCount) {
       number = false;
       break;
     }
     n = n * 10 + (c - '0');
   }
   if (notANumber != nullptr) *notANumber = !number;
-  if (!number || n < 1 || n > FableCount) return std::nullopt;
+  if (!number || n < 1 || n > kMaxFableCount) return std::nullopt;
   return n;
 }
 
@@ -68,7 +68,7 @@ std::optional<TextPlace> ParseTextPlace(std::string_view text) {
     }
     from = end + 1;
   }
-  if (numbers[0] < 1 || numbers[0] > static_cast<std::size_t>(FableCount) || numbers[2] < 1) return std::nullopt;
+  if (numbers[0] < 1 || numbers[0] > static_cast<std::size_t>(kMaxFableCount) || numbers[2] < 1) return std::nullopt;
   return TextPlace{static_cast<int>(numbers[0]), numbers[1], numbers[2]};
 }
 

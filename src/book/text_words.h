@@ -26,11 +26,12 @@ std::vector<TextWord> WordsOfLine(std::string_view line);
 std::optional<std::size_t> WholeWordAt(std::string_view line, std::size_t from, std::size_t to);
 
 // A fable's number as a command takes it: decimal digits, leading zeros allowed ("007"),
-// from 1 to 31. `notANumber` tells a text that is no number (a character other than a
+// from 1 to 32767, the most a book holds; whether the book has that fable is for the caller
+// to say. `notANumber` tells a text that is no number (a character other than a
 // digit, or digits that run on past any fable's number) from one out of range.
 std::optional<int> ParseFableNumber(std::string_view text, bool* notANumber = nullptr);
 
-// A word of the Latin text: its fable (1-31), its line (the title 0, then the lines after
+// A word of the Latin text: its fable (from 1), its line (the title 0, then the lines after
 // it from 1) and its place in the line from 1, counting the blank-separated pieces that
 // clean to a word.
 struct TextPlace {
@@ -40,7 +41,7 @@ struct TextPlace {
 };
 
 // A place written "N:LINE:WORD", as the readings and `lookup --at` write it: three decimal
-// numbers of at most six digits, N a fable (1-31), WORD from 1; nullopt for anything else.
+// numbers of at most six digits, N a fable (1-32767), WORD from 1; nullopt for anything else.
 std::optional<TextPlace> ParseTextPlace(std::string_view text);
 
 }  // namespace quorvix

@@ -61,6 +61,13 @@ const char* NoteButtonCaption(Language language, ViewMode viewMode) {
   return viewMode == ViewMode::LatinText ? c.showNotes : c.showFable;
 }
 
+std::string FablePrompt(Language language, int fableCount) {
+  std::string prompt = CaptionsFor(language).fablePrompt;
+  std::size_t range = prompt.rfind("(1-31)");
+  if (range != std::string::npos) prompt.replace(range, 6, "(1-" + std::to_string(fableCount) + ")");
+  return prompt;
+}
+
 std::string HelpText(Language language) {
   const auto& lines = CaptionsFor(language).helpLines;
   return std::string(lines[0]) + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3];

@@ -43,6 +43,9 @@ const CaptionSet& CaptionsFor(Language language);
 // The NoteButton caption offers the view that is not on show.
 const char* NoteButtonCaption(Language language, ViewMode viewMode);
 
+// The go-to prompt of a book of `fableCount` fables: its range "(1-31)" becomes "(1-N)".
+std::string FablePrompt(Language language, int fableCount);
+
 // The help message: four lines joined by CR LF, none after the last.
 std::string HelpText(Language language);
 

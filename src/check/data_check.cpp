@@ -148,13 +148,17 @@ class Checker {
         latin.back().place = place++;
       }
     }
+    // A last block with its "#" line and no "*" line is a fable all the same.
+    if (section == Latin) ++blocks;
     report_.fables = blocks;
     std::size_t last = lines.empty() ? 0 : lines.back().number;
     if (!lines.empty() && (lines.back().text.empty() || lines.back().text.front() != EndOfFableMark))
       Fault(kFableTextFile, last, "the file does not end with a \"*\" line: its last line would never be shown");
-    if (blocks != FableCount)
+    if (blocks == 0) Fault(kFableTextFile, last, "holds no fable: no block ends its notes with a \"#\" line");
+    if (blocks > kMaxFableCount)
       Fault(kFableTextFile, last,
-            "holds " + std::to_string(blocks) + " complete fables, not " + std::to_string(FableCount));
+            "holds " + std::to_string(blocks) + " fables, more than the " + std::to_string(kMaxFableCount) +
+                " a book can number");
   }
 
   // The records, through the index's own reader; `lines` is the index as the format

@@ -14,9 +14,18 @@ DataFolders DataFolders::Standard() {
   // those of any other folder are.
   std::filesystem::path here = std::filesystem::current_path(ec);
   if (ec) here = ".";
-  std::vector<std::filesystem::path> folders{here};
+  return ForBook(here);
+}
+
+DataFolders DataFolders::ForBook(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path book = folder.is_absolute() ? folder : std::filesystem::absolute(folder, ec);
+  if (ec) book = folder;
+  std::vector<std::filesystem::path> folders{book.lexically_normal()};
+  if (folders.front().has_relative_path() && !folders.front().has_filename())
+    folders.front() = folders.front().parent_path();
   // Installed as PREFIX/bin/quorvix, the book is in PREFIX/share/quorvix; a build tree
-  // has no such folder, so a program run from it reads the current directory only.
+  // has no such folder, so a program run from it reads the book folder only.
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     auto installed = exe.parent_path().parent_path() / "share" / "quorvix";
@@ -24,6 +33,12 @@ DataFolders DataFolders::Standard() {
       folders.push_back(installed.lexically_normal());
   }
   return DataFolders(std::move(folders));
+}
+
+std::string BookFolderProblem(const std::string& folder) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return "";
+  return std::filesystem::exists(folder, ec) ? folder + " is not a folder" : folder + ": no such folder";
 }
 
 DataFile DataFolders::Locate(const std::string& name) const {

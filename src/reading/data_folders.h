@@ -23,6 +23,8 @@ class DataFolders {
 
   // The current directory, then the book installed beside the running program, if any.
   static DataFolders Standard();
+  // The same with `folder` in place of the current directory.
+  static DataFolders ForBook(const std::filesystem::path& folder);
 
   DataFile Locate(const std::string& name) const;
   // The folders as one text, for messages ("/home/x" or "/home/x (or /usr/share/quorvix)").
@@ -33,6 +35,10 @@ class DataFolders {
  private:
   std::vector<std::filesystem::path> folders_;
 };
+
+// Why `folder` cannot be a book folder, "missing: no such folder" or "x is not a folder";
+// empty when it can.
+std::string BookFolderProblem(const std::string& folder);
 
 inline constexpr const char* kFableTextFile = "quorvix.txt";
 inline constexpr const char* kHeadwordIndexFile = "quohdwds.dat";

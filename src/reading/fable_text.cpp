@@ -1,16 +1,70 @@
 #include "reading/fable_text.h"
 
+#include <sys/stat.h>
+
 #include "reading/data_file_error.h"
 #include "reading/long_vowels.h"
 #include "reading/shown_text.h"
 
 namespace quorvix {
 
+namespace {
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The fables from a block's first line to the end of the file, `before` fables ahead of it.
+int CountBlocks(LineReader& in, int before) {
+  int count = before;
+  auto noHash = [&] {
+    in.Fail(count == 0 ? std::string("holds no fable: no line begins with \"#\", the mark that ends a fable's notes")
+                       : "ends inside the notes of fable " + std::to_string(count + 1) +
+                             ": no line beginning with \"#\" ends them");
+  };
+  while (!in.AtEnd()) {
+    std::string_view line = in.ReadLine();
+    while (IsBlankLine(line) && !in.AtEnd()) line = in.ReadLine();
+    if (IsBlankLine(line)) break;
+    if (line.front() != EndOfNotesMark && !in.ReadNextLineStartingWith(EndOfNotesMark)) noHash();
+    if (++count > kMaxFableCount) in.Fail("holds more than " + std::to_string(kMaxFableCount) + " fables");
+    if (!in.ReadNextLineStartingWith(EndOfFableMark)) break;
+  }
+  if (count == 0) noHash();
+  return count;
+}
+
+}  // namespace
+
 FableText::FableText(DataFolders folders) : folders_(std::move(folders)) {}
 
+std::optional<FableText::Stamp> FableText::StampOf(const DataFile& file) {
+  struct stat s {};
+  if (::stat(file.Path().c_str(), &s) != 0) return std::nullopt;
+  return Stamp{static_cast<long long>(s.st_dev), static_cast<long long>(s.st_ino), static_cast<long long>(s.st_size),
+               static_cast<long long>(s.st_mtim.tv_sec), static_cast<long long>(s.st_mtim.tv_nsec)};
+}
+
 void FableText::OpenFableText() {
-  channel_.emplace(folders_.Locate(kFableTextFile));
+  DataFile file = folders_.Locate(kFableTextFile);
+  // Taken before the open: a file changed in between is counted again, never wrongly kept.
+  openedStamp_ = StampOf(file);
+  channel_.emplace(file);
   fablesPassed_ = 0;
+}
+
+int FableText::CountFables() {
+  DataFile file = folders_.Locate(kFableTextFile);
+  std::optional<Stamp> now = StampOf(file);
+  if (now && countedStamp_ == now) return fableCount_;
+  LineReader in(file);
+  fableCount_ = CountBlocks(in, 0);
+  countedStamp_ = now;
+  return fableCount_;
+}
+
+int FableText::CountFablesAfter(int fable) {
+  fableCount_ = CountBlocks(Channel(), fable);
+  countedStamp_ = openedStamp_;
+  return fableCount_;
 }
 
 void FableText::CloseFableText() { channel_.reset(); }
@@ -81,6 +135,11 @@ std::string FableText::ReadNotesSection(int fable) {
 std::string FableText::ReadNotesSectionAsStored(int fable) { return ReadSection(EndOfNotesMark, false, fable, ""); }
 
 std::string FableText::ReadLatinSection(int fable) {
+  // A last block whose "#" line ends the file has an empty Latin text.
+  if (channel_ && channel_->AtEnd() && !lineBuffer_.empty() && lineBuffer_.front() == EndOfNotesMark) {
+    ++fablesPassed_;
+    return "";
+  }
   std::string text = ReadSection(EndOfFableMark, false, fable, "with the notes of a fable, ");
   ++fablesPassed_;
   return text;

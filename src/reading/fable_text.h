@@ -8,7 +8,10 @@
 
 namespace quorvix {
 
+// The bundled book's fables; a book of one's own has as many as its file has blocks, up to
+// the largest number a fable's 16-bit number can hold.
 inline constexpr int FableCount = 31;
+inline constexpr int kMaxFableCount = 32767;
 inline constexpr char EndOfFableMark = '*';
 inline constexpr char EndOfNotesMark = '#';
 
@@ -30,6 +33,17 @@ class FableText {
   // The notes section with its long-vowel marks as stored, for those who mark them otherwise.
   std::string ReadNotesSectionAsStored(int fable);
 
+  // How many fables the file holds: a block is a fable once its "#" line is there, with
+  // its "*" line or, last in the file, without; blank lines after the last "*" are no
+  // block. Counted in one pass of its own when first asked, and again only when the file
+  // has changed since. A file with no "#" line, or one that ends inside a fable's notes,
+  // throws DataFileError.
+  int CountFables();
+  // The same, once fable `fable` has just been read on the channel: the rest of the file is
+  // counted on the channel itself, so one pass both reaches a fable and counts the book.
+  // The channel is at the end of the file afterwards.
+  int CountFablesAfter(int fable);
+
   // The line read last, a section's mark line after a section has been read.
   const std::string& LineBuffer() const { return lineBuffer_; }
 
@@ -43,6 +57,14 @@ class FableText {
   std::optional<LineReader> channel_;
   std::string lineBuffer_;
   int fablesPassed_ = 0;  // fables read or skipped since the file was opened, for messages
+  // The file as the channel opened it, and as it was when its fables were counted.
+  struct Stamp {
+    long long device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static std::optional<Stamp> StampOf(const DataFile& file);
+  std::optional<Stamp> openedStamp_, countedStamp_;
+  int fableCount_ = 0;
 };
 
 // The reader window's caption for a fable: "QUORVIX LIBER I   FABULA  7".

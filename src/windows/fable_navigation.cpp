@@ -17,6 +17,8 @@ void FableNavigation::LoadReader() {
   shared_.ViewMode = ViewMode::LatinText;
   if (applyCaptions) applyCaptions();
   fableText_.OpenFableText();
+  // The book's length, and any fault of its form, are known before its first fable shows.
+  fableText_.CountFables();
   vars_.CurrentFable = 0;
   ReadNotes();
   ReadFableText();
@@ -51,7 +53,7 @@ void FableNavigation::ReadFableText() {
 void FableNavigation::SeekFable() { fableText_.SeekFable(vars_.CurrentFable); }
 
 void FableNavigation::NextFable() {
-  if (vars_.CurrentFable >= FableCount) return;
+  if (vars_.CurrentFable >= fableText_.CountFables()) return;
   HideBoxOnShow();
   ReadNotes();
   ReadFableText();
@@ -67,8 +69,9 @@ void FableNavigation::PreviousFable() {
 }
 
 void FableNavigation::ChooseFable() {
-  std::string reply = InputBox(&window_, CaptionsFor(shared_.Language).fablePrompt);
-  int n = FableNumberFromReply(reply, FableCount);
+  std::string reply = InputBox(&window_, FablePrompt(shared_.Language, fableText_.CountFables()));
+  // Counted again: the file may have changed while the box was open.
+  int n = FableNumberFromReply(reply, fableText_.CountFables());
   if (n == 0) return;
   vars_.CurrentFable = n - 1;
   HideBoxOnShow();

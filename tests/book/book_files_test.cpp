@@ -141,7 +141,7 @@ TEST(WholeWordAt, ASelectionIsAWordOfTheLineOnlyWhenItCleansToTheWholePiece) {
     EXPECT_EQ(WholeWordAt(c.line, c.from, c.to), c.word) << std::string_view(c.line).substr(c.from, c.to - c.from);
 }
 
-TEST(ParseFableNumber, DigitsFromOneTo31) {
+TEST(ParseFableNumber, DigitsFromOneTo32767) {
   struct Case {
     const char* text;
     std::optional<int> number;
@@ -154,8 +154,10 @@ TEST(ParseFableNumber, DigitsFromOneTo31) {
       {"31", 31, false},
       {"0031", 31, false},
       {"0", std::nullopt, false},
-      {"32", std::nullopt, false},
-      {"99", std::nullopt, false},
+      {"32", 32, false},
+      {"32767", 32767, false},
+      {"32768", std::nullopt, false},
+      {"99999", std::nullopt, false},
       {"", std::nullopt, false},
       {"x", std::nullopt, true},
       {"3x", std::nullopt, true},
@@ -163,7 +165,7 @@ TEST(ParseFableNumber, DigitsFromOneTo31) {
       {" 7", std::nullopt, true},
       {"7.0", std::nullopt, true},
       // Digits that run on past any fable's number are no number: no overflow.
-      {"999", std::nullopt, true},
+      {"999999", std::nullopt, true},
       {"99999999999999999999", std::nullopt, true},
   };
   for (const Case& c : cases) {

@@ -69,7 +69,7 @@ TEST(ReadingsReader, AMalformedLineIsAFaultNamingItsLine) {
       {"1:0:2\tet\tet\tet, conj.", "has at line 2 no reading: a reading is PLACE"},
       {"1:0:2\tet\tet\tet, conj.\t-\t-\t-", "has at line 2 no reading"},
       {"1:0\tet\tet\tet, conj.\t-", "has at line 2 no place FABLE:LINE:WORD"},
-      {"32:0:1\tet\tet\tet, conj.\t-", "has at line 2 no place"},
+      {"32768:0:1\tet\tet\tet, conj.\t-", "has at line 2 no place"},
       {"0:0:1\tet\tet\tet, conj.\t-", "has at line 2 no place"},
       {"1:0:0\tet\tet\tet, conj.\t-", "has at line 2 no place"},
       {"1:x:2\tet\tet\tet, conj.\t-", "has at line 2 no place"},

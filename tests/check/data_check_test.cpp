@@ -74,8 +74,7 @@ TEST_P(DataCheckFaultTest, ReportsTheOneFaultAtItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataCheckFaultTest,
     ::testing::Values(
-        FaultCase{"thirty_blocks", [](SmallBook& b) { b.fables.resize(b.fables.find("L~upus, the wolf of fable 31")); },
-                  "quorvix.txt", 120, "30 complete fables"},
+        FaultCase{"no_block", [](SmallBook& b) { b.fables = ""; }, "quorvix.txt", 0, "holds no fable"},
         FaultCase{"star_in_notes",
                   [](SmallBook& b) { b.fables = Replace(b.fables, "L~upus, the wolf of fable 2", "*L~upus"); },
                   "quorvix.txt", 5, "beginning with \"*\" in the notes"},

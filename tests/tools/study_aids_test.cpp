@@ -259,8 +259,8 @@ TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
     EXPECT_NE(usage.err.find("\nTry 'quorvix-tool --help'.\n"), std::string::npos) << args;
   }
   ToolRun help = Tool("--help");
-  for (const char* text : {"vocab N [--new] [--tsv]", "where WORD", "handout N [-o FILE] [--macrons]",
-                           "an ambiguous form counts for each"})
+  for (const char* text : {"vocab N [--new] [--macrons] [--tsv | --anki]", "where WORD",
+                           "handout N [-o FILE] [--macrons]", "an ambiguous form counts for each"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 
   HandBook book;
@@ -272,10 +272,10 @@ TEST_F(StudyAids, UsageAndDataFaultsExitWithTwo) {
     EXPECT_NE(fault.err.find("quohdwds.dat"), std::string::npos) << args << ": " << fault.err;
   }
   HandBook().WriteTo(folder);
-  folder.Write("quorvix.txt", "#\r\nLupus\r\n*\r\n");  // one fable of 31
-  ToolRun shortBook = Tool("where lupus");
-  EXPECT_EQ(shortBook.status, 2);
-  EXPECT_NE(shortBook.err.find("quorvix.txt"), std::string::npos) << shortBook.err;
+  folder.Write("quorvix.txt", "Lupus\r\n*\r\n");  // no block: no "#" line
+  ToolRun noBlock = Tool("where lupus");
+  EXPECT_EQ(noBlock.status, 2);
+  EXPECT_NE(noBlock.err.find("quorvix.txt"), std::string::npos) << noBlock.err;
 }
 
 // The hand-made book with the readings of fables 1 and 2: est means sum throughout and
@@ -387,19 +387,34 @@ TEST_F(StudyAidsWithReadings, WhereFindsTheLinesThatMeanAHeadwordOfTheWord) {
   };
   const Case cases[] = {
       // edit reaches edo alone, and edo is meant only by edit: est is sum's.
-      {"edit", 0, "fable 2, line 2: Ovis [edit].\n"},
+      // Each line names the headword meant there, after the place.
+      {"edit", 0, "fable 2, line 2 [ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.]: Ovis [edit].\n"},
       {"est", 0,
-       "fable 1, line 3: Lupus [est].\n"
-       "fable 1, line 5: Lupo agnus [est].\n"
-       "fable 2, line 2: Ovis [edit].\n"},
+       "fable 1, line 3 [sum, esse, fu\u00EE, v.]: Lupus [est].\n"
+       "fable 1, line 5 [sum, esse, fu\u00EE, v.]: Lupo agnus [est].\n"
+       "fable 2, line 2 [ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.]: Ovis [edit].\n"},
       // A headword written without marks, though the index lists no such form.
-      {"sum", 0, "fable 1, line 3: Lupus [est].\nfable 1, line 5: Lupo agnus [est].\n"},
+      {"sum", 0,
+       "fable 1, line 3 [sum, esse, fu\u00EE, v.]: Lupus [est].\n"
+       "fable 1, line 5 [sum, esse, fu\u00EE, v.]: Lupo agnus [est].\n"},
       {"video", 0,
-       "fable 1, line 1: Lupus agnum [videt].\n"
-       "fable 1, line 2: Agnus lupum non [videt].\n"
-       "fable 2, line 1: Ovem lupus [vidit].\n"},
-      {"ovis", 0, "fable 2, title: [Ovis]\nfable 2, line 1: [Ovem] lupus vidit.\nfable 2, line 2: [Ovis] edit.\n"},
-      {"canis", 1, ""},  // a headword the text never means
+       "fable 1, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Lupus agnum [videt].\n"
+       "fable 1, line 2 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Agnus lupum non [videt].\n"
+       "fable 2, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Ovem lupus [vidit].\n"},
+      {"ovis", 0,
+       "fable 2, title [ovis, ovis, f.]: [Ovis]\nfable 2, line 1 [ovis, ovis, f.]: [Ovem] lupus vidit.\n"
+       "fable 2, line 2 [ovis, ovis, f.]: [Ovis] edit.\n"},
+      // With its long marks the headword so written, and a form a reading gives so.
+      {"vide\u00F4", 0,
+       "fable 1, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Lupus agnum [videt].\n"
+       "fable 1, line 2 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Agnus lupum non [videt].\n"
+       "fable 2, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Ovem lupus [vidit].\n"},
+      {"vide\u014D", 0,
+       "fable 1, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Lupus agnum [videt].\n"
+       "fable 1, line 2 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Agnus lupum non [videt].\n"
+       "fable 2, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Ovem lupus [vidit].\n"},
+      {"v\u00EEdeo", 1, ""},  // marks no heading has
+      {"canis", 1, ""},       // a headword the text never means
       {"non", 1, ""},
   };
   for (const Case& c : cases) {

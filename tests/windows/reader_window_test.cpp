@@ -335,6 +335,8 @@ TEST_F(ReaderWindowTest, AFatalErrorEndsTheEventLoopWithStatusOneAndNoHandlerRun
   ASSERT_EQ(Current(), 2);
   std::vector<std::string> shown;
   QString title;
+  // The file loses its blocks: the next step finds it has none, which is fatal.
+  folder.Write("quorvix.txt", "no block at all\r\n");
   const int status = testing::ExitStatusOf([&] {
     OnNextDialog([&](QDialog* d) {
       shown.push_back(static_cast<QMessageBox*>(d)->text().toStdString());
@@ -347,11 +349,12 @@ TEST_F(ReaderWindowTest, AFatalErrorEndsTheEventLoopWithStatusOneAndNoHandlerRun
   });
   EXPECT_EQ(status, 1);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("before fable 3"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("holds no fable"), std::string::npos) << shown[0];
   EXPECT_EQ(title.toStdString(), "QUORVIX I");
   EXPECT_EQ(Current(), 2);
   EXPECT_EQ(W().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  2");
   // Once the loop has returned, handlers run again (for the next test in this process).
+  folder.Write("quorvix.txt", FableFile(2));
   W().RevButton->click();
   EXPECT_EQ(Current(), 1);
 }
@@ -369,12 +372,80 @@ TEST_F(ReaderWindowTest, MissingFableFileIsReportedOnce) {
   EXPECT_NE(fatal[0].find(folder.Path().string()), std::string::npos);
 }
 
-TEST_F(ReaderWindowTest, ShortFileIsReportedWithTheFableItEndsBefore) {
-  folder.Write("quorvix.txt", FableFile(19));
+// A book has as many fables as its file has blocks: the arrows stop at its ends, and the
+// go-to prompt names its range and takes nothing outside it.
+TEST_F(ReaderWindowTest, ABookOfAnyLengthIsReadToItsLastFable) {
+  for (int count : {1, 2, 40}) {
+    SCOPED_TRACE(count);
+    folder.Write("quorvix.txt", FableFile(count));
+    Open();
+    QTest::mouseClick(W().RevButton, Qt::LeftButton);
+    EXPECT_EQ(Current(), 1);
+    for (int i = 0; i < count + 1; ++i) QTest::mouseClick(W().ForButton, Qt::LeftButton);
+    EXPECT_EQ(Current(), count);
+    EXPECT_EQ(W().LatinTextBox->Text(), Latin(count));
+    EXPECT_EQ(W().windowTitle().toStdString(), "QUORVIX LIBER I   FABULA  " + std::to_string(count));
+    std::string range = "(1-" + std::to_string(count) + ")";
+    EXPECT_EQ(Choose("1"), "Scribe numerum fabulae. " + range);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(W().NoteBox->Text(), Notes(1));
+    EXPECT_EQ(Choose(QString::number(count)), "Scribe numerum fabulae. " + range);
+    EXPECT_EQ(Current(), count);
+    for (int beyond : {count + 1, 32}) {
+      if (beyond <= count) continue;
+      Choose(QString::number(beyond));
+      EXPECT_EQ(Current(), count);
+    }
+    if (count == 40) {
+      Choose("32");
+      EXPECT_EQ(Current(), 32);
+      EXPECT_EQ(W().LatinTextBox->Text(), Latin(32));
+    }
+    EXPECT_TRUE(fatal.empty()) << fatal.front();
+    QTest::keyClick(&W(), Qt::Key_F5);
+    EXPECT_EQ(Choose("0"), "Write the number of the fable. " + range);
+    QTest::keyClick(&W(), Qt::Key_F5);
+    program.reset();
+  }
+}
+
+// The file is counted again once it has changed: a book grown by a fable reaches it, one
+// shortened stops at its new last fable.
+TEST_F(ReaderWindowTest, AChangedFileIsCountedAgain) {
+  folder.Write("quorvix.txt", FableFile(2));
   Open();
-  Choose("25");
-  ASSERT_EQ(fatal.size(), 1u);
-  EXPECT_NE(fatal[0].find("before fable 20"), std::string::npos) << fatal[0];
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  ASSERT_EQ(Current(), 2);
+  folder.Write("quorvix.txt", FableFile(3));
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(W().LatinTextBox->Text(), Latin(3));
+  folder.Write("quorvix.txt", FableFile(1) + "\r\n\r\n");
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(Choose("2"), "Scribe numerum fabulae. (1-1)");
+  EXPECT_EQ(Current(), 3);
+  EXPECT_TRUE(fatal.empty()) << fatal.front();
+}
+
+// A last block with its "#" line but no "*" line is a fable; a file with no block, or one
+// that ends inside a fable's notes, is the one fatal message at start-up.
+TEST_F(ReaderWindowTest, TheLastBlockAndAFileWithoutBlocks) {
+  folder.Write("quorvix.txt", FableFile(1) + "notes 2\r\n#\r\nFabula 2\r\nkept\r\nlost\r\n");
+  Open();
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  EXPECT_EQ(Current(), 2);
+  EXPECT_EQ(W().LatinTextBox->Text(), "Fabula 2\r\nkept\r\n");
+  EXPECT_TRUE(fatal.empty());
+  for (const char* text : {"", "only notes\r\nand more\r\n", "#\r\ntext\r\n*\r\nnotes of a second\r\n"}) {
+    program.reset();
+    fatal.clear();
+    folder.Write("quorvix.txt", text);
+    Start();
+    ASSERT_EQ(fatal.size(), 1u) << text;
+    EXPECT_NE(fatal[0].find(*text == '#' ? "ends inside the notes of fable 2" : "holds no fable"), std::string::npos)
+        << fatal[0];
+  }
 }
 
 TEST(ControlLookup, ARowOfAnotherKindOrAMissingNameThrows) {

@@ -1,81 +1,69 @@
 #include "command_line.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace quorvix {
 namespace {
 
-struct Usage {
-  std::string_view command;
-  std::string_view text;  // the lines after "usage: " or its indent
-};
+const OptionSpec* SpecOf(const std::vector<OptionSpec>& specs, std::string_view name) {
+  auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
+  return found == specs.end() ? nullptr : &*found;
+}
 
-constexpr Usage kUsages[] = {
-    {"lookup",
-     "quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
-     "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
-     "       quorvix-tool lookup --at N:LINE:WORD\n"
-     "                                     what the lexicon box shows for word WORD of line LINE of\n"
-     "                                     fable N (the title is line 0): the entry its reading means\n"
-     "                                     first, marked \u00BB, then the others; exit status 1 when the\n"
-     "                                     index lists none, 2 for a book without readings or no such word\n"},
-    {"forms", "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n"},
-    {"fable", "quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"},
-    {"check", "quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"},
-    {"vocab",
-     "quorvix-tool vocab N [--new] [--tsv]\n"
-     "                                     the headwords of fable N in the order its text first uses\n"
-     "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
-     "                                     the book; met in fable F), F the first fable that uses it.\n"
-     "                                     --new lists only the words no earlier fable uses; --tsv\n"
-     "                                     writes heading TAB meaning TAB F, one word a line, no header.\n"
-     "                                     Each word of the text counts for the headword its reading\n"
-     "                                     names; in a book without readings, for every headword it is\n"
-     "                                     a listed form of, so an ambiguous form counts for each.\n"},
-    {"where",
-     "quorvix-tool where WORD       every line of the Latin text where a headword of WORD is\n"
-     "                                     meant, as \"fable 7, line 3: ...\", each form in [brackets];\n"
-     "                                     WORD may be a headword without marks (subeo); in a book\n"
-     "                                     without readings, every line holding a form of a headword\n"
-     "                                     of WORD. The first line of a fable is its title, the lines\n"
-     "                                     after it are numbered from 1; exit status 1 when no line\n"
-     "                                     holds one\n"},
-    {"readings",
-     "quorvix-tool readings N       the reading of each word of fable N, one a line in text order:\n"
-     "                                     LINE:WORD TAB TEXT TAB FORM TAB HEADWORD TAB ANALYSIS, a\n"
-     "                                     second TAB ANALYSIS where the sentence allows both; exit\n"
-     "                                     status 2 for a book without readings\n"},
-    {"handout",
-     "quorvix-tool handout N [-o FILE] [--macrons] [--paper a4|letter]\n"
-     "                                     a printable HTML page of fable N: title, text numbered every\n"
-     "                                     fifth line, notes and new words; written to FILE (- for\n"
-     "                                     standard output, the default) through a new file renamed\n"
-     "                                     into place, never over a file of the book; long vowels as\n"
-     "                                     \u00E2 or, with --macrons, as \u0101, in the text too where\n"
-     "                                     the book has readings; for A4 paper, or Letter where asked\n"
-     "                                     or where the locale's LC_PAPER is Letter\n"},
-};
-
-constexpr std::string_view kTrailer =
-    "       quorvix-tool --help | --version\n"
-    "Every command takes -h or --help for its own usage, and -- before words that begin with -.\n"
-    "The data files are read as the reader reads them: from the current directory, and a file\n"
-    "missing there from the installed book.\n"
-    "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
-    "2 usage or a data fault, a failed write, a heading whose forms are not known, or readings\n"
-    "asked of a book without them.\n";
+// Takes option `spec` at args[i], its value after it; `prefix` begins a fault ("handout: ").
+// Returns the fault, or "".
+std::string TakeOption(const OptionSpec& spec, const std::vector<std::string>& args, std::size_t& i,
+                       std::map<std::string, std::string, std::less<>>& options, const std::string& prefix) {
+  std::string name(spec.name);
+  if (spec.value.empty()) {
+    options[name];
+    return "";
+  }
+  if (options.count(name))
+    return prefix + name + " given twice" + (spec.twice.empty() ? "" : "; " + std::string(spec.twice));
+  std::string value = i + 1 < args.size() ? args[i + 1] : "";
+  if (!spec.choices.empty()) {
+    std::string listed;
+    for (std::size_t k = 0; k < spec.choices.size(); ++k)
+      listed += (k == 0 ? "" : k + 1 == spec.choices.size() ? " or " : ", ") + std::string(spec.choices[k]);
+    if (i + 1 < args.size()) ++i;
+    if (std::find(spec.choices.begin(), spec.choices.end(), value) == spec.choices.end())
+      return prefix + name + " takes " + listed + (value.empty() ? std::string() : ", not " + value);
+  } else {
+    if (value.empty()) return prefix + name + " needs " + std::string(spec.value);
+    ++i;
+  }
+  options[name] = value;
+  return "";
+}
 
 }  // namespace
 
-CommandWords SplitCommandWords(const std::vector<std::string>& args) {
+const std::string* CommandWords::Value(std::string_view option) const {
+  auto found = options.find(option);
+  return found == options.end() ? nullptr : &found->second;
+}
+
+CommandWords ParseCommandWords(std::string_view command, const std::vector<OptionSpec>& specs,
+                               const std::vector<std::string>& args) {
   CommandWords words;
-  bool optionsEnded = false;
   for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "-h" || arg == "--help") words.help = true;
+  }
+  if (words.help) return words;
+  const std::string prefix = std::string(command) + ": ";
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size() && words.fault.empty(); ++i) {
+    const std::string& arg = args[i];
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      if (arg == "-h" || arg == "--help") words.help = true;
-      words.options.push_back(arg);
+      const OptionSpec* spec = SpecOf(specs, arg);
+      if (spec == nullptr)
+        words.fault = prefix + "unknown option " + arg + " (a word that begins with - goes after --)";
+      else
+        words.fault = TakeOption(*spec, args, i, words.options, prefix);
     } else {
       words.operands.push_back(arg);
     }
@@ -83,19 +71,16 @@ CommandWords SplitCommandWords(const std::vector<std::string>& args) {
   return words;
 }
 
-std::string FullUsage() {
-  std::string text = "usage: ";
-  for (const Usage& u : kUsages) {
-    if (text.size() > 7) text += "       ";
-    text += u.text;
+LeadingOptions ParseLeadingOptions(const std::vector<OptionSpec>& specs, const std::vector<std::string>& args) {
+  LeadingOptions leading;
+  std::size_t i = 0;
+  for (; i < args.size() && leading.fault.empty(); ++i) {
+    const OptionSpec* spec = SpecOf(specs, args[i]);
+    if (spec == nullptr) break;
+    leading.fault = TakeOption(*spec, args, i, leading.options, "");
   }
-  return text += kTrailer;
-}
-
-std::string CommandUsage(const std::string& command) {
-  for (const Usage& u : kUsages)
-    if (u.command == command) return "usage: " + std::string(u.text);
-  return "";
+  leading.next = i;
+  return leading;
 }
 
 }  // namespace quorvix

@@ -1,21 +1,47 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvix {
 
-// The words after a command's name. An argument that begins with "-" is an option until
-// "--", which ends the options and is itself dropped; "-" alone is an operand.
-struct CommandWords {
-  std::vector<std::string> options, operands;
-  bool help = false;  // -h or --help among the options
+// An option a command takes: a flag, or one that takes the next word as its value.
+struct OptionSpec {
+  OptionSpec(std::string_view n, std::string_view v = {}, std::vector<std::string_view> c = {}, std::string_view t = {})
+      : name(n), value(v), choices(std::move(c)), twice(t) {}
+  std::string_view name;                  // "--tsv", "-o"
+  std::string_view value;                 // what its value is, as a fault names it; empty for a flag
+  std::vector<std::string_view> choices;  // the only values it takes, when it takes only some
+  std::string_view twice;                 // said after "given twice", for an option given twice
 };
-CommandWords SplitCommandWords(const std::vector<std::string>& args);
 
-// The usage of every command, as --help prints it.
-std::string FullUsage();
-// The usage of one command, as COMMAND --help prints it; "" for no such command.
-std::string CommandUsage(const std::string& command);
+// The words after a command's name as its options read them. An argument that begins
+// with "-" is an option until "--", which ends the options and is itself dropped; "-"
+// alone is an operand. -h or --help anywhere among the options asks for the usage, and
+// then nothing else is judged.
+struct CommandWords {
+  std::vector<std::string> operands;
+  std::map<std::string, std::string, std::less<>> options;  // each given, with its value ("" for a flag)
+  bool help = false;
+  std::string fault;  // why the words are not the command's: a usage fault, or empty
+
+  bool Has(std::string_view option) const { return options.find(option) != options.end(); }
+  // The option's value, or nullptr when it was not given.
+  const std::string* Value(std::string_view option) const;
+};
+CommandWords ParseCommandWords(std::string_view command, const std::vector<OptionSpec>& specs,
+                               const std::vector<std::string>& args);
+
+// The options before the command's name, as many as are among `specs`: the command is
+// args[`next`], or no command is given when `next` is args.size().
+struct LeadingOptions {
+  std::map<std::string, std::string, std::less<>> options;
+  std::size_t next = 0;
+  std::string fault;
+};
+LeadingOptions ParseLeadingOptions(const std::vector<OptionSpec>& specs, const std::vector<std::string>& args);
 
 }  // namespace quorvix

@@ -26,10 +26,10 @@ std::string MatchKey(std::string_view word) {
 
 }  // namespace
 
-int PrintParadigm(const std::string& headword) {
+int PrintParadigm(const DataFolders& folders, const std::string& headword) {
   // A headword may be typed with circumflexes, as the reader shows them.
   std::string wanted = MatchKey(headword);
-  LexiconReader lexicon(DataFolders::Standard().Locate(kLexiconFile));
+  LexiconReader lexicon(folders.Locate(kLexiconFile));
   bool found = false, read = false;
   for (LexiconEntry entry; lexicon.Next(entry);) {
     std::string_view heading = entry.Heading();

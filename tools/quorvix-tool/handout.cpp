@@ -1,12 +1,10 @@
 #include "handout.h"
 
 #include <cstdint>
-#include <iostream>
 #include <langinfo.h>
 #include <locale.h>
 
 #include "book/text_words.h"
-#include "output_file.h"
 #include "reading/long_vowels.h"
 
 namespace quorvix {
@@ -73,11 +71,14 @@ Paper LocalePaper() {
   return letter ? Paper::Letter : Paper::A4;
 }
 
-std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, Paper paper) {
+std::string RenderHandout(const StudyBook& book, int number, const HandoutStyle& style) {
   const BookFable& fable = book.FableNumbered(number);
+  const VowelMarks marks = style.marks;
+  const Paper paper = style.paper;
   std::string fableName = "Fabula " + std::to_string(number);
-  // The Latin carries the long vowels its readings give it, as the notes do.
-  std::string title = fable.title.text.empty() ? fableName : LineWithLongVowels(fable.title, marks);
+  // The Latin carries the long vowels its readings give it, as the notes do, unless asked plain.
+  auto latin = [&](const BookLine& line) { return style.plainText ? line.text : LineWithLongVowels(line, marks); };
+  std::string title = fable.title.text.empty() ? fableName : latin(fable.title);
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<title>" + EscapeHtml(fableName + ": " + title) + "</title>\n";
@@ -94,7 +95,7 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, P
     for (std::size_t i = 0; i < fable.lines.size(); ++i) {
       std::size_t n = i + 1;
       html += "<tr><td class=\"number\">" + (n % 5 == 0 ? std::to_string(n) : std::string()) + "</td>";
-      html += "<td class=\"line\">" + EscapeHtml(LineWithLongVowels(fable.lines[i], marks)) + "</td></tr>\n";
+      html += "<td class=\"line\">" + EscapeHtml(latin(fable.lines[i])) + "</td></tr>\n";
     }
     html += "</table>\n";
   }
@@ -105,13 +106,13 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, P
     html += "</section>\n";
   }
 
-  std::vector<int> words = FableVocabulary(book, number, true);
+  std::vector<int> words = FableVocabulary(book, number, !style.allWords);
   if (!words.empty()) {
     // The list begins under the notes, its heading with its first entries, and runs on to
     // the next page when that one has no room left for the rest: held whole, a list a row
     // too long for the room left would leave that room empty and begin a page of its own.
     html += "<section class=\"words\">";
-    html += "\n<h2>New words</h2>\n<ul>\n";
+    html += style.allWords ? "\n<h2>Words</h2>\n<ul>\n" : "\n<h2>New words</h2>\n<ul>\n";
     for (int id : words) {
       const HeadwordTable& headwords = book.Headwords();
       ShownParts parts = PartsOf(headwords.EntryOf(id), headwords.Headword(id), marks);
@@ -123,60 +124,6 @@ std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, P
   }
   html += "</body>\n</html>\n";
   return html;
-}
-
-int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage) {
-  std::optional<int> number;
-  std::optional<std::string> file;
-  bool operandsOnly = false;
-  VowelMarks marks = VowelMarks::Circumflex;
-  std::optional<Paper> paper;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!operandsOnly && arg == "--") {
-      operandsOnly = true;
-    } else if (!operandsOnly && arg == "--paper") {
-      if (paper) return usage("handout: --paper given twice");
-      std::string size = i + 1 < args.size() ? args[++i] : "";
-      if (size == "a4")
-        paper = Paper::A4;
-      else if (size == "letter")
-        paper = Paper::Letter;
-      else
-        return usage("handout: --paper takes a4 or letter" + (size.empty() ? std::string() : ", not " + size));
-    } else if (!operandsOnly && arg == "--macrons") {
-      marks = VowelMarks::Macron;
-    } else if (!operandsOnly && arg == "-o") {
-      if (file) return usage("handout: -o given twice; one page goes to one file");
-      if (i + 1 == args.size() || args[i + 1].empty()) return usage("handout: -o needs a file name");
-      file = args[++i];
-    } else if ((operandsOnly || !arg.starts_with("-")) && !number) {
-      number = ParseFableNumber(arg);
-      if (!number) return usage("there are fables 1 to 31, not " + arg);
-    } else {
-      return usage("handout: unexpected " + arg);
-    }
-  }
-  if (!number) return usage("handout needs a fable number");
-  if (file == "-") file.reset();
-  DataFolders folders = DataFolders::Standard();
-  if (file) {
-    if (std::optional<std::string> refused = RefusedOutputFile(*file, folders)) {
-      std::cerr << "quorvix-tool: handout: " << *refused << '\n';
-      return 2;
-    }
-  }
-  StudyBook book(folders);
-  std::string html = RenderHandout(book, *number, marks, paper ? *paper : LocalePaper());
-  if (!file) {
-    out << html;
-    return 0;
-  }
-  if (std::optional<std::string> failed = WriteOutputFile(*file, html)) {
-    std::cerr << "quorvix-tool: " << *failed << '\n';
-    return 2;
-  }
-  return 0;
 }
 
 }  // namespace quorvix

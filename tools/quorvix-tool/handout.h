@@ -6,7 +6,6 @@
 
 #include "book/entry_format.h"
 #include "book/study_book.h"
-#include "study_aids.h"
 
 namespace quorvix {
 
@@ -17,12 +16,18 @@ std::string EscapeHtml(const std::string& text);
 // every fifth line, its notes and the words new in it with their entries. One UTF-8
 // HTML file that needs nothing else: no scripts, no images, no fonts to fetch.
 // The page is printed on `paper`, which its style sheet names as the page's size.
+// With `allWords` it lists every word of the fable, not only the new ones; with
+// `plainText` its Latin stands without long marks (the notes keep theirs).
 enum class Paper { A4, Letter };
-std::string RenderHandout(const StudyBook& book, int number, VowelMarks marks, Paper paper = Paper::A4);
+struct HandoutStyle {
+  VowelMarks marks = VowelMarks::Circumflex;
+  Paper paper = Paper::A4;
+  bool allWords = false;
+  bool plainText = false;
+};
+std::string RenderHandout(const StudyBook& book, int number, const HandoutStyle& style);
 
 // The paper of the locale's LC_PAPER: Letter where its size is Letter's, and else A4.
 Paper LocalePaper();
-
-int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, const UsageFault& usage);
 
 }  // namespace quorvix

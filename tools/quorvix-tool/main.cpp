@@ -1,9 +1,10 @@
 // quorvix-tool: the reader's lookup, fable reading and a data check, on the command line.
+// Its commands are one table: each row names a command, its usage, its options and the
+// function that runs it; the options are read by one parser for all of them.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "book/book_files.h"
 #include "book/entry_format.h"
 #include "book/readings.h"
+#include "book/study_book.h"
 #include "book/text_words.h"
 #include "check/data_check.h"
 #include "command_line.h"
@@ -29,10 +31,19 @@
 
 namespace {
 
+using quorvix::CommandWords;
+using quorvix::OptionSpec;
+
 int Usage(const std::string& problem) {
   std::cerr << "quorvix-tool: " << problem << "\nTry 'quorvix-tool --help'.\n";
   return 2;
 }
+
+// The book every command reads: the folder of --book, or the current directory.
+struct Book {
+  quorvix::DataFolders folders;
+  std::optional<std::string> given;  // --book's folder as given
+};
 
 // A section's text keeps CR LF after each line; a terminal wants plain lines.
 void PrintLines(const std::string& boxText) {
@@ -45,66 +56,80 @@ void PrintLines(const std::string& boxText) {
   }
 }
 
-// A word that no record lists may still be the first word of a heading, marks aside: typed
-// as a dictionary writes it (capio), it is then the headword's forms the user wants.
-void SayWhenAHeadword(const std::string& word) {
-  std::vector<std::string> named;
-  quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
-  // Most words name no heading: a pass over the bytes tells so before any line is decoded.
-  if (!quorvix::LexiconMayHaveFirstWord(file, word)) return;
-  quorvix::LexiconReader lexicon(file);
-  for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
-    std::string_view heading = entry.Heading();
-    std::string_view firstWord = heading.substr(0, heading.find(", "));
-    if (quorvix::CleanedWord(firstWord) != word) continue;
-    std::string first = quorvix::Shown(firstWord);
-    if (std::find(named.begin(), named.end(), first) == named.end()) named.push_back(first);
+// A fable number as typed: its digits read, or a usage fault (status in `status`).
+struct TypedFable {
+  std::optional<int> number;  // nullopt for digits beyond any book's fables
+  std::string text;
+};
+std::optional<TypedFable> ReadFableOperand(const std::string& text, int* status) {
+  bool notANumber = false;
+  std::optional<int> n = quorvix::ParseFableNumber(text, &notANumber);
+  if (notANumber) {
+    *status = Usage("not a fable number: " + text);
+    return std::nullopt;
   }
-  if (named.empty()) return;
-  std::string list;
-  for (std::size_t i = 0; i < named.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
-  std::cerr << "quorvix-tool: " << word << " is no form in the index, but the headword"
-            << (named.size() == 1 ? " " + list + " is" : "s " + list + " are") << ": quorvix-tool forms " << word
-            << '\n';
+  return TypedFable{n, text};
 }
 
-// With `analyses`, each line names what the word is under its entry, as the reader shows it.
-int Lookup(const std::vector<std::string>& words, bool analyses) {
-  quorvix::LexiconSearch search(quorvix::DataFolders::Standard());
-  bool allFound = true;
-  for (const std::string& typed : words) {
-    std::string word = quorvix::CleanedWord(typed);
-    std::vector<std::string> lines;
-    if (!word.empty()) {
-      quorvix::LookupResult result = search.FindWord(word);
-      if (analyses) quorvix::ReadForms(result);
-      lines = quorvix::EntryLines(result);
-    }
-    if (lines.empty()) {
-      allFound = false;
-      if (!word.empty()) SayWhenAHeadword(word);
-    }
-    for (const std::string& line : lines) std::cout << line << '\n';
-  }
-  return allFound ? 0 : 1;
+// Whether the book of `count` fables has the fable typed; if not, says so and gives 2.
+std::optional<int> FableOfBook(const TypedFable& typed, int count) {
+  if (typed.number && *typed.number <= count) return typed.number;
+  Usage("no fable " + typed.text + ": the book has " + std::to_string(count) + (count == 1 ? " fable" : " fables"));
+  return std::nullopt;
 }
 
-// What the lexicon box shows for one word of a fable: the entry its reading means first.
-int LookupAt(const std::string& where) {
+// Seeks fable `n` and reads both its sections, counting the rest of the book on the way,
+// so that one pass over the file serves both; nullopt (the fault said) when the book has
+// no such fable.
+struct FableSections {
+  std::string notes, latin;
+};
+std::optional<FableSections> ReadOneFable(const quorvix::DataFolders& folders, const TypedFable& typed) {
+  quorvix::FableText fables(folders);
+  if (!typed.number) {
+    FableOfBook(typed, fables.CountFables());
+    return std::nullopt;
+  }
+  int n = *typed.number;
+  FableSections sections;
+  try {
+    fables.SeekFable(n - 1);
+    sections.notes = fables.ReadNotesSection(n);
+    sections.latin = fables.ReadLatinSection(n);
+  } catch (const quorvix::DataFileError&) {
+    // The file ended first: a fable the book lacks, or else its fault as it stands.
+    if (FableOfBook(typed, fables.CountFables())) throw;
+    return std::nullopt;
+  }
+  fables.CountFablesAfter(n);
+  return sections;
+}
+
+// The folders whose book files -o never writes over: the book's, the current directory's
+// and the installed book's.
+quorvix::DataFolders ProtectedFolders(const Book& book) {
+  std::vector<std::filesystem::path> folders = book.folders.Folders();
+  const quorvix::DataFolders standard = quorvix::DataFolders::Standard();
+  for (const std::filesystem::path& f : standard.Folders())
+    if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+  return quorvix::DataFolders(std::move(folders));
+}
+
+int Lookup(const Book& book, const CommandWords& words);
+
+int LookupAt(const Book& book, const std::string& where) {
   std::optional<quorvix::TextPlace> place = quorvix::ParseTextPlace(where);
-  if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable 1-31, the title line 0): " + where);
-  quorvix::DataFolders folders = quorvix::DataFolders::Standard();
+  if (!place) return Usage("lookup --at: not a place N:LINE:WORD (fable from 1, the title line 0): " + where);
+  const quorvix::DataFolders& folders = book.folders;
   std::optional<quorvix::BookReadings> readings = quorvix::BookReadings::Beside(folders);
   if (!readings) {
     std::cerr << "quorvix-tool: lookup --at: the book has no readings (no " << quorvix::kReadingsFile << " beside its "
               << quorvix::kFableTextFile << ")\n";
     return 2;
   }
-  quorvix::FableText fables(folders);
-  fables.SeekFable(place->fable - 1);
-  fables.ReadNotesSection(place->fable);
-  std::string latin = fables.ReadLatinSection(place->fable);
+  std::optional<FableSections> fable = ReadOneFable(folders, TypedFable{place->fable, std::to_string(place->fable)});
+  if (!fable) return 2;
+  const std::string& latin = fable->latin;
   std::optional<std::string_view> line;
   for (std::size_t n = 0, from = 0; from < latin.size() && !line; ++n) {
     std::size_t end = latin.find("\r\n", from);
@@ -129,27 +154,56 @@ int LookupAt(const std::string& where) {
   return box.empty() ? 1 : 0;
 }
 
-int Fable(const std::string& number) {
-  bool notANumber = false;
-  std::optional<int> n = quorvix::ParseFableNumber(number, &notANumber);
-  if (notANumber) return Usage("not a fable number: " + number);
-  if (!n) return Usage("there are fables 1 to 31, not " + number);
-  quorvix::FableText fables(quorvix::DataFolders::Standard());
-  fables.SeekFable(*n - 1);
-  std::string notes = fables.ReadNotesSection(*n);
-  std::string latin = fables.ReadLatinSection(*n);
-  std::cout << "== Notes: fable " << *n << " ==\n";
-  PrintLines(notes);
-  std::cout << "\n== Latin text: fable " << *n << " ==\n";
-  PrintLines(latin);
+// With --parse, each line names what the word is under its entry, as the reader shows it.
+int Lookup(const Book& book, const CommandWords& words) {
+  if (words.Has("--at")) {
+    if (words.operands.size() != 1) return Usage("lookup --at needs one place N:LINE:WORD");
+    return LookupAt(book, words.operands[0]);
+  }
+  if (words.operands.empty()) return Usage("lookup needs at least one word");
+  quorvix::LexiconSearch search(book.folders);
+  bool allFound = true;
+  for (const std::string& typed : words.operands) {
+    std::string word = quorvix::CleanedWord(typed);
+    std::vector<std::string> lines;
+    if (!word.empty()) {
+      quorvix::LookupResult result = search.FindWord(word);
+      if (words.Has("--parse")) quorvix::ReadForms(result);
+      lines = quorvix::EntryLines(result);
+    }
+    if (lines.empty()) {
+      allFound = false;
+      if (!word.empty()) quorvix::SayWhenAHeadword(book.folders, word);
+    }
+    for (const std::string& line : lines) std::cout << line << '\n';
+  }
+  return allFound ? 0 : 1;
+}
+
+int Forms(const Book& book, const CommandWords& words) {
+  return quorvix::PrintParadigm(book.folders, words.operands[0]);
+}
+
+int Fable(const Book& book, const CommandWords& words) {
+  int status = 2;
+  std::optional<TypedFable> typed = ReadFableOperand(words.operands[0], &status);
+  if (!typed) return status;
+  std::optional<FableSections> fable = ReadOneFable(book.folders, *typed);
+  if (!fable) return 2;
+  int n = *typed->number;
+  std::cout << "== Notes: fable " << n << " ==\n";
+  PrintLines(fable->notes);
+  std::cout << "\n== Latin text: fable " << n << " ==\n";
+  PrintLines(fable->latin);
   return 0;
 }
 
-int Check(const std::string& folder) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    std::cerr << "quorvix-tool: check: " << folder
-              << (std::filesystem::exists(folder, ec) ? " is not a folder\n" : ": no such folder\n");
+int Check(const Book& book, const CommandWords& words) {
+  // With no folder named, the book being read: the current directory, or --book's.
+  std::string folder = !words.operands.empty() ? words.operands[0] : book.given ? *book.given : ".";
+  std::string problem = quorvix::BookFolderProblem(folder);
+  if (!problem.empty()) {
+    std::cerr << "quorvix-tool: check: " << problem << '\n';
     return 2;
   }
   quorvix::CheckReport report = quorvix::CheckData(folder);
@@ -177,72 +231,270 @@ int Check(const std::string& folder) {
   return report.faults.empty() ? 0 : 1;
 }
 
-// The commands that take no option besides -h: a usage fault for any other, or nullopt.
-std::optional<int> OptionFault(const std::string& command, const quorvix::CommandWords& words,
-                               std::initializer_list<std::string_view> known = {}) {
-  for (const std::string& option : words.options)
-    if (std::find(known.begin(), known.end(), option) == known.end())
-      return Usage(command + ": unknown option " + option + " (a word that begins with - goes after --)");
-  return std::nullopt;
+quorvix::VowelMarks MarksAsked(const CommandWords& words) {
+  return words.Has("--macrons") ? quorvix::VowelMarks::Macron : quorvix::VowelMarks::Circumflex;
+}
+
+int Vocab(const Book& book, const CommandWords& words) {
+  if (words.Has("--tsv") && words.Has("--anki")) return Usage("vocab: --tsv or --anki, not both");
+  int status = 2;
+  std::optional<TypedFable> typed = ReadFableOperand(words.operands[0], &status);
+  if (!typed) return status;
+  quorvix::StudyBook studyBook(book.folders);
+  std::optional<int> n = FableOfBook(*typed, static_cast<int>(studyBook.Fables().size()));
+  if (!n) return 2;
+  quorvix::VocabFormat format = words.Has("--anki")  ? quorvix::VocabFormat::Anki
+                                : words.Has("--tsv") ? quorvix::VocabFormat::Tsv
+                                                     : quorvix::VocabFormat::Plain;
+  return quorvix::VocabCommand(studyBook, *n, words.Has("--new"), format, MarksAsked(words), std::cout);
+}
+
+int Where(const Book& book, const CommandWords& words) {
+  quorvix::StudyBook studyBook(book.folders);
+  return quorvix::WhereCommand(studyBook, book.folders, words.operands[0], std::cout);
+}
+
+int Readings(const Book& book, const CommandWords& words) {
+  int status = 2;
+  std::optional<TypedFable> typed = ReadFableOperand(words.operands[0], &status);
+  if (!typed) return status;
+  const quorvix::DataFolders& folders = book.folders;
+  std::optional<quorvix::BookReadings> readings = quorvix::BookReadings::Beside(folders);
+  if (!readings) {
+    std::cerr << "quorvix-tool: readings: the book of " << folders.Locate(quorvix::kFableTextFile).folder.string()
+              << " has no readings: there is no " << quorvix::kReadingsFile << " beside its " << quorvix::kFableTextFile
+              << '\n';
+    return 2;
+  }
+  std::optional<int> n = FableOfBook(*typed, quorvix::FableText(folders).CountFables());
+  if (!n) return 2;
+  return quorvix::ReadingsCommand(*readings, *n, std::cout);
+}
+
+int Handout(const Book& book, const CommandWords& words) {
+  int status = 2;
+  std::optional<TypedFable> typed = ReadFableOperand(words.operands[0], &status);
+  if (!typed) return status;
+  std::optional<std::string> file;
+  if (const std::string* o = words.Value("-o"); o != nullptr && *o != "-") file = *o;
+  if (file) {
+    if (std::optional<std::string> refused = quorvix::RefusedOutputFile(*file, ProtectedFolders(book))) {
+      std::cerr << "quorvix-tool: handout: " << *refused << '\n';
+      return 2;
+    }
+  }
+  quorvix::StudyBook studyBook(book.folders);
+  std::optional<int> n = FableOfBook(*typed, static_cast<int>(studyBook.Fables().size()));
+  if (!n) return 2;
+  quorvix::HandoutStyle style;
+  style.marks = MarksAsked(words);
+  const std::string* paper = words.Value("--paper");
+  style.paper = paper == nullptr     ? quorvix::LocalePaper()
+                : *paper == "letter" ? quorvix::Paper::Letter
+                                     : quorvix::Paper::A4;
+  style.allWords = words.Has("--all");
+  style.plainText = words.Has("--plain");
+  std::string html = quorvix::RenderHandout(studyBook, *n, style);
+  if (!file) {
+    std::cout << html;
+    return 0;
+  }
+  if (std::optional<std::string> failed = quorvix::WriteOutputFile(*file, html)) {
+    std::cerr << "quorvix-tool: " << *failed << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+// A command: its name, its usage (the lines after "usage: " or its indent), its options,
+// how many operands it takes and what a wrong number is told, and the function that runs
+// it once its words are read. `more` empty: an operand too many is told "NAME: unexpected X".
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  std::vector<OptionSpec> options;
+  std::size_t minOperands = 0, maxOperands = 0;
+  std::string_view fewer, more;
+  int (*run)(const Book&, const CommandWords&);
+};
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"lookup",
+       "quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
+       "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
+       "       quorvix-tool lookup --at N:LINE:WORD\n"
+       "                                     what the lexicon box shows for word WORD of line LINE of\n"
+       "                                     fable N (the title is line 0): the entry its reading means\n"
+       "                                     first, marked \u00BB, then the others; exit status 1 when the\n"
+       "                                     index lists none, 2 for a book without readings or no such word\n",
+       {{"--parse"}, {"--at"}},
+       0,
+       kAny,
+       "",
+       "",
+       Lookup},
+      {"forms",
+       "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n",
+       {},
+       1,
+       1,
+       "forms needs one headword",
+       "forms needs one headword",
+       Forms},
+      {"fable",
+       "quorvix-tool fable N          print the notes and the Latin text of fable N (1 to the book's last)\n",
+       {},
+       1,
+       1,
+       "fable needs one number",
+       "fable needs one number",
+       Fable},
+      {"check",
+       "quorvix-tool check [DIR]      check the data files of DIR (default: the book's folder, the\n"
+       "                                     current directory or --book's)\n",
+       {},
+       0,
+       1,
+       "",
+       "check takes at most one folder",
+       Check},
+      {"vocab",
+       "quorvix-tool vocab N [--new] [--macrons] [--tsv | --anki]\n"
+       "                                     the headwords of fable N in the order its text first uses\n"
+       "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
+       "                                     the book; met in fable F), F the first fable that uses it.\n"
+       "                                     --new lists only the words no earlier fable uses; --macrons\n"
+       "                                     writes long vowels as \u0101, not \u00E2; --tsv writes heading\n"
+       "                                     TAB meaning TAB F, one word a line, no header; --anki a file\n"
+       "                                     Anki imports as it stands: its header lines, then heading TAB\n"
+       "                                     meaning TAB the tag fabulaNN (fabula07).\n"
+       "                                     Each word of the text counts for the headword its reading\n"
+       "                                     names; in a book without readings, for every headword it is\n"
+       "                                     a listed form of, so an ambiguous form counts for each.\n",
+       {{"--new"}, {"--tsv"}, {"--anki"}, {"--macrons"}},
+       1,
+       1,
+       "vocab needs a fable number",
+       "",
+       Vocab},
+      {"where",
+       "quorvix-tool where WORD       every line of the Latin text where a headword of WORD is\n"
+       "                                     meant, as \"fable 7, line 3: ...\", each form in [brackets];\n"
+       "                                     WORD may be a headword without marks (subeo), or carry its\n"
+       "                                     long marks (\u00F4s, \u014Ds) to name the one so written; in a\n"
+       "                                     book with readings the headword meant follows the place, as\n"
+       "                                     \"fable 7, line 5 [\u00F4s, \u00F4ris, n.]: ...\"; in one without,\n"
+       "                                     every line holding a form of a headword of WORD. The first\n"
+       "                                     line of a fable is its title, the lines after it are\n"
+       "                                     numbered from 1; exit status 1 when no line holds one\n",
+       {},
+       1,
+       1,
+       "where needs one word",
+       "where needs one word",
+       Where},
+      {"readings",
+       "quorvix-tool readings N       the reading of each word of fable N, one a line in text order:\n"
+       "                                     LINE:WORD TAB TEXT TAB FORM TAB HEADWORD TAB ANALYSIS, a\n"
+       "                                     second TAB ANALYSIS where the sentence allows both; exit\n"
+       "                                     status 2 for a book without readings\n",
+       {},
+       1,
+       1,
+       "readings needs a fable number",
+       "",
+       Readings},
+      {"handout",
+       "quorvix-tool handout N [-o FILE] [--macrons] [--all] [--plain] [--paper a4|letter]\n"
+       "                                     a printable HTML page of fable N: title, text numbered every\n"
+       "                                     fifth line, notes and new words (--all: every word of the\n"
+       "                                     fable); written to FILE (- for standard output, the default)\n"
+       "                                     through a new file renamed into place, never over a file of\n"
+       "                                     the book; long vowels as \u00E2 or, with --macrons, as \u0101,\n"
+       "                                     in the text too where the book has readings (--plain: the\n"
+       "                                     text without them, the notes with theirs); for A4 paper, or\n"
+       "                                     Letter where asked or where the locale's LC_PAPER is Letter\n",
+       {{"-o", "a file name", {}, "one page goes to one file"},
+        {"--paper", "a4 or letter", {"a4", "letter"}},
+        {"--macrons"},
+        {"--all"},
+        {"--plain"}},
+       1,
+       1,
+       "handout needs a fable number",
+       "",
+       Handout},
+  };
+  return commands;
+}
+
+// The options before the command, which every command heeds.
+const std::vector<OptionSpec>& GlobalOptions() {
+  static const std::vector<OptionSpec> options = {{"--book", "a folder"}};
+  return options;
+}
+
+constexpr std::string_view kTrailer =
+    "       quorvix-tool --help | --version\n"
+    "--book FOLDER before the command reads the book in FOLDER instead of the current directory.\n"
+    "Every command takes -h or --help for its own usage, and -- before words that begin with -.\n"
+    "The data files are read as the reader reads them: from the book's folder, and a file\n"
+    "missing there from the installed book.\n"
+    "Exit status: 0 success; 1 a word found no entry, no such headword, or the check found faults;\n"
+    "2 usage or a data fault, a fable the book does not have, a failed write, a heading whose\n"
+    "forms are not known, or readings asked of a book without them.\n";
+
+std::string FullUsage() {
+  std::string text = "usage: quorvix-tool [--book FOLDER] COMMAND ...\n";
+  for (const Command& c : Commands()) text += "       " + std::string(c.usage);
+  return text += kTrailer;
 }
 
 int Run(const std::vector<std::string>& args) {
-  if (args.empty()) return Usage("no command given");
-  const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << quorvix::FullUsage();
+  quorvix::LeadingOptions leading = quorvix::ParseLeadingOptions(GlobalOptions(), args);
+  if (!leading.fault.empty()) return Usage(leading.fault);
+  if (leading.next == args.size()) return Usage("no command given");
+  const std::string& name = args[leading.next];
+  if (name == "--help" || name == "-h" || name == "help") {
+    std::cout << FullUsage();
     return 0;
   }
-  if (command == "--version") {
+  if (name == "--version") {
     std::cout << "quorvix-tool " QUORVIX_VERSION "\n";
     return 0;
   }
-  std::string usage = quorvix::CommandUsage(command);
-  if (usage.empty()) return Usage("unknown command: " + command);
-  std::vector<std::string> rest(args.begin() + 1, args.end());
-  quorvix::CommandWords words = quorvix::SplitCommandWords(rest);
+  auto command = std::find_if(Commands().begin(), Commands().end(), [&](const Command& c) { return c.name == name; });
+  if (command == Commands().end()) return Usage("unknown command: " + name);
+  std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(leading.next) + 1, args.end());
+  CommandWords words = quorvix::ParseCommandWords(command->name, command->options, rest);
   if (words.help) {
-    std::cout << usage;
+    std::cout << "usage: " << command->usage;
     return 0;
   }
+  if (!words.fault.empty()) return Usage(words.fault);
   const std::vector<std::string>& operands = words.operands;
+  if (operands.size() < command->minOperands) return Usage(std::string(command->fewer));
+  if (operands.size() > command->maxOperands)
+    return Usage(command->more.empty() ? std::string(command->name) + ": unexpected " + operands[command->maxOperands]
+                                       : std::string(command->more));
   try {
-    if (command == "lookup") {
-      if (auto fault = OptionFault(command, words, {"--parse", "--at"})) return *fault;
-      if (std::find(words.options.begin(), words.options.end(), "--at") != words.options.end()) {
-        if (operands.size() != 1) return Usage("lookup --at needs one place N:LINE:WORD");
-        return LookupAt(operands[0]);
+    Book book{quorvix::DataFolders::Standard(), std::nullopt};
+    if (const std::string* folder = leading.options.count("--book") ? &leading.options["--book"] : nullptr) {
+      std::string problem = quorvix::BookFolderProblem(*folder);
+      if (!problem.empty()) {
+        std::cerr << "quorvix-tool: --book: " << problem << '\n';
+        return 2;
       }
-      if (operands.empty()) return Usage("lookup needs at least one word");
-      return Lookup(operands, !words.options.empty());
+      book = Book{quorvix::DataFolders::ForBook(*folder), *folder};
     }
-    if (command == "forms") {
-      if (auto fault = OptionFault(command, words)) return *fault;
-      if (operands.size() != 1) return Usage("forms needs one headword");
-      return quorvix::PrintParadigm(operands[0]);
-    }
-    if (command == "fable") {
-      if (auto fault = OptionFault(command, words)) return *fault;
-      if (operands.size() != 1) return Usage("fable needs one number");
-      return Fable(operands[0]);
-    }
-    if (command == "where") {
-      if (auto fault = OptionFault(command, words)) return *fault;
-      return quorvix::WhereCommand(operands, std::cout, Usage);
-    }
-    if (command == "check") {
-      if (auto fault = OptionFault(command, words)) return *fault;
-      if (operands.size() > 1) return Usage("check takes at most one folder");
-      return Check(operands.empty() ? "." : operands[0]);
-    }
-    if (command == "vocab") return quorvix::VocabCommand(rest, std::cout, Usage);
-    if (command == "readings") return quorvix::ReadingsCommand(rest, std::cout, Usage);
-    if (command == "handout") return quorvix::HandoutCommand(rest, std::cout, Usage);
+    return command->run(book, words);
   } catch (const std::exception& e) {
     std::cerr << "quorvix-tool: " << e.what() << '\n';
     return 2;
   }
-  return Usage("unknown command: " + command);
 }
 
 }  // namespace
