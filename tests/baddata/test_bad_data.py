@@ -142,7 +142,10 @@ CASES = [
     Case("empty_fables", changed(**{"quorvix.txt": b""}), start="quorvix.txt", tool=(0, 2, 2, 1)),
     Case("empty_index", changed(**{"quohdwds.dat": b""}), tool=(1, 0, 0, 1), looked_up=""),
     Case("empty_lexicon", changed(**{"quorvlex.txt": b""}), tool=(1, 0, 0, 1), looked_up=""),
-    Case("three_fables", changed(**{"quorvix.txt": fable_file(blocks=3)}), goto="quorvix.txt", tool=(0, 0, 2, 1)),
+    # A book may hold any number of fables, but a file that ends inside a fable's notes
+    # is the one fatal message when the book is opened.
+    Case("ends_inside_notes", changed(**{"quorvix.txt": fable_file(blocks=3) + b"notes without their mark\r\n"}),
+         start="quorvix.txt", tool=(0, 2, 2, 1)),
     # The end-of-file rule: the last line of the file is never shown.
     Case("no_final_star", changed(**{"quorvix.txt": fable_file(final_star=False)}), tool=(0, 0, 0, 1),
          fable31="== Notes: fable 31 ==\nL\u00fbpus, the wolf of fable 31.\n\n== Latin text: fable 31 ==\n"),

@@ -114,13 +114,13 @@ class CompletionTest(unittest.TestCase):
             (("fable", "7", ""), []),
             (("vocab", ""), FABLES),
             (("vocab", "--new", ""), FABLES),
-            (("vocab", "4", "-"), ["--new", "--tsv"]),
-            (("vocab", "4", "--new", "-"), ["--tsv"]),
-            (("vocab", "4", "--new", "--tsv", "-"), []),
+            (("vocab", "4", "-"), ["--new", "--tsv", "--anki", "--macrons"]),
+            (("vocab", "4", "--new", "-"), ["--tsv", "--anki", "--macrons"]),
+            (("vocab", "4", "--new", "--tsv", "--anki", "--macrons", "-"), []),
             (("handout", ""), FABLES),
-            (("handout", "5", "-"), ["-o", "--macrons", "--paper"]),
+            (("handout", "5", "-"), ["-o", "--macrons", "--all", "--plain", "--paper"]),
             (("handout", "-o", "page.html", "1"), ["1"] + [str(n) for n in range(10, 20)]),
-            (("handout", "5", "--macrons", "-"), ["-o", "--paper"]),
+            (("handout", "5", "--macrons", "-"), ["-o", "--all", "--plain", "--paper"]),
             (("handout", "5", "--paper", ""), ["a4", "letter"]),
             (("handout", "5", "--paper", "l"), ["letter"]),
             (("handout", "--paper", "a4", ""), FABLES),
@@ -133,6 +133,9 @@ class CompletionTest(unittest.TestCase):
             (("lookup", "lup"), []),
             (("where", ""), []),
             (("forms", ""), []),
+            (("--book", "b", ""), ["lookup", "fable", "vocab", "where", "readings", "handout", "forms", "check"]),
+            (("--book", "b", "fable", "3"), ["3", "30", "31"]),
+            (("--book", "b", "vocab", "4", "-"), ["--new", "--tsv", "--anki", "--macrons"]),
         ]
         for words, expected in cases:
             with self.subTest(line=" ".join(words)):
@@ -145,6 +148,11 @@ class CompletionTest(unittest.TestCase):
             self.assertEqual(sorted(complete("handout", "3", "-o", "", cwd=folder)), ["book", "fable3.html"])
             self.assertEqual(complete("check", "", cwd=folder), ["book"])
             self.assertEqual(complete("check", "book", "", cwd=folder), [])
+            self.assertEqual(complete("--book", "", cwd=folder), ["book"])
+            # As many fables as the book holds.
+            with open(os.path.join(folder, "book", "quorvix.txt"), "w") as fables:
+                fables.write("n\r\n#\r\nt\r\n*\r\n" * 2)
+            self.assertEqual(complete("--book", "book", "fable", "", cwd=folder), ["1", "2"])
 
 
 class InstalledShellFilesTest(unittest.TestCase):

@@ -324,7 +324,7 @@ std::vector<Case> Cases() {
       {"not_a_fable_number", {"handout", "x"}, 2, std::string("quorvix-tool: not a fable number: x\n") + kTryHelp},
       // How each command takes its words: too few, too many, options it does not know.
       {"no_command", {}, 2, std::string("quorvix-tool: no command given\n") + kTryHelp},
-      {"help_as_a_command", {"help"}, 0, "", "usage: quorvix-tool [--book FOLDER] COMMAND ...\n"},
+      {"help_as_a_command", {"help"}, 0, "", "usage: quorvix-tool lookup WORD...   print"},
       {"lookup_without_a_word",
        {"lookup"},
        2,

@@ -1,6 +1,9 @@
 // The quorvix-tool command as a user runs it, on fixture folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "small_book.h"
 #include "tool_run.h"
 
@@ -168,6 +171,119 @@ TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {
   ToolRun unread = Tool(folder, "forms grus");
   EXPECT_EQ(unread.status, 2);
   EXPECT_NE(unread.err.find("not one the forms are known for"), std::string::npos) << unread.err;
+}
+
+}  // namespace
+}  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// A book of `count` fables, each "Lupus et agnus." under its notes, with the readings of
+// its words.
+void WriteBookOf(const TestFolder& folder, int count, const std::string& subfolder = "") {
+  SmallBook book;
+  std::string fables, readings;
+  for (int n = 1; n <= count; ++n) {
+    std::string f = std::to_string(n);
+    fables += "L~upus, the wolf of fable " + f + ".\r\n#\r\nLupus et agnus.\r\n*\r\n";
+    readings += f + ":0:1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\r\n" + f + ":0:2\tet\tet\tet, conj.\t-\r\n" + f +
+                ":0:3\tagnus.\tagnus\tagnus, agn~i, m.\tnom. sg.\r\n";
+  }
+  std::string at = subfolder.empty() ? "" : subfolder + "/";
+  if (!subfolder.empty()) std::filesystem::create_directories(folder.Path() / subfolder);
+  folder.Write(at + "quorvix.txt", fables);
+  folder.Write(at + "quohdwds.dat", book.index);
+  folder.Write(at + "quorvlex.txt", book.lexicon);
+  folder.Write(at + "quorread.txt", readings);
+}
+
+// Every command that takes a fable takes 1 to N, and names N when asked for another.
+TEST(QuorvixTool, ABookOfAnyLengthHasFablesOneToN) {
+  for (int count : {1, 2, 40}) {
+    TestFolder folder;
+    WriteBookOf(folder, count);
+    const std::string n = std::to_string(count), beyond = std::to_string(count + 1);
+    const std::string told = "quorvix-tool: no fable " + beyond + ": the book has " + n +
+                             (count == 1 ? " fable" : " fables") + "\nTry 'quorvix-tool --help'.\n";
+    for (std::string command : {"fable ", "vocab ", "handout ", "readings ", "lookup --at "}) {
+      std::string last = command == "lookup --at " ? n + ":0:1" : n;
+      std::string past = command == "lookup --at " ? beyond + ":0:1" : beyond;
+      ToolRun ok = Tool(folder, command + last);
+      EXPECT_EQ(ok.status, 0) << command << last << ": " << ok.err;
+      EXPECT_FALSE(ok.out.empty()) << command << last;
+      ToolRun out = Tool(folder, command + past);
+      EXPECT_EQ(out.status, 2) << command << past;
+      EXPECT_EQ(out.err, told) << command << past;
+      EXPECT_EQ(out.out, "") << command << past;
+    }
+    EXPECT_EQ(Tool(folder, "fable " + n).out, "== Notes: fable " + n + " ==\nL\u00FBpus, the wolf of fable " + n +
+                                                  ".\n\n== Latin text: fable " + n + " ==\nLupus et agnus.\n");
+    // New words are counted from the book's first fable.
+    EXPECT_EQ(Tool(folder, "vocab 1 --new").out.size() > 0, true);
+    EXPECT_EQ(Tool(folder, "vocab " + n + " --new").out, count == 1 ? Tool(folder, "vocab 1").out : "");
+    ToolRun where = Tool(folder, "where agnus");
+    EXPECT_EQ(where.status, 0);
+    EXPECT_EQ(std::count(where.out.begin(), where.out.end(), '\n'), count);
+    ToolRun check = testing::RunTool(folder, "check", "PATH=/nonexistent");
+    EXPECT_TRUE(check.out.find("\n" + n + " fables, ") != std::string::npos || check.out.starts_with(n + " fables, "))
+        << check.out;
+    EXPECT_EQ(check.out.find("fables, not"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("readings: " + std::to_string(3 * count) + " of " + std::to_string(3 * count) + " words"),
+              std::string::npos)
+        << check.out;
+  }
+}
+
+// The end of the file decides the last block: one with its "#" line and no "*" is a fable,
+// blank lines after the last "*" are none, and a file with no "#" line has no fable.
+TEST(QuorvixTool, TheLastBlockOfTheFile) {
+  TestFolder folder;
+  SmallBook().WriteTo(folder);
+  folder.Write("quorvix.txt", "one\r\n#\r\nUnus\r\n*\r\ntwo\r\n#\r\nDuo\r\nlost\r\n");
+  ToolRun two = Tool(folder, "fable 2");
+  EXPECT_EQ(two.status, 0) << two.err;
+  EXPECT_EQ(two.out, "== Notes: fable 2 ==\ntwo\n\n== Latin text: fable 2 ==\nDuo\n");
+  folder.Write("quorvix.txt", "one\r\n#\r\nUnus\r\n*\r\ntwo\r\n#\r\n");
+  EXPECT_EQ(Tool(folder, "fable 2").out, "== Notes: fable 2 ==\ntwo\n\n== Latin text: fable 2 ==\n");
+  folder.Write("quorvix.txt", "one\r\n#\r\nUnus\r\n*\r\n\r\n  \r\n\r\n");
+  EXPECT_EQ(Tool(folder, "vocab 2").err,
+            "quorvix-tool: no fable 2: the book has 1 fable\nTry 'quorvix-tool --help'.\n");
+  for (const char* text : {"", "notes without a mark\r\n", "one\r\n#\r\nUnus\r\n*\r\nnotes of a second\r\n"}) {
+    folder.Write("quorvix.txt", text);
+    for (const char* command : {"fable 1", "vocab 1", "where lupus", "handout 1"}) {
+      ToolRun run = Tool(folder, command);
+      EXPECT_EQ(run.status, 2) << command << " on " << text;
+      EXPECT_NE(run.err.find(*text == 'o' ? "ends inside the notes of fable 2" : "holds no fable"), std::string::npos)
+          << command << ": " << run.err;
+    }
+  }
+}
+
+// --book reads another folder's book for every command, as if run there.
+TEST(QuorvixTool, BookReadsTheBookOfAnotherFolderForEveryCommand) {
+  TestFolder folder;
+  WriteBookOf(folder, 2, "own");
+  TestFolder inside;
+  WriteBookOf(inside, 2);
+  const std::string own = "'" + (folder.Path() / "own").string() + "'";
+  for (const char* command : {"lookup lupus", "lookup --parse agnus", "lookup --at 2:0:1", "forms lupus", "fable 2",
+                              "vocab 2", "vocab 1 --anki", "where lupus", "readings 2", "handout 2", "check"}) {
+    ToolRun there = Tool(inside, command);
+    ToolRun booked = Tool(folder, "--book " + own + " " + command);
+    EXPECT_EQ(booked.status, there.status) << command << ": " << booked.err;
+    if (std::string(command) != "check") {
+      EXPECT_EQ(booked.out, there.out) << command;
+    }
+    // The folder holds no book of its own: without --book the command finds none.
+    EXPECT_NE(Tool(folder, command).status, 0) << command;
+  }
+  ToolRun checked = testing::RunTool(folder, "--book " + own + " check", "PATH=/nonexistent");
+  EXPECT_NE(checked.out.find("2 fables, "), std::string::npos) << checked.out;
+  // check DIR still checks DIR.
+  ToolRun dir =
+      testing::RunTool(folder, "--book " + own + " check '" + inside.Path().string() + "'", "PATH=/nonexistent");
+  EXPECT_EQ(dir.status, checked.status);
 }
 
 }  // namespace

@@ -7,17 +7,31 @@ _quorvix_tool()
     local prev=${COMP_WORDS[COMP_CWORD-1]}
     COMPREPLY=()
 
-    if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "lookup fable vocab where readings handout forms check --help --version" -- "$cur"))
-        return
+    # --book FOLDER may come before the command: the command is the word after it.
+    local at=1 book=.
+    if [[ ${COMP_WORDS[1]} == --book ]]; then
+        if ((COMP_CWORD == 2)); then
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -d -- "$cur"))
+            return
+        fi
+        at=3 book=${COMP_WORDS[2]}
     fi
 
-    local command=${COMP_WORDS[1]} options="" takes_fable=0
+    if ((COMP_CWORD == at)); then
+        local first="lookup fable vocab where readings handout forms check"
+        ((at == 1)) && first+=" --book --help --version"
+        COMPREPLY=($(compgen -W "$first" -- "$cur"))
+        return
+    fi
+    ((COMP_CWORD > at)) || return
+
+    local command=${COMP_WORDS[at]} options="" takes_fable=0
     case $command in
         fable | readings) takes_fable=1 ;;
-        vocab) takes_fable=1 options="--new --tsv" ;;
+        vocab) takes_fable=1 options="--new --tsv --anki --macrons" ;;
         handout)
-            takes_fable=1 options="-o --macrons --paper"
+            takes_fable=1 options="-o --macrons --all --plain --paper"
             if [[ $prev == -o ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -- "$cur"))
@@ -30,7 +44,7 @@ _quorvix_tool()
             ;;
         lookup) options="--parse --at" ;;
         check)
-            if ((COMP_CWORD == 2)) || [[ $prev == -- && COMP_CWORD -eq 3 ]]; then
+            if ((COMP_CWORD == at + 1)) || [[ $prev == -- && COMP_CWORD -eq at+2 ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -d -- "$cur"))
             fi
@@ -42,7 +56,7 @@ _quorvix_tool()
     # What the command line holds already: its fable number and the options given; after
     # "--" every word is an operand.
     local i word have_fable=0 given=" " operands=0
-    for ((i = 2; i < COMP_CWORD; i++)); do
+    for ((i = at + 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         if ((!operands)) && [[ $word == -- ]]; then
             operands=1
@@ -60,8 +74,12 @@ _quorvix_tool()
         done
         COMPREPLY=($(compgen -W "${left[*]}" -- "$cur"))
     elif ((takes_fable && !have_fable)); then
-        local numbers
-        printf -v numbers "%s " {1..31}
+        # As many fables as the book's fable file ends notes ("#" lines), or the 31 of the
+        # installed book where the folder has none.
+        local count numbers
+        count=$(grep -c '^#' "$book/quorvix.txt" 2>/dev/null)
+        [[ $count =~ ^[0-9]+$ ]] && ((count > 0)) || count=31
+        printf -v numbers "%s " $(seq 1 "$count")
         COMPREPLY=($(compgen -W "$numbers" -- "$cur"))
     fi
 }

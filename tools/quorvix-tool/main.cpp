@@ -438,8 +438,10 @@ const std::vector<OptionSpec>& GlobalOptions() {
 }
 
 constexpr std::string_view kTrailer =
+    "       quorvix-tool --book FOLDER COMMAND ...\n"
+    "                                     any command, reading the book in FOLDER instead of the\n"
+    "                                     current directory\n"
     "       quorvix-tool --help | --version\n"
-    "--book FOLDER before the command reads the book in FOLDER instead of the current directory.\n"
     "Every command takes -h or --help for its own usage, and -- before words that begin with -.\n"
     "The data files are read as the reader reads them: from the book's folder, and a file\n"
     "missing there from the installed book.\n"
@@ -448,8 +450,8 @@ constexpr std::string_view kTrailer =
     "forms are not known, or readings asked of a book without them.\n";
 
 std::string FullUsage() {
-  std::string text = "usage: quorvix-tool [--book FOLDER] COMMAND ...\n";
-  for (const Command& c : Commands()) text += "       " + std::string(c.usage);
+  std::string text = "usage: ";
+  for (const Command& c : Commands()) text += (text.size() > 7 ? "       " : "") + std::string(c.usage);
   return text += kTrailer;
 }
 
