@@ -235,6 +235,17 @@ TEST(QuorvixTool, ABookOfAnyLengthHasFablesOneToN) {
   }
 }
 
+// Anki's tags name the fable in two digits, or three in a book of a hundred fables or more.
+TEST(QuorvixTool, AnkiTagsHaveAsManyDigitsAsTheBookNeeds) {
+  for (auto [count, tag] : {std::pair{99, "fabula07"}, std::pair{100, "fabula007"}}) {
+    TestFolder folder;
+    WriteBookOf(folder, count);
+    ToolRun run = Tool(folder, "vocab 7 --anki");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string("\t") + tag + "\n"), std::string::npos) << run.out;
+  }
+}
+
 // The end of the file decides the last block: one with its "#" line and no "*" is a fable,
 // blank lines after the last "*" are none, and a file with no "#" line has no fable.
 TEST(QuorvixTool, TheLastBlockOfTheFile) {

@@ -371,6 +371,17 @@ TEST_F(StudyAidsWithReadings, VocabListsAndCountsTheHeadwordsTheTextMeans) {
        "ovis, ovis, f.  (3 in the book; new)\n"
        "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v. \u2014 to eat  (1 in the book; new)\n"},
       {"vocab 2 --tsv --new", "ovis, ovis, f.\t\t2\ned\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tto eat\t2\n"},
+      {"vocab 2 --new --macrons",
+       "ovis, ovis, f.  (3 in the book; new)\n"
+       "ed\u014D, edere, \u0113d\u012B, \u0113sum, v. \u2014 to eat  (1 in the book; new)\n"},
+      {"vocab 2 --tsv --new --macrons",
+       "ovis, ovis, f.\t\t2\ned\u014D, edere, \u0113d\u012B, \u0113sum, v.\tto eat\t2\n"},
+      // Anki's header lines, then each word tagged with the fable: two digits in a short book.
+      {"vocab 2 --anki",
+       "#separator:tab\n#html:false\n#tags column:3\n"
+       "ovis, ovis, f.\t\tfabula02\nlupus, lup\u00EE, m.\twolf\tfabula02\n"
+       "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.\tto see\tfabula02\n"
+       "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tto eat\tfabula02\n"},
   };
   for (const Case& c : cases) {
     ToolRun run = Tool(c.args);
@@ -434,6 +445,15 @@ TEST_F(StudyAidsWithReadings, TheHandoutsTextCarriesTheLongVowelsOfItsReadings) 
   EXPECT_EQ(circumflex.out.find("to eat"), std::string::npos);
   ToolRun macrons = Tool("handout 2 --macrons");
   EXPECT_NE(macrons.out.find("<td class=\"line\">Ovem lupus v\u012Bdit.</td>"), std::string::npos);
+  // --plain: the text as it stands, the notes and the words with their marks.
+  ToolRun plain = Tool("handout 2 --macrons --plain");
+  EXPECT_NE(plain.out.find("<td class=\"line\">Ovem lupus vidit.</td>"), std::string::npos);
+  EXPECT_NE(plain.out.find("<b lang=\"la\">ed\u014D, edere"), std::string::npos);
+  // --all: every word of the fable, lupus too, under its own heading.
+  ToolRun all = Tool("handout 2 --all");
+  EXPECT_NE(all.out.find("<h2>Words</h2>"), std::string::npos);
+  EXPECT_NE(all.out.find("<li><b lang=\"la\">lupus, lup\u00EE, m.</b> wolf</li>"), std::string::npos);
+  EXPECT_EQ(Tool("handout 2").out.find("wolf"), std::string::npos);
   // Fable 3 has no readings: as it stands, and its markup escaped.
   EXPECT_NE(Tool("handout 3").out.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; et &quot;agnus&quot;"),
             std::string::npos);
@@ -453,11 +473,14 @@ TEST_F(StudyAids, ALookupThatFindsNothingNamesTheHeadwordTheWordIs) {
       {"lupus", 0, ""},  // a form
       {"ed", 1, ""},     // only a heading's beginning
   };
-  for (const Case& c : cases) {
-    ToolRun run = Tool(std::string("lookup ") + c.word);
-    EXPECT_EQ(run.status, c.status) << c.word;
-    EXPECT_EQ(run.err, c.err) << c.word;
-    EXPECT_EQ(run.out.empty(), c.status == 1) << c.word;
+  // where gives the same hint when it finds no line.
+  for (const char* command : {"lookup ", "where "}) {
+    for (const Case& c : cases) {
+      ToolRun run = Tool(command + std::string(c.word));
+      EXPECT_EQ(run.status, c.status) << command << c.word;
+      EXPECT_EQ(run.err, c.err) << command << c.word;
+      EXPECT_EQ(run.out.empty(), c.status == 1) << command << c.word;
+    }
   }
 }
 
