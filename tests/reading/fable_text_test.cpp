@@ -96,6 +96,66 @@ TEST(FableText, ReadingPastTheEndNamesTheFable) {
   }
 }
 
+// A block is a fable once its "#" line is there; what follows the last "*" decides
+// whether the file ends in one more fable, in none, or inside a fable's notes.
+TEST(FableText, CountsTheFablesByTheirBlocks) {
+  struct Case {
+    std::string text;
+    int count;  // 0: the file's fault
+    const char* fault;
+  };
+  const Case cases[] = {
+      {FableFile(1), 1, ""},
+      {FableFile(40), 40, ""},
+      {FableFile(2) + "\r\n  \r\n\t\r\n", 2, ""},
+      {FableFile(2) + "notes\r\n#\r\ntext without its star\r\nlost", 3, ""},
+      {FableFile(2) + "#", 3, ""},
+      {"#\r\n*\r\n", 1, ""},
+      {"\r\n\r\n#\r\n*\r\n", 1, ""},
+      {"", 0, "holds no fable"},
+      {"\r\n\r\n", 0, "holds no fable"},
+      {"notes\r\ntext\r\n*\r\n", 0, "holds no fable"},
+      {FableFile(2) + "notes of a third\r\n", 0, "ends inside the notes of fable 3"},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder;
+    folder.Write("quorvix.txt", c.text);
+    FableText fables(folder.Folders());
+    try {
+      EXPECT_EQ(fables.CountFables(), c.count) << c.text;
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(c.count, 0) << c.text << ": " << e.Fault();
+      EXPECT_NE(e.Fault().find(c.fault), std::string::npos) << e.Fault();
+      continue;
+    }
+    // Counted on from a fable just read, the count is the same.
+    fables.SeekFable(0);
+    fables.ReadNotesSection(1);
+    fables.ReadLatinSection(1);
+    EXPECT_EQ(fables.CountFablesAfter(1), c.count) << c.text;
+    // The last fable reads, its Latin text empty where its "#" line ends the file.
+    fables.SeekFable(c.count - 1);
+    fables.ReadNotesSection(c.count);
+    std::string latin = fables.ReadLatinSection(c.count);
+    if (c.text.ends_with("#")) {
+      EXPECT_EQ(latin, "");
+    }
+  }
+}
+
+// The count is kept while the file stays as it was, and made again once it changes.
+TEST(FableText, CountsAgainOnlyAChangedFile) {
+  TestFolder folder;
+  folder.Write("quorvix.txt", FableFile(3));
+  FableText fables(folder.Folders());
+  EXPECT_EQ(fables.CountFables(), 3);
+  EXPECT_EQ(fables.CountFables(), 3);
+  folder.Write("quorvix.txt", FableFile(5));
+  EXPECT_EQ(fables.CountFables(), 5);
+  std::filesystem::remove(folder.Path() / "quorvix.txt");
+  EXPECT_THROW(fables.CountFables(), DataFileError);
+}
+
 TEST(FableText, MissingFileIsAFault) {
   TestFolder folder;
   FableText fables(folder.Folders());
