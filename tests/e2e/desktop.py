@@ -428,12 +428,13 @@ class Program:
 
     On a desktop it runs on that display, with `extra_env` added to the desktop's
     environment; with desktop=None, in `env` as given (see program_environment).
-    `prefix` goes before the command (to run it as another user); `log_dir` holds the
+    `prefix` goes before the command (to run it as another user), `args` after it; `log_dir` holds the
     log (the desktop's scratch folder by default, never beside the book). With
     probe=True the first-paint probe is preloaded, and painted() tells when the
     program's first window has been drawn."""
 
-    def __init__(self, desktop, binary, folder, extra_env=None, env=None, prefix=(), log_dir=None, probe=False):
+    def __init__(self, desktop, binary, folder, extra_env=None, env=None, prefix=(), log_dir=None, probe=False,
+                 args=()):
         self.desktop = desktop
         self.folder = folder
         env = dict(desktop.env if desktop is not None else env)
@@ -443,7 +444,7 @@ class Program:
         fd, self.log_path = tempfile.mkstemp(prefix="quorvix-", suffix=".log", dir=log_dir or desktop.home)
         self.log = os.fdopen(fd, "wb")
         try:
-            self.proc = subprocess.Popen(list(prefix) + [binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+            self.proc = subprocess.Popen(list(prefix) + [binary] + list(args), cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                          stdout=self.log, stderr=subprocess.STDOUT)
         except BaseException:
             self.log.close()

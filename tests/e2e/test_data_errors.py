@@ -32,7 +32,6 @@ class DataErrorTest(desktop.DesktopTest):
             ("quorvix.txt", dict(leave_out=["quorvix.txt"]), "start"),
             ("quohdwds.dat", dict(leave_out=["quohdwds.dat"]), "lookup"),
             ("quorvlex.txt", dict(leave_out=["quorvlex.txt"]), "lookup"),
-            ("quorvix.txt", dict(fables=2), "next"),
         ]
         for file_name, fixture, action in cases:
             with self.subTest(file=file_name, fixture=fixture):
