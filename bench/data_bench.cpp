@@ -101,6 +101,15 @@ void Seek_Fable31(benchmark::State& state) {
   }
 }
 
+// What opening the book adds: one pass that counts its fables (a fresh reader each time,
+// so that nothing is kept from the run before).
+void Seek_CountFables(benchmark::State& state) {
+  for (auto _ : state) {
+    FableText fables(DataFolders({Book().folder}));
+    if (fables.CountFables() != 31) state.SkipWithError("not 31 fables");
+  }
+}
+
 void Seek_GrepCountMarks(benchmark::State& state) {
   std::string fables = (Book().folder / kFableTextFile).string();
   for (auto _ : state)
@@ -213,6 +222,7 @@ void RegisterLookups() {
 }
 
 BENCHMARK(Seek_Fable31)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(Seek_CountFables)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_GrepCountMarks)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(StartUp_Reader)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(StartUp_MinimalWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
@@ -339,6 +349,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         Ratio(LookupName("lookup", shape, last).c_str(), LookupName("Lookup_FindWord", shape, last),
               LookupName("Lookup_GrepFixedCount", shape, last), "grep", "ms", 0.6);
     Ratio("seek", "Seek_Fable31", "Seek_GrepCountMarks", "grep", "ms", 1.5);
+    Ratio("count at opening", "Seek_CountFables", "Seek_GrepCountMarks", "grep", "ms", 1.5);
     Ratio("start-up", "StartUp_Reader", "StartUp_MinimalWindow", "minimal window", "ms", 1.2);
     Ratio("peak memory", "Memory_Reader", "Memory_MinimalWindow", "minimal window", "MiB", 1.2);
     Ratio("(context) start-up", "StartUp_Reader", "StartUp_MinimalWindowWithText", "minimal window with text", "ms",
