@@ -60,7 +60,8 @@ void FableNavigation::NextFable() {
 }
 
 void FableNavigation::PreviousFable() {
-  if (vars_.CurrentFable <= 1) return;
+  // A file shortened since leaves no fable before this one to go back to.
+  if (vars_.CurrentFable <= 1 || vars_.CurrentFable - 1 > fableText_.CountFables()) return;
   HideBoxOnShow();
   vars_.CurrentFable -= 2;
   SeekFable();

@@ -425,6 +425,11 @@ TEST_F(ReaderWindowTest, AChangedFileIsCountedAgain) {
   EXPECT_EQ(Current(), 3);
   EXPECT_EQ(Choose("2"), "Scribe numerum fabulae. (1-1)");
   EXPECT_EQ(Current(), 3);
+  // Fable 2, before the one on show, is no longer there either.
+  QTest::mouseClick(W().RevButton, Qt::LeftButton);
+  EXPECT_EQ(Current(), 3);
+  Choose("1");
+  EXPECT_EQ(Current(), 1);
   EXPECT_TRUE(fatal.empty()) << fatal.front();
 }
 
