@@ -74,6 +74,9 @@ class Model {
   explicit Model(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   std::optional<std::string> Section(char mark, bool marks) {
+    // A last block whose "#" line ends the file has an empty Latin text.
+    if (next_ >= lines_.size() && mark == EndOfFableMark && !buffer_.empty() && buffer_[0] == EndOfNotesMark)
+      return "";
     if (next_ >= lines_.size()) return std::nullopt;
     std::string text;
     buffer_ = lines_[next_++];
@@ -96,6 +99,24 @@ class Model {
     return true;
   }
   const std::string& Buffer() const { return buffer_; }
+  // The fables the file holds: a block is one once its "#" line is found, with or without
+  // its "*"; blank lines after the last "*" are none. nullopt for a file with no fable, or
+  // one that ends inside a fable's notes.
+  std::optional<int> Count() const {
+    auto blank = [](const std::string& l) { return l.find_first_not_of(" \t") == std::string::npos; };
+    auto begins = [](const std::string& l, char c) { return !l.empty() && l[0] == c; };
+    int count = 0;
+    for (std::size_t i = 0; i < lines_.size();) {
+      while (i < lines_.size() && blank(lines_[i])) ++i;
+      if (i == lines_.size()) break;
+      while (i < lines_.size() && !begins(lines_[i], EndOfNotesMark)) ++i;
+      if (i == lines_.size() || ++count > kMaxFableCount) return std::nullopt;
+      for (++i; i < lines_.size() && !begins(lines_[i], EndOfFableMark);) ++i;
+      if (i < lines_.size()) ++i;
+    }
+    if (count == 0) return std::nullopt;
+    return count;
+  }
 
  private:
   std::vector<std::string> lines_;
@@ -140,6 +161,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckLines(bytes);
   Model model(PlainLines(bytes));
+  std::optional<int> count;
+  try {
+    count = FableText(fuzz::Folder::Get().Folders()).CountFables();
+  } catch (const DataFileError& e) {
+    fuzz::Require(e.File() == kFableTextFile, "the count's fault names another file");
+  }
+  fuzz::Require(count == model.Count(), "the fables counted differ from the blocks of the file");
   FableText fables(fuzz::Folder::Get().Folders());
   fables.OpenFableText();
   ReadFrom(fables, model, 1);
