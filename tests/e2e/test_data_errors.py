@@ -2,6 +2,7 @@
 message naming the file and the folder it looked in, and ends with status 1 once the
 message is dismissed."""
 
+import os
 import tempfile
 
 import desktop
@@ -32,6 +33,8 @@ class DataErrorTest(desktop.DesktopTest):
             ("quorvix.txt", dict(leave_out=["quorvix.txt"]), "start"),
             ("quohdwds.dat", dict(leave_out=["quohdwds.dat"]), "lookup"),
             ("quorvlex.txt", dict(leave_out=["quorvlex.txt"]), "lookup"),
+            # The fable file loses its blocks while the reader is open: the next step counts none.
+            ("quorvix.txt", dict(fables=2), "emptied"),
         ]
         for file_name, fixture, action in cases:
             with self.subTest(file=file_name, fixture=fixture):
@@ -49,6 +52,8 @@ class DataErrorTest(desktop.DesktopTest):
                         forward = desktop.centre(desktop.on_screen(origin, desktop.FOR_BUTTON))
                         self.desktop.click(*forward)
                         program.only_window(desktop.reader_name(2))
+                        with open(os.path.join(self.folder, "quorvix.txt"), "wb") as emptied:
+                            emptied.write(b"no block\r\n")
                         self.desktop.click(*forward)
                 self.expect_fatal(program, file_name, [reader] if reader else [])
 
