@@ -75,8 +75,7 @@ class Model {
 
   std::optional<std::string> Section(char mark, bool marks) {
     // A last block whose "#" line ends the file has an empty Latin text.
-    if (next_ >= lines_.size() && mark == EndOfFableMark && !buffer_.empty() && buffer_[0] == EndOfNotesMark)
-      return "";
+    if (next_ >= lines_.size() && mark == EndOfFableMark && !buffer_.empty() && buffer_[0] == EndOfNotesMark) return "";
     if (next_ >= lines_.size()) return std::nullopt;
     std::string text;
     buffer_ = lines_[next_++];

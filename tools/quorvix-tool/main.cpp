@@ -320,116 +320,116 @@ struct Command {
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
-const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {
-      {"lookup",
-       "quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
-       "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
-       "       quorvix-tool lookup --at N:LINE:WORD\n"
-       "                                     what the lexicon box shows for word WORD of line LINE of\n"
-       "                                     fable N (the title is line 0): the entry its reading means\n"
-       "                                     first, marked \u00BB, then the others; exit status 1 when the\n"
-       "                                     index lists none, 2 for a book without readings or no such word\n",
-       {{"--parse"}, {"--at"}},
-       0,
-       kAny,
-       "",
-       "",
-       Lookup},
-      {"forms",
-       "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n",
-       {},
-       1,
-       1,
-       "forms needs one headword",
-       "forms needs one headword",
-       Forms},
-      {"fable",
-       "quorvix-tool fable N          print the notes and the Latin text of fable N (1 to the book's last)\n",
-       {},
-       1,
-       1,
-       "fable needs one number",
-       "fable needs one number",
-       Fable},
-      {"check",
-       "quorvix-tool check [DIR]      check the data files of DIR (default: the book's folder, the\n"
-       "                                     current directory or --book's)\n",
-       {},
-       0,
-       1,
-       "",
-       "check takes at most one folder",
-       Check},
-      {"vocab",
-       "quorvix-tool vocab N [--new] [--macrons] [--tsv | --anki]\n"
-       "                                     the headwords of fable N in the order its text first uses\n"
-       "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
-       "                                     the book; met in fable F), F the first fable that uses it.\n"
-       "                                     --new lists only the words no earlier fable uses; --macrons\n"
-       "                                     writes long vowels as \u0101, not \u00E2; --tsv writes heading\n"
-       "                                     TAB meaning TAB F, one word a line, no header; --anki a file\n"
-       "                                     Anki imports as it stands: its header lines, then heading TAB\n"
-       "                                     meaning TAB the tag fabulaNN (fabula07).\n"
-       "                                     Each word of the text counts for the headword its reading\n"
-       "                                     names; in a book without readings, for every headword it is\n"
-       "                                     a listed form of, so an ambiguous form counts for each.\n",
-       {{"--new"}, {"--tsv"}, {"--anki"}, {"--macrons"}},
-       1,
-       1,
-       "vocab needs a fable number",
-       "",
-       Vocab},
-      {"where",
-       "quorvix-tool where WORD       every line of the Latin text where a headword of WORD is\n"
-       "                                     meant, as \"fable 7, line 3: ...\", each form in [brackets];\n"
-       "                                     WORD may be a headword without marks (subeo), or carry its\n"
-       "                                     long marks (\u00F4s, \u014Ds) to name the one so written; in a\n"
-       "                                     book with readings the headword meant follows the place, as\n"
-       "                                     \"fable 7, line 5 [\u00F4s, \u00F4ris, n.]: ...\"; in one without,\n"
-       "                                     every line holding a form of a headword of WORD. The first\n"
-       "                                     line of a fable is its title, the lines after it are\n"
-       "                                     numbered from 1; exit status 1 when no line holds one\n",
-       {},
-       1,
-       1,
-       "where needs one word",
-       "where needs one word",
-       Where},
-      {"readings",
-       "quorvix-tool readings N       the reading of each word of fable N, one a line in text order:\n"
-       "                                     LINE:WORD TAB TEXT TAB FORM TAB HEADWORD TAB ANALYSIS, a\n"
-       "                                     second TAB ANALYSIS where the sentence allows both; exit\n"
-       "                                     status 2 for a book without readings\n",
-       {},
-       1,
-       1,
-       "readings needs a fable number",
-       "",
-       Readings},
-      {"handout",
-       "quorvix-tool handout N [-o FILE] [--macrons] [--all] [--plain] [--paper a4|letter]\n"
-       "                                     a printable HTML page of fable N: title, text numbered every\n"
-       "                                     fifth line, notes and new words (--all: every word of the\n"
-       "                                     fable); written to FILE (- for standard output, the default)\n"
-       "                                     through a new file renamed into place, never over a file of\n"
-       "                                     the book; long vowels as \u00E2 or, with --macrons, as \u0101,\n"
-       "                                     in the text too where the book has readings (--plain: the\n"
-       "                                     text without them, the notes with theirs); for A4 paper, or\n"
-       "                                     Letter where asked or where the locale's LC_PAPER is Letter\n",
-       {{"-o", "a file name", {}, "one page goes to one file"},
-        {"--paper", "a4 or letter", {"a4", "letter"}},
-        {"--macrons"},
-        {"--all"},
-        {"--plain"}},
-       1,
-       1,
-       "handout needs a fable number",
-       "",
-       Handout},
-  };
-  return commands;
-}
+// The table of commands: a new command is one more row.
+const std::vector<Command> kCommands = {
+    {"lookup",
+     "quorvix-tool lookup WORD...   print the lexicon entries the reader lists for each WORD\n"
+     "       quorvix-tool lookup --parse WORD...  the same, with what each WORD is under each entry\n"
+     "       quorvix-tool lookup --at N:LINE:WORD\n"
+     "                                     what the lexicon box shows for word WORD of line LINE of\n"
+     "                                     fable N (the title is line 0): the entry its reading means\n"
+     "                                     first, marked \u00BB, then the others; exit status 1 when the\n"
+     "                                     index lists none, 2 for a book without readings or no such word\n",
+     {{"--parse"}, {"--at"}},
+     0,
+     kAny,
+     "",
+     "",
+     Lookup},
+    {"forms",
+     "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n",
+     {},
+     1,
+     1,
+     "forms needs one headword",
+     "forms needs one headword",
+     Forms},
+    {"fable",
+     "quorvix-tool fable N          print the notes and the Latin text of fable N (1 to the book's last)\n",
+     {},
+     1,
+     1,
+     "fable needs one number",
+     "fable needs one number",
+     Fable},
+    {"check",
+     "quorvix-tool check [DIR]      check the data files of DIR (default: the book's folder, the\n"
+     "                                     current directory or --book's)\n",
+     {},
+     0,
+     1,
+     "",
+     "check takes at most one folder",
+     Check},
+    {"vocab",
+     "quorvix-tool vocab N [--new] [--macrons] [--tsv | --anki]\n"
+     "                                     the headwords of fable N in the order its text first uses\n"
+     "                                     them: the entry, then (COUNT in the book; new) or (COUNT in\n"
+     "                                     the book; met in fable F), F the first fable that uses it.\n"
+     "                                     --new lists only the words no earlier fable uses; --macrons\n"
+     "                                     writes long vowels as \u0101, not \u00E2; --tsv writes heading\n"
+     "                                     TAB meaning TAB F, one word a line, no header; --anki a file\n"
+     "                                     Anki imports as it stands: its header lines, then heading TAB\n"
+     "                                     meaning TAB the tag fabulaNN (fabula07).\n"
+     "                                     Each word of the text counts for the headword its reading\n"
+     "                                     names; in a book without readings, for every headword it is\n"
+     "                                     a listed form of, so an ambiguous form counts for each.\n",
+     {{"--new"}, {"--tsv"}, {"--anki"}, {"--macrons"}},
+     1,
+     1,
+     "vocab needs a fable number",
+     "",
+     Vocab},
+    {"where",
+     "quorvix-tool where WORD       every line of the Latin text where a headword of WORD is\n"
+     "                                     meant, as \"fable 7, line 3: ...\", each form in [brackets];\n"
+     "                                     WORD may be a headword without marks (subeo), or carry its\n"
+     "                                     long marks (\u00F4s, \u014Ds) to name the one so written; in a\n"
+     "                                     book with readings the headword meant follows the place, as\n"
+     "                                     \"fable 7, line 5 [\u00F4s, \u00F4ris, n.]: ...\"; in one without,\n"
+     "                                     every line holding a form of a headword of WORD. The first\n"
+     "                                     line of a fable is its title, the lines after it are\n"
+     "                                     numbered from 1; exit status 1 when no line holds one\n",
+     {},
+     1,
+     1,
+     "where needs one word",
+     "where needs one word",
+     Where},
+    {"readings",
+     "quorvix-tool readings N       the reading of each word of fable N, one a line in text order:\n"
+     "                                     LINE:WORD TAB TEXT TAB FORM TAB HEADWORD TAB ANALYSIS, a\n"
+     "                                     second TAB ANALYSIS where the sentence allows both; exit\n"
+     "                                     status 2 for a book without readings\n",
+     {},
+     1,
+     1,
+     "readings needs a fable number",
+     "",
+     Readings},
+    {"handout",
+     "quorvix-tool handout N [-o FILE] [--macrons] [--all] [--plain] [--paper a4|letter]\n"
+     "                                     a printable HTML page of fable N: title, text numbered every\n"
+     "                                     fifth line, notes and new words (--all: every word of the\n"
+     "                                     fable); written to FILE (- for standard output, the default)\n"
+     "                                     through a new file renamed into place, never over a file of\n"
+     "                                     the book; long vowels as \u00E2 or, with --macrons, as \u0101,\n"
+     "                                     in the text too where the book has readings (--plain: the\n"
+     "                                     text without them, the notes with theirs); for A4 paper, or\n"
+     "                                     Letter where asked or where the locale's LC_PAPER is Letter\n",
+     {{"-o", "a file name", {}, "one page goes to one file"},
+      {"--paper", "a4 or letter", {"a4", "letter"}},
+      {"--macrons"},
+      {"--all"},
+      {"--plain"}},
+     1,
+     1,
+     "handout needs a fable number",
+     "",
+     Handout},
+};
+
+const std::vector<Command>& Commands() { return kCommands; }
 
 // The options before the command, which every command heeds.
 const std::vector<OptionSpec>& GlobalOptions() {
