@@ -244,7 +244,9 @@ std::vector<Case> Cases() {
        {},
        {"page.html"},
        mode("page.html", fs::perms::owner_read | fs::perms::owner_write)},
-      {"a_link_written_through",
+      // A link named by -o is replaced by the page, as a rename replaces any name; what it
+      // led to is left as it was.
+      {"a_link_replaced",
        {"handout", "7", "-o", "link.html"},
        0,
        "",
@@ -255,11 +257,11 @@ std::vector<Case> Cases() {
          fs::create_symlink("pages/page.html", f.Path() / "link.html");
        },
        {},
-       {},
+       {"link.html"},
        [](const TestFolder& f, const Result&) {
-         EXPECT_TRUE(fs::is_symlink(f.Path() / "link.html"));
-         EXPECT_TRUE(ReadAll(f.Path() / "pages" / "page.html").starts_with("<!DOCTYPE html>"));
-         EXPECT_EQ(std::distance(fs::directory_iterator(f.Path() / "pages"), fs::directory_iterator()), 1);
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.Path() / "link.html")));
+         EXPECT_TRUE(ReadAll(f.Path() / "link.html").starts_with("<!DOCTYPE html>"));
+         EXPECT_EQ(ReadAll(f.Path() / "pages" / "page.html"), "old page\n");
        }},
       // Standard output: a write that fails is a failure, a closed pipe ends the command quietly.
       {"vocab_onto_a_full_disk", {"vocab", "1"}, 2, kFull, "", {}, full},
