@@ -12,6 +12,7 @@
 #include <set>
 #include <signal.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -435,7 +436,9 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, SIG_DFL);
+    struct rlimit noCore {};
+    ::setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT would leave a core in the book's folder
     ::execl(QUORVIX_TOOL, QUORVIX_TOOL, "check", static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -461,7 +464,7 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
   EXPECT_EQ(Snapshot(folder.Path()), book);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
