@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -84,7 +85,6 @@ class Target {
 
   int Folder() const { return folder_; }
   const std::string& Name() const { return name_; }
-  const fs::path& Shown() const { return shown_; }
 
   // Why the name may not be replaced now; `old` is given the file it would replace,
   // `replacing` says whether there is one (a link named is no file replaced).
