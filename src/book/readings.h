@@ -16,8 +16,6 @@
 
 namespace quorvix {
 
-inline constexpr const char* kReadingsFile = "quorread.txt";
-
 // How sure the book is of a reading: chosen by its author, or proposed by make-book and
 // not yet confirmed, as likely or as a guess (the file's last field "?likely", "?guess").
 enum class Sureness : std::uint8_t { Confirmed, Likely, Guess };

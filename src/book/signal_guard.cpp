@@ -23,7 +23,7 @@ SignalGuard::SignalGuard() {
   note.sa_handler = NoteSignal;
   sigemptyset(&note.sa_mask);
   for (int s : kSignals) sigaddset(&note.sa_mask, s);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kCount; ++i) {
     ::sigaction(kSignals[i], nullptr, &old_[i]);
     if (old_[i].sa_handler == SIG_IGN) continue;
     installed_[i] = ::sigaction(kSignals[i], &note, nullptr) == 0;
@@ -43,7 +43,7 @@ void SignalGuard::Finish() {
   if (!active_) return;
   active_ = false;
   watched = 0;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < kCount; ++i)
     if (installed_[i]) ::sigaction(kSignals[i], &old_[i], nullptr);
   if (int signal = caught; signal != 0) {
     caught = 0;

@@ -5,10 +5,10 @@
 
 namespace quorvix {
 
-// While one lives, SIGINT, SIGTERM and SIGHUP do not end the program at once: the first
-// one is noted, and a child named by watchChild() is killed. The owner cleans up what it
-// made, then calls finish(), which ends the program by the noted signal, as it would have
-// ended without the guard. A signal ignored when the guard was made stays ignored. One
+// While one lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT do not end the program at once:
+// the first one is noted, and a child named by watchChild() is killed. The owner cleans up
+// what it made, then calls finish(), which ends the program by the noted signal, as it
+// would have ended without the guard. A signal ignored when the guard was made stays ignored. One
 // guard at a time: the noted signal is kept for the whole program.
 class SignalGuard {
  public:
@@ -24,9 +24,10 @@ class SignalGuard {
   void Finish();
 
  private:
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction old_[3]{};
-  bool installed_[3]{};
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+  static constexpr int kCount = sizeof kSignals / sizeof kSignals[0];
+  struct sigaction old_[kCount] {};
+  bool installed_[kCount]{};
   bool active_ = false;
 };
 

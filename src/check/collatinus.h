@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reading/book_file_table.h"
+
 namespace quorvix {
 
 // One lemma of the lemma list of collatinus (Debian's package of that name).
@@ -36,7 +38,6 @@ struct QuantityComparison {
 };
 
 inline constexpr const char* kCollatinusLemmaFile = "/usr/share/collatinus/data/lemmes.la";
-inline constexpr const char* kQuantityAllowFile = "collatinus-allow.txt";
 
 // Reads collatinus's lemmes.la: "word=variants|model|perfect|supine|dictionary line|count",
 // "!" comments. The word before "=" marks the quantities by nature only.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reading/book_file_table.h"
+
 namespace quorvix {
 
 struct CheckFault {
@@ -36,7 +38,5 @@ struct CheckReport {
 // agree with collatinus's lemma list, save the words of collatinus-allow.txt; and when the
 // folder holds readings, that each word of the Latin has one the index and the engine prove.
 CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary = true);
-
-inline constexpr const char* kAllowListFile = "whitakers-allow.txt";
 
 }  // namespace quorvix

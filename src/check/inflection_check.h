@@ -32,6 +32,4 @@ struct ParserReading {
 // The readings of each of `count` answers of the parser's output, leaving out locatives.
 std::vector<std::vector<ParserReading>> ReadParserReadings(const std::string& output, std::size_t count);
 
-inline constexpr const char* kInflectionAllowFile = "inflection-allow.txt";
-
 }  // namespace quorvix

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "reading/book_file_table.h"
+
 namespace quorvix {
 
 // A data file as the program found it: the folder it was looked for in and its full path.
@@ -33,14 +35,5 @@ class DataFolders {
  private:
   std::vector<std::filesystem::path> folders_;
 };
-
-inline constexpr const char* kFableTextFile = "quorvix.txt";
-inline constexpr const char* kHeadwordIndexFile = "quohdwds.dat";
-inline constexpr const char* kLexiconFile = "quorvlex.txt";
-
-// Every file a book folder may hold: the data files, the readings of the fables' words and
-// the check's allow-lists. Nothing the tool writes may take the place of one of them.
-inline constexpr const char* kBookFiles[] = {kFableTextFile,        kHeadwordIndexFile,     kLexiconFile,
-                                             "whitakers-allow.txt", "inflection-allow.txt", "quorread.txt"};
 
 }  // namespace quorvix

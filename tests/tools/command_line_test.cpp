@@ -12,6 +12,7 @@
 #include <set>
 #include <signal.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -244,7 +245,9 @@ std::vector<Case> Cases() {
        {},
        {"page.html"},
        mode("page.html", fs::perms::owner_read | fs::perms::owner_write)},
-      {"a_link_written_through",
+      // A link named by -o is replaced by the page, as a rename replaces any name; what it
+      // led to is left as it was.
+      {"a_link_replaced",
        {"handout", "7", "-o", "link.html"},
        0,
        "",
@@ -255,11 +258,11 @@ std::vector<Case> Cases() {
          fs::create_symlink("pages/page.html", f.Path() / "link.html");
        },
        {},
-       {},
+       {"link.html"},
        [](const TestFolder& f, const Result&) {
-         EXPECT_TRUE(fs::is_symlink(f.Path() / "link.html"));
-         EXPECT_TRUE(ReadAll(f.Path() / "pages" / "page.html").starts_with("<!DOCTYPE html>"));
-         EXPECT_EQ(std::distance(fs::directory_iterator(f.Path() / "pages"), fs::directory_iterator()), 1);
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.Path() / "link.html")));
+         EXPECT_TRUE(ReadAll(f.Path() / "link.html").starts_with("<!DOCTYPE html>"));
+         EXPECT_EQ(ReadAll(f.Path() / "pages" / "page.html"), "old page\n");
        }},
       // Standard output: a write that fails is a failure, a closed pipe ends the command quietly.
       {"vocab_onto_a_full_disk", {"vocab", "1"}, 2, kFull, "", {}, full},
@@ -433,7 +436,9 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, SIG_DFL);
+    struct rlimit noCore {};
+    ::setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT would leave a core in the book's folder
     ::execl(QUORVIX_TOOL, QUORVIX_TOOL, "check", static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -459,7 +464,7 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
   EXPECT_EQ(Snapshot(folder.Path()), book);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace

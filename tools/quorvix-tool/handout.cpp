@@ -172,7 +172,7 @@ int HandoutCommand(const std::vector<std::string>& args, std::ostream& out, cons
     out << html;
     return 0;
   }
-  if (std::optional<std::string> failed = WriteOutputFile(*file, html)) {
+  if (std::optional<std::string> failed = WriteOutputFile(*file, html, folders)) {
     std::cerr << "quorvix-tool: " << *failed << '\n';
     return 2;
   }
