@@ -39,5 +39,22 @@ TEST(BundledLexicon, EachHeadingMakesItsOwnWords) {
   EXPECT_GT(headings, 900u);
 }
 
+// A verb that states nothing is read with the whole passive, so the bundled book states
+// of each whether it is transitive (a user's book may leave it out).
+TEST(BundledLexicon, EachVerbStatesItsTransitivity) {
+  LexiconReader lexicon(DataFolders({QUORVIX_DATA_DIR}).Locate(kLexiconFile));
+  std::size_t verbs = 0;
+  for (LexiconEntry entry; lexicon.Next(entry);) {
+    std::string heading(entry.Heading());
+    if (WordClassOfHeading(heading) != "v.") continue;
+    ++verbs;
+    std::string label = heading.substr(heading.rfind(", v.") + 2);
+    label = label.substr(0, label.find(" ("));
+    EXPECT_TRUE(label == "v. tr." || label == "v. intr." || label == "v. impers.")
+        << "line " << entry.lineNumber << ": " << heading;
+  }
+  EXPECT_GT(verbs, 300u);
+}
+
 }  // namespace
 }  // namespace quorvix
