@@ -1,6 +1,5 @@
 #include "check/note_marks_check.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,9 +50,7 @@ void CheckNoteMarks(const std::filesystem::path& folder, CheckReport& report) {
   }
   std::vector<Spellings> ofFable(FableCount + 1);
   for (int fable = 1; fable <= FableCount; ++fable) {
-    for (const Reading& r : readings->OfFable(fable)) {
-      ofFable[fable][Unmarked(r.form)].insert(r.form);
-    }
+    for (const Reading& r : readings->OfFable(fable)) ofFable[fable][Unmarked(r.form)].insert(r.form);
   }
 
   try {
@@ -83,13 +80,13 @@ void CheckNoteMarks(const std::filesystem::path& folder, CheckReport& report) {
         while (end < line.size() && (Letter(line[end]) || line[end] == '~')) ++end;
         std::string word = Lower(line.substr(i, end - i));
         i = end;
-        bool first = lead;
+        bool leading = lead;
         lead = false;
-        if (!first && word.find('~') == std::string::npos) continue;
+        if (!leading && word.find('~') == std::string::npos) continue;
         auto found = ofFable[fable].find(Unmarked(word));
         if (found == ofFable[fable].end() || found->second.count(word)) continue;
         report.faults.push_back({kFableTextFile, in.LineNumber(),
-                                 std::string(first ? "the note leads with \"" : "the note marks \"") + word +
+                                 std::string(leading ? "the note leads with \"" : "the note marks \"") + word +
                                      "\", but the readings of fable " + std::to_string(fable) + " write " +
                                      Listed(found->second)});
       }
