@@ -314,47 +314,60 @@ std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in) {
     std::string field;
     while (std::getline(parts, field, '|')) fields.push_back(field);
     if (fields.size() < 5) continue;
-    lemmas.push_back({fields[0].substr(0, fields[0].find('=')), fields[1], fields[2], fields[3], fields[4]});
+    long count = 0;
+    if (fields.size() > 5 && !fields[5].empty() &&
+        std::all_of(fields[5].begin(), fields[5].end(), [](char c) { return c >= '0' && c <= '9'; }))
+      count = std::stol(fields[5]);
+    lemmas.push_back({fields[0].substr(0, fields[0].find('=')), fields[1], fields[2], fields[3], fields[4], count});
   }
   return lemmas;
+}
+
+LemmaFinder::LemmaFinder(const std::vector<CollatinusLemma>& lemmas) : lemmas_(lemmas) {
+  for (std::size_t i = 0; i < lemmas.size(); ++i) byKey_[Key(ReadTheirs(lemmas[i].word))].push_back(i);
+}
+
+std::vector<std::size_t> LemmaFinder::Find(const std::string& heading) const {
+  std::string bare = BareHeading(heading);
+  std::string first = FirstWord(bare);
+  if (first.empty() || first.front() == '-') return {};
+  std::string key = Key(ReadOurs(first));
+  auto found = byKey_.find(key);
+  // Each pair has the same length, so the letters still line up one for one.
+  for (auto [assimilated, plain] : kPrefixes)
+    if (found == byKey_.end() && key.starts_with(assimilated))
+      found = byKey_.find(plain + key.substr(std::string_view(assimilated).size()));
+  if (found == byKey_.end()) return {};
+  std::size_t space = bare.find_last_of(' ');
+  std::string cls = space == std::string::npos ? bare : bare.substr(space + 1);
+  std::set<std::string> want = cls == "pron." ? std::set<std::string>{"pron.", "adj."} : std::set<std::string>{cls};
+  bool capital = StartsWithCapital(first);
+  std::vector<std::size_t> exact, broad;
+  for (std::size_t i : found->second) {
+    if (StartsWithCapital(lemmas_[i].word) != capital) continue;  // names stand only for names
+    Classes c = ClassesOf(lemmas_[i]);
+    if (std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.exact.count(x); }))
+      exact.push_back(i);
+    if (std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.broad.count(x); }))
+      broad.push_back(i);
+  }
+  return exact.empty() ? broad : exact;
 }
 
 QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, const std::vector<CollatinusLemma>& lemmas,
                                      const std::map<std::string, std::string>& allowed) {
   std::vector<Word> words;
-  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
-  for (const CollatinusLemma& lemma : lemmas) {
-    words.push_back(ReadTheirs(lemma.word));
-    byKey[Key(words.back())].push_back(words.size() - 1);
-  }
+  for (const CollatinusLemma& lemma : lemmas) words.push_back(ReadTheirs(lemma.word));
+  LemmaFinder finder(lemmas);
   QuantityComparison result;
   for (const HeadingAt& h : headings) {
     std::string heading = BareHeading(h.heading);
     std::string first = FirstWord(heading);
     if (first.empty() || first.front() == '-') continue;
     Word ours = ReadOurs(first);
-    std::string key = Key(ours);
-    auto found = byKey.find(key);
-    // Each pair has the same length, so the letters still line up one for one.
-    for (auto [assimilated, plain] : kPrefixes)
-      if (found == byKey.end() && key.starts_with(assimilated))
-        found = byKey.find(plain + key.substr(std::string_view(assimilated).size()));
     std::size_t space = heading.find_last_of(' ');
     std::string cls = space == std::string::npos ? heading : heading.substr(space + 1);
-    std::set<std::string> want = cls == "pron." ? std::set<std::string>{"pron.", "adj."} : std::set<std::string>{cls};
-    bool capital = StartsWithCapital(first);
-    std::vector<std::size_t> exact, broad;
-    if (found != byKey.end()) {
-      for (std::size_t i : found->second) {
-        if (StartsWithCapital(lemmas[i].word) != capital) continue;  // names stand only for names
-        Classes c = ClassesOf(lemmas[i]);
-        bool e = std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.exact.count(x); });
-        bool b = std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.broad.count(x); });
-        if (e) exact.push_back(i);
-        if (b) broad.push_back(i);
-      }
-    }
-    const std::vector<std::size_t>& candidates = exact.empty() ? broad : exact;
+    const std::vector<std::size_t> candidates = finder.Find(h.heading);
     if (candidates.empty()) {
       ++result.notFound;
       continue;

@@ -14,7 +14,10 @@
 #include "book/study_book.h"
 #include "book/text_words.h"
 #include "check/collatinus.h"
+#include "check/collatinus_listed_check.h"
 #include "check/inflection_check.h"
+#include "check/look_alike_check.h"
+#include "check/note_marks_check.h"
 #include "check/whitakers.h"
 #include "inflection/word_forms.h"
 #include "reading/clean_word.h"
@@ -527,7 +530,11 @@ class Checker {
     std::map<std::string, std::string> allowed = ReadAllowList(kQuantityAllowFile);
     std::vector<HeadingAt> headings;
     for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
-    QuantityComparison result = CompareQuantities(headings, ReadCollatinusLemmas(list), allowed);
+    std::vector<CollatinusLemma> lemmas = ReadCollatinusLemmas(list);
+    QuantityComparison result = CompareQuantities(headings, lemmas, allowed);
+    LemmaFinder finder(lemmas);
+    NoteHeadingsCollatinusLacks(headings, finder, report_);
+    CheckLookAlikes(folder_, headings, lemmas, finder, report_);
     for (const QuantityDifference& d : result.differences) Fault(kLexiconFile, d.line, d.message);
     report_.quantityNote = "collatinus: " + std::to_string(result.compared) + " headings compared (" +
                            std::to_string(result.notFound) + " not in its lemma list); " +
@@ -570,6 +577,7 @@ CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary) {
   checker.CheckResolution(records, lexicon, table);
   forms = checker.CheckCoverage(latin, table);
   if (haveFables) checker.CheckReadings(latin, table);
+  if (haveFables) CheckNoteMarks(folder, report);
   if (useDictionary) checker.CheckDictionary(forms, records);
   if (useDictionary) checker.CheckQuantities(lexicon);
   CheckInflections(folder, records, table, forms, report, useDictionary);

@@ -276,6 +276,10 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
 struct ReadBook : SmallBook {
   std::string readings;
   ReadBook() {
+    fables.clear();  // notes whose long marks are those of the readings
+    for (int n = 1; n <= 31; ++n)
+      fables +=
+          "The wolf and the lamb, lupus et agnus, of fable " + std::to_string(n) + ".\r\n#\r\nLupus et agnus.\r\n*\r\n";
     for (int n = 1; n <= 31; ++n) {
       std::string at = std::to_string(n) + ":0:";
       readings += at + "1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\r\n" + at + "2\tet\tet\tet, conj.\t-\r\n" + at +

@@ -185,12 +185,12 @@ struct BundledCase {
 TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
   const BundledCase cases[] = {
       {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v. intr."}},  // not v\u00EAne\u00F4, "be sold"
-      {"potes", {"possum, posse, potu\u00EE, v."}},                              // not p\u00F4t\u00F4, "drink"
+      {"potes", {"possum, posse, potu\u00EE, v. intr."}},                        // not p\u00F4t\u00F4, "drink"
       {"quis", {"quis, quid, pron."}},                                           // not que\u00F4
       {"unda", {"unda, undae, f."}},                                             // not und\u00F4
       {"hic", {"hic, haec, hoc, pron.", "h\u00EEc, adv."}},
       {"sola", {"s\u00F4lus, s\u00F4la, s\u00F4lum, adj.", "solum, sol\u00EE, n."}},
-      {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v.", "canis, canis, m."}},
+      {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v. tr.", "canis, canis, m."}},
       {"exitu", {"exitus, exit\u00FBs, m."}},  // not the supine of exe\u00F4
   };
   LexiconSearch search(DataFolders({QUORVIX_DATA_DIR}));
