@@ -40,7 +40,8 @@ inline constexpr const char* kLexiconFile = "quorvlex.txt";
 
 // Every file a book folder may hold: the data files, the readings of the fables' words and
 // the check's allow-lists. Nothing the tool writes may take the place of one of them.
-inline constexpr const char* kBookFiles[] = {kFableTextFile,        kHeadwordIndexFile,     kLexiconFile,
-                                             "whitakers-allow.txt", "inflection-allow.txt", "quorread.txt"};
+inline constexpr const char* kBookFiles[] = {kFableTextFile,         kHeadwordIndexFile,     kLexiconFile,
+                                             "whitakers-allow.txt",  "inflection-allow.txt", "quorread.txt",
+                                             "collatinus-allow.txt", "quormake.txt"};
 
 }  // namespace quorvix
