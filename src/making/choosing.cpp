@@ -65,8 +65,7 @@ class Session {
 
   bool Load(std::ostream& err) {
     try {
-      DataFolders folders({folder_});
-      fables_ = ReadFables(folders);
+      fables_ = ReadBookFables(folder_);
       ReadingsReader in(DataFile{kReadingsFile, folder_, folder_.string()});
       for (Reading r; in.Next(r);) readings_.push_back(r);
       LoadLexicon();

@@ -25,6 +25,7 @@
 #include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/data_folders.h"
+#include "reading/line_reader.h"
 
 namespace quorvix {
 namespace {
@@ -57,7 +58,7 @@ std::unordered_map<std::string, std::vector<Reading>> ConfirmedByLine(const std:
   if (!std::filesystem::exists(folder / kReadingsFile, ec) || !std::filesystem::exists(folder / kFableTextFile, ec))
     return byLine;
   try {
-    std::vector<Fable> fables = ReadFables(DataFolders({folder}));
+    std::vector<Fable> fables = ReadBookFables(folder);
     BookReadings readings(DataFile{kReadingsFile, folder, folder.string()});
     for (const Fable& f : fables) {
       std::vector<std::vector<Reading>> lines(f.lines.size() + 1);
@@ -80,6 +81,40 @@ struct Match {
 };
 
 }  // namespace
+
+std::vector<Fable> ReadBookFables(const std::filesystem::path& folder) {
+  std::vector<Fable> fables;
+  LineReader in(DataFile{kFableTextFile, folder, folder.string()});
+  bool inLatin = false, titled = false;
+  Fable fable;
+  while (!in.AtEnd()) {
+    std::string line(in.ReadLine());
+    char first = line.empty() ? '\0' : line.front();
+    if (!inLatin) {
+      if (first == '#') {
+        inLatin = true;
+        titled = false;
+      } else {
+        fable.notes.push_back(line);
+      }
+    } else if (first == '*') {
+      fable.number = static_cast<int>(fables.size()) + 1;
+      fables.push_back(std::move(fable));
+      fable = Fable{};
+      inLatin = false;
+    } else if (!titled) {
+      fable.title = line;
+      titled = true;
+    } else {
+      fable.lines.push_back(line);
+    }
+  }
+  if (inLatin) {
+    fable.number = static_cast<int>(fables.size()) + 1;
+    fables.push_back(std::move(fable));
+  }
+  return fables;
+}
 
 std::vector<FormReading> ReadingsOfWord(const std::vector<WordForm>& forms, std::string_view word) {
   std::vector<FormReading> readings = ReadWord(forms, word);
@@ -292,6 +327,13 @@ MadeBook MakeBook(const MakeBookOptions& options) {
     return fail(e.what());
   }
   for (SourceEntry& e : ReadCollatinusEntries(collatinus)) entries.push_back(std::move(e));
+  // collatinus's counts of each word, for the entries of the other sources too.
+  std::unordered_map<std::string, long> counts;
+  for (const SourceEntry& e : entries)
+    if (e.source == EntrySource::Collatinus) {
+      long& c = counts[Lower(CleanedWord(FirstWordOf(e.heading)))];
+      c = std::max(c, e.count);
+    }
   {
     std::set<std::string> teacherKeys, bookKeys;
     std::vector<SourceEntry> kept;
@@ -376,12 +418,6 @@ MadeBook MakeBook(const MakeBookOptions& options) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (!wordsOfEntry[i].empty()) order.push_back(i);
-  std::unordered_map<std::string, long> counts;
-  for (const SourceEntry& e : entries)
-    if (e.source == EntrySource::Collatinus) {
-      long& c = counts[Lower(CleanedWord(FirstWordOf(e.heading)))];
-      c = std::max(c, e.count);
-    }
   auto countOf = [&](std::size_t i) {
     if (entries[i].count >= 0) return entries[i].count;
     auto it = counts.find(Lower(CleanedWord(FirstWordOf(entries[i].heading))));
@@ -404,100 +440,114 @@ MadeBook MakeBook(const MakeBookOptions& options) {
   std::vector<Reading> readings;
   std::set<std::size_t> meant;
   std::vector<std::string> unknown;
-  std::size_t fableNumber = 0;
-  for (std::size_t f = 0; f < fables.size(); ++f) {
-    std::vector<std::vector<WordToRead>> toRead;
-    std::vector<const WordAt*> ofFable;
-    for (const WordAt& at : lines) {
-      if (at.fable != f) continue;
-      ofFable.push_back(&at);
-      std::vector<WordToRead> words;
-      for (std::size_t k = 0; k < at.words.size(); ++k) {
-        const TextWord& w = at.words[k];
-        const std::string& text = fables[f].latin[at.line].text;
-        WordToRead word{text.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin), "", {}};
-        if (k < at.markedWords.size()) {
-          const std::string& marked = fables[f].latin[at.line].marked;
-          std::string piece =
-              marked.substr(at.markedWords[k].pieceBegin, at.markedWords[k].pieceEnd - at.markedWords[k].pieceBegin);
-          if (piece.find('~') != std::string::npos)
-            for (char c : Lower(piece))
-              if ((c >= 'a' && c <= 'z') || c == '~') word.marked += c;
+  auto readAll = [&](const std::set<std::size_t>& excluded) {
+    readings.clear();
+    meant.clear();
+    unknown.clear();
+    made.words = made.proposed = made.certain = 0;
+    std::size_t fableNumber = 0;
+    for (std::size_t f = 0; f < fables.size(); ++f) {
+      std::vector<std::vector<WordToRead>> toRead;
+      std::vector<const WordAt*> ofFable;
+      for (const WordAt& at : lines) {
+        if (at.fable != f) continue;
+        ofFable.push_back(&at);
+        std::vector<WordToRead> words;
+        for (std::size_t k = 0; k < at.words.size(); ++k) {
+          const TextWord& w = at.words[k];
+          const std::string& text = fables[f].latin[at.line].text;
+          WordToRead word{text.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin), "", {}};
+          if (k < at.markedWords.size()) {
+            const std::string& marked = fables[f].latin[at.line].marked;
+            std::string piece =
+                marked.substr(at.markedWords[k].pieceBegin, at.markedWords[k].pieceEnd - at.markedWords[k].pieceBegin);
+            if (piece.find('~') != std::string::npos)
+              for (char c : Lower(piece))
+                if ((c >= 'a' && c <= 'z') || c == '~') word.marked += c;
+          }
+          for (const Match& m : matches[w.word])
+            if (!excluded.count(m.entry))
+              for (const Analysis& a : m.reading.analyses)
+                word.candidates.push_back({entries[m.entry].heading, m.reading.marked, a, m.reading.enclitic,
+                                           entries[m.entry].Line(), countOf(m.entry)});
+          words.push_back(std::move(word));
         }
-        for (const Match& m : matches[w.word])
-          for (const Analysis& a : m.reading.analyses)
-            word.candidates.push_back({entries[m.entry].heading, m.reading.marked, a, m.reading.enclitic,
-                                       entries[m.entry].Line(), std::max(0L, entries[m.entry].count)});
-        words.push_back(std::move(word));
+        toRead.push_back(std::move(words));
       }
-      toRead.push_back(std::move(words));
-    }
-    std::vector<std::vector<ProposedReading>> proposals = ProposeReadings(toRead);
-    ++fableNumber;
-    for (std::size_t l = 0; l < toRead.size(); ++l) {
-      const WordAt& at = *ofFable[l];
-      auto old = earlier.find(fables[f].latin[at.line].text);
-      for (std::size_t k = 0; k < toRead[l].size(); ++k) {
-        ++made.words;
-        const WordToRead& word = toRead[l][k];
-        if (word.candidates.empty()) {
-          unknown.push_back(fables[f].file + ":" + std::to_string(fables[f].latin[at.line].fileLine) + ": " +
-                            at.words[k].word + ": no lexicon knows this word; give it with --lexicon");
-          continue;
-        }
-        ProposedReading p = proposals[l][k];
-        if (old != earlier.end()) {
-          for (const Reading& r : old->second) {
-            if (r.word != k + 1 || r.analyses.empty()) continue;
-            for (std::size_t c = 0; c < word.candidates.size(); ++c) {
-              const ReadingCandidate& cand = word.candidates[c];
-              if (cand.headword != r.headword || cand.form != r.form || cand.analysis != r.analyses[0] ||
-                  cand.enclitic != r.enclitic)
-                continue;
-              p = ProposedReading{c, {}, Sureness::Confirmed};
-              for (std::size_t a = 1; a < r.analyses.size(); ++a)
-                for (std::size_t d = 0; d < word.candidates.size(); ++d)
-                  if (word.candidates[d].headword == r.headword && word.candidates[d].form == r.form &&
-                      word.candidates[d].analysis == r.analyses[a])
-                    p.alsoMeant.push_back(d);
-              break;
+      std::vector<std::vector<ProposedReading>> proposals = ProposeReadings(toRead);
+      ++fableNumber;
+      for (std::size_t l = 0; l < toRead.size(); ++l) {
+        const WordAt& at = *ofFable[l];
+        auto old = earlier.find(fables[f].latin[at.line].text);
+        for (std::size_t k = 0; k < toRead[l].size(); ++k) {
+          ++made.words;
+          const WordToRead& word = toRead[l][k];
+          if (word.candidates.empty()) {
+            unknown.push_back(fables[f].file + ":" + std::to_string(fables[f].latin[at.line].fileLine) + ": " +
+                              at.words[k].word + ": no lexicon knows this word; give it with --lexicon");
+            continue;
+          }
+          ProposedReading p = proposals[l][k];
+          if (old != earlier.end()) {
+            for (const Reading& r : old->second) {
+              if (r.word != k + 1 || r.analyses.empty()) continue;
+              for (std::size_t c = 0; c < word.candidates.size(); ++c) {
+                const ReadingCandidate& cand = word.candidates[c];
+                if (cand.headword != r.headword || cand.form != r.form || cand.analysis != r.analyses[0] ||
+                    cand.enclitic != r.enclitic)
+                  continue;
+                p = ProposedReading{c, {}, Sureness::Confirmed};
+                for (std::size_t a = 1; a < r.analyses.size(); ++a)
+                  for (std::size_t d = 0; d < word.candidates.size(); ++d)
+                    if (word.candidates[d].headword == r.headword && word.candidates[d].form == r.form &&
+                        word.candidates[d].analysis == r.analyses[a])
+                      p.alsoMeant.push_back(d);
+                break;
+              }
             }
           }
+          const ReadingCandidate& chosen = word.candidates[p.candidate];
+          Reading r;
+          r.fable = static_cast<int>(fableNumber);
+          r.line = at.line;
+          r.word = k + 1;
+          r.text = word.text;
+          r.form = chosen.form;
+          r.headword = chosen.headword;
+          r.enclitic = chosen.enclitic;
+          r.analyses = {chosen.analysis};
+          for (std::size_t d : p.alsoMeant)
+            if (r.analyses.size() < 2 && word.candidates[d].analysis != chosen.analysis)
+              r.analyses.push_back(word.candidates[d].analysis);
+          r.sureness = p.sureness;
+          if (r.Proposed())
+            ++made.proposed;
+          else
+            ++made.certain;
+          for (const Match& m : matches[at.words[k].word])
+            if (entries[m.entry].heading == chosen.headword) meant.insert(m.entry);
+          readings.push_back(std::move(r));
         }
-        const ReadingCandidate& chosen = word.candidates[p.candidate];
-        Reading r;
-        r.fable = static_cast<int>(fableNumber);
-        r.line = at.line;
-        r.word = k + 1;
-        r.text = word.text;
-        r.form = chosen.form;
-        r.headword = chosen.headword;
-        r.enclitic = chosen.enclitic;
-        r.analyses = {chosen.analysis};
-        for (std::size_t d : p.alsoMeant)
-          if (r.analyses.size() < 2 && word.candidates[d].analysis != chosen.analysis)
-            r.analyses.push_back(word.candidates[d].analysis);
-        r.sureness = p.sureness;
-        if (r.Proposed())
-          ++made.proposed;
-        else
-          ++made.certain;
-        for (const Match& m : matches[at.words[k].word])
-          if (entries[m.entry].heading == chosen.headword) meant.insert(m.entry);
-        readings.push_back(std::move(r));
       }
     }
-  }
+  };
+  readAll({});
 
   // The rule of frequency: a headword of collatinus's that no reading means and that it
   // counts under 250 is left out, and named with its count.
   std::vector<std::string> whitakersAllow = {
       "# Forms the data check accepts although whitakers-words does not read them as the book does, and",
       "# the headwords the book leaves out; each line: the form (\"form/word\": for the headword word), then why."};
+  std::set<std::size_t> leftOut;
+  for (std::size_t i : order)
+    if (entries[i].source == EntrySource::Collatinus && entries[i].count < kCommonCount && !meant.count(i))
+      leftOut.insert(i);
+  // Read again without them: a word that is left one candidate is read for certain.
+  if (!leftOut.empty()) readAll(leftOut);
   std::vector<std::size_t> kept;
   for (std::size_t i : order) {
     const SourceEntry& e = entries[i];
-    if (e.source == EntrySource::Collatinus && e.count < kCommonCount && !meant.count(i)) {
+    if (leftOut.count(i)) {
       ++made.leftOut;
       for (const std::string& w : wordsOfEntry[i])
         whitakersAllow.push_back(w + "/" + Lower(CleanedWord(FirstWordOf(e.heading))) + "\t" +

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "book/book_files.h"
 #include "book/readings.h"
 #include "inflection/word_forms.h"
 
@@ -44,6 +45,10 @@ std::optional<std::string> RefusedBookFolder(const std::filesystem::path& folder
 // What `word` can be among `forms`: ReadWord's readings, and a word that does not inflect
 // read as itself with the analysis "-".
 std::vector<FormReading> ReadingsOfWord(const std::vector<WordForm>& forms, std::string_view word);
+
+// The fables of the fable text in `folder`, as many as its blocks hold (a last block
+// without its "*" line is one). Throws DataFileError as the readers do.
+std::vector<Fable> ReadBookFables(const std::filesystem::path& folder);
 
 // A reading as quorread.txt writes it, its sureness in a last field when proposed.
 std::string ReadingLine(const Reading& reading);
