@@ -341,7 +341,10 @@ MadeBook MakeBook(const MakeBookOptions& options) {
       std::string key = EntryKey(e.heading);
       std::string marked = FirstWordOf(e.heading) + "|" + WordClassOfHeading(e.heading);
       if (e.source != EntrySource::Teacher && teacherKeys.count(key)) continue;
-      if (e.source == EntrySource::Collatinus && bookKeys.count(marked)) continue;
+      // Nouns of one spelling but for their long vowels are two words (m~alum, malum); any
+      // other entry of the bundled book's word stands for collatinus's.
+      bool noun = key.ends_with("|n.");
+      if (e.source == EntrySource::Collatinus && (noun ? bookKeys.count(marked) : bookKeys.count(key))) continue;
       if (e.source == EntrySource::Teacher) {
         // A later file's entry replaces an earlier one of the same word.
         auto same =
@@ -349,7 +352,7 @@ MadeBook MakeBook(const MakeBookOptions& options) {
         if (same != kept.end()) kept.erase(same);
         teacherKeys.insert(key);
       }
-      if (e.source == EntrySource::Book) bookKeys.insert(marked);
+      if (e.source == EntrySource::Book) bookKeys.insert(marked), bookKeys.insert(key);
       kept.push_back(std::move(e));
     }
     entries = std::move(kept);
