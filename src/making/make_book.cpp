@@ -208,6 +208,7 @@ std::optional<std::string> RefusedBookFolder(const std::filesystem::path& folder
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line.front() != '#') written.insert(line);
   }
+  for (const std::string& name : written) names.erase("." + name + ".new");  // left by a write cut short
   for (const std::string& name : names)
     if (!written.count(name))
       return folder.string() + " holds " + name + ", which make-book did not write; it is left as it is";
