@@ -132,7 +132,10 @@ class Session {
         return false;
       }
       if (!answer.empty() && answer.back() == '\r') answer.pop_back();
-      if (answer == "q") return false;
+      if (answer == "q") {
+        out_ << '\n';
+        return false;
+      }
       if (answer == "s") return true;
       std::size_t chosen = 0;
       if (answer.empty()) {

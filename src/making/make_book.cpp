@@ -379,6 +379,7 @@ MadeBook MakeBook(const MakeBookOptions& options) {
     }
   }
   std::vector<std::vector<std::string>> wordsOfEntry(entries.size());
+  std::set<std::string> unread;  // headings the grammar does not read
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const SourceEntry& e = entries[i];
     if (e.source == EntrySource::Collatinus) {
@@ -393,6 +394,7 @@ MadeBook MakeBook(const MakeBookOptions& options) {
     std::optional<std::vector<WordForm>> forms = FormsOfHeading(e.heading);
     std::set<std::string> hit;
     if (!forms) {
+      unread.insert(e.heading);
       std::string first = Lower(CleanedWord(FirstWordOf(e.heading)));
       if (matches.count(first)) {
         matches[first].push_back({i, FormReading{first, "", {Analysis{}}}});
@@ -524,6 +526,14 @@ MadeBook MakeBook(const MakeBookOptions& options) {
             if (r.analyses.size() < 2 && word.candidates[d].analysis != chosen.analysis)
               r.analyses.push_back(word.candidates[d].analysis);
           r.sureness = p.sureness;
+          // A heading the grammar does not read gives its word "-" as a guess, and the check
+          // cannot prove it: the word is named.
+          if (unread.count(chosen.headword)) {
+            r.sureness = Sureness::Guess;
+            unknown.push_back(fables[f].file + ":" + std::to_string(fables[f].latin[at.line].fileLine) + ": " +
+                              at.words[k].word + ": the grammar does not read the heading \"" + chosen.headword +
+                              "\"; its reading is a guess");
+          }
           if (r.Proposed())
             ++made.proposed;
           else

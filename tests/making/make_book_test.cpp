@@ -124,6 +124,14 @@ TEST_F(MakeBookTest, AnotherLemmaListAndTheTeachersLexiconGiveTheRest) {
   EXPECT_NE(lexicon.find("puer, puer~i, m. \x97 a schoolboy\r\n"), std::string::npos) << lexicon;
   EXPECT_NE(lexicon.find("lupus, lup~i, m. \x97 a wolf of the woods\r\n"), std::string::npos);
   EXPECT_EQ(lexicon.find("lupus, lup~i, m. \x97 wolf"), std::string::npos);
+
+  // A heading the grammar does not read gives its word a guess, and names it.
+  source.Write("odd.txt", "blictri, vox nihili \u2014 a word of nothing\n");
+  made = Make({kFixture}, std::filesystem::path(), {source.Path() / "odd.txt", source.Path() / "mine.txt"});
+  EXPECT_EQ(made.status, 1);
+  EXPECT_NE(Joined(made.messages).find(":2: blictri: the grammar does not read the heading"), std::string::npos)
+      << Joined(made.messages);
+  EXPECT_NE(Readings().find("\tblictri\tblictri, vox nihili\t-\t?guess\r\n"), std::string::npos) << Readings();
 }
 
 TEST_F(MakeBookTest, BothShapesOfTextAndTheMarksTakenOff) {
