@@ -5,7 +5,8 @@
 # lookup on three shapes of index beside grep -F -c, in-process and as whole processes
 # (quorvix-tool lookup, with wc -l as the floor), going to fable 31 beside grep -c and as
 # a whole quorvix-tool fable 31 beside awk, start-up and peak memory beside a minimal Qt
-# window (offscreen), the check on generated books of two sizes, and prints each ratio
+# window (offscreen), the check on generated books of two sizes, make-book on the text of
+# the bundled book (bench/make_book.sh), and prints each ratio
 # against its target.
 # QUORVIX_BENCH_TOOL=PATH times another quorvix-tool in the whole-process figures (an
 # older build, to compare).
@@ -23,3 +24,4 @@ echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' li
 cmake --build "$build" --target quorvix-tool >/dev/null
 "$root/bench/parse_lookup.sh" "$build/tools/quorvix-tool/quorvix-tool"
 "$root/bench/check_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
+"$root/bench/make_book.sh" "$build/tools/quorvix-tool/quorvix-tool"

@@ -43,11 +43,12 @@ void ReadForms(LookupResult& result) {
   }
 }
 
-bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant) {
+bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant, bool proposed) {
   auto it = std::find_if(result.entries.begin(), result.entries.end(),
                          [&](const FoundEntry& f) { return f.entry && f.headword == headword; });
   if (it == result.entries.end()) return false;
   it->meant = true;
+  it->proposed = proposed;
   it->readings.clear();
   // A word that does not inflect has no bracket, unless it was read with an enclitic.
   if (!meant.enclitic.empty() ||
@@ -58,7 +59,7 @@ bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading 
 }
 
 std::string EntryLine(const FoundEntry& found) {
-  std::string line = found.meant ? std::string(kMeantMark) : std::string();
+  std::string line = found.meant ? std::string(found.proposed ? kProposedMark : kMeantMark) : std::string();
   line += Shown(found.entry->line);
   AppendReadings(line, found.readings);
   return line;
@@ -70,7 +71,7 @@ std::string BoxText(const LookupResult& result) {
   std::vector<const FoundEntry*> shown;
   for (const FoundEntry& found : result.entries) {
     if (!found.entry) continue;
-    if (found.meant) plain += kMeantMark;
+    if (found.meant) plain += found.proposed ? kProposedMark : kMeantMark;
     plain += Shown(found.entry->line);
     plain += "\r\n";
     shown.push_back(&found);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -302,6 +303,16 @@ std::string Ordinal(std::size_t n) {
 }
 
 }  // namespace
+
+std::filesystem::path CollatinusDataFolder() {
+  if (const char* named = std::getenv("QUORVIX_COLLATINUS")) return named;
+  return std::filesystem::path(kCollatinusLemmaFile).parent_path();
+}
+
+std::filesystem::path CollatinusLemmaFile() {
+  std::filesystem::path folder = CollatinusDataFolder();
+  return folder.empty() ? folder : folder / "lemmes.la";
+}
 
 std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in) {
   std::vector<CollatinusLemma> lemmas;

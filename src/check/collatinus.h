@@ -41,6 +41,13 @@ struct QuantityComparison {
 
 inline constexpr const char* kCollatinusLemmaFile = "/usr/share/collatinus/data/lemmes.la";
 
+// The folder of collatinus's data that the check and make-book read: the one the
+// environment variable QUORVIX_COLLATINUS names, an empty one meaning none, or else the
+// Debian package's. Empty when there is none.
+std::filesystem::path CollatinusDataFolder();
+// Its lemma list, lemmes.la; empty when there is no folder.
+std::filesystem::path CollatinusLemmaFile();
+
 // Reads collatinus's lemmes.la: "word=variants|model|perfect|supine|dictionary line|count",
 // "!" comments. The word before "=" marks the quantities by nature only.
 std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in);

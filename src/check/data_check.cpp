@@ -274,7 +274,10 @@ class Checker {
               "fable " + std::to_string(r.fable) + " has no word " + std::to_string(r.word) + " on " +
                   (r.line == 0 ? std::string("its title") : "line " + std::to_string(r.line)));
     }
-    report_.readingsNote = "readings: " + std::to_string(proven) + " of " + std::to_string(words) + " words";
+    report_.readingsNote = "readings: " + std::to_string(proven) + " of " + std::to_string(words) + " words" + [&] {
+      auto proposed = std::count_if(readings.begin(), readings.end(), [](const Reading& r) { return r.Proposed(); });
+      return proposed == 0 ? std::string() : ", " + std::to_string(proposed) + " of them proposed";
+    }();
   }
 
   bool ProveReading(const Reading& r, const TextWord& w, const std::string& piece, const std::string& place,
@@ -522,7 +525,7 @@ class Checker {
   // The long vowels of each heading against collatinus's lemma list (collatinus.h);
   // collatinus-allow.txt names the first words whose difference is deliberate.
   void CheckQuantities(const std::vector<LexiconEntry>& lexicon) {
-    std::ifstream list(kCollatinusLemmaFile);
+    std::ifstream list(CollatinusLemmaFile());
     if (!list) {
       report_.quantityNote = "collatinus is not installed: the comparison of long vowels was skipped";
       return;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "book/book_files.h"
 #include "book/readings.h"
 #include "check/whitakers.h"
 #include "reading/data_file_error.h"
@@ -16,12 +17,14 @@ std::string FirstWord(const std::string& heading) {
   return heading.substr(0, std::min(heading.find(','), heading.find(' ')));
 }
 
-std::string Folded(const std::string& word) {
+std::string Unmarked(const std::string& word) {
   std::string bare;
   for (char c : word)
     if (c != '~') bare += c;
-  return FoldLatin(bare);
+  return bare;
 }
+
+std::string Folded(const std::string& word) { return FoldLatin(Unmarked(word)); }
 
 // The words whitakers-allow.txt names with a reason: "word" or the word after "form/".
 std::set<std::string> NamedWords(const std::filesystem::path& file) {
@@ -43,12 +46,23 @@ void CheckLookAlikes(const std::filesystem::path& folder, const std::vector<Head
                      const std::vector<CollatinusLemma>& lemmas, const LemmaFinder& finder, CheckReport& report) {
   std::error_code ec;
   if (!std::filesystem::exists(folder / kReadingsFile, ec)) return;
-  std::set<std::string> meant;
+  // A headword is meant where a reading means it; while a reading is only proposed, every
+  // headword its form reaches stays a candidate, which the teacher may yet choose.
+  std::set<std::string> meant, proposedForms;
   try {
     ReadingsReader in(DataFile{kReadingsFile, folder, folder.string()});
-    for (Reading r; in.Next(r);) meant.insert(r.headword);
+    for (Reading r; in.Next(r);) {
+      meant.insert(r.headword);
+      if (r.Proposed()) proposedForms.insert(Unmarked(r.form));
+    }
+    if (!proposedForms.empty()) {
+      IndexReader index(DataFile{kHeadwordIndexFile, folder, folder.string()});
+      for (IndexRecord record; index.Next(record);)
+        for (std::string_view form : ListedForms(record.forms))
+          if (proposedForms.count(std::string(form))) meant.insert(record.headword);
+    }
   } catch (const DataFileError&) {
-    return;  // the proof of the readings names what is wrong with the file
+    return;  // the proof of the readings and of the index names what is wrong with the files
   }
   std::set<std::string> named = NamedWords(folder / kAllowListFile);
   for (const HeadingAt& h : headings) {

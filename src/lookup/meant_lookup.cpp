@@ -18,7 +18,8 @@ LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word, co
       word, maxEntries, meant != nullptr ? std::optional<std::string_view>(meant->headword) : std::nullopt);
   ReadForms(result);
   if (meant != nullptr)
-    LeadWithMeant(result, meant->headword, FormReading{meant->form, meant->enclitic, meant->analyses});
+    LeadWithMeant(result, meant->headword, FormReading{meant->form, meant->enclitic, meant->analyses},
+                  meant->Proposed());
   return result;
 }
 

@@ -12,7 +12,7 @@ using testing::TestFolder;
 
 // The headings of the readings book (the readings mean corvus, c~aseus, contentus and
 // sede~o, not the two verbs contentus is also a form of) and counts for their words.
-std::vector<std::string> Faults(const std::string* allowList, bool withReadings = true) {
+std::vector<std::string> Faults(const std::string* allowList, bool withReadings = true, bool proposed = false) {
   const std::vector<CollatinusLemma> lemmas = {
       {"cōrvus", "lupus", "", "", "i, m.", 120},     {"cāsĕus", "lupus", "", "", "i, m.", 10},
       {"contĭnĕo", "moneo", "", "", "es, ere", 900}, {"contendo", "lego", "", "", "is, ere", 240},
@@ -27,7 +27,13 @@ std::vector<std::string> Faults(const std::string* allowList, bool withReadings 
       {6, "sede~o, sed~ere, s~ed~i, sessum, v."},
   };
   TestFolder folder;
-  ReadingsBook().WriteTo(folder, withReadings);
+  ReadingsBook book;
+  if (proposed) {  // the title's contentus only proposed: each headword of its form is a candidate
+    const std::string confirmed = "contentus, contenta, contentum, adj.\tnom. sg. m.\r\n";
+    book.readings.replace(book.readings.find(confirmed), confirmed.size(),
+                          "contentus, contenta, contentum, adj.\tnom. sg. m.\t?guess\r\n");
+  }
+  book.WriteTo(folder, withReadings);
   if (allowList) folder.Write(kAllowListFile, *allowList);
   CheckReport report;
   CheckLookAlikes(folder.Path(), headings, lemmas, LemmaFinder(lemmas), report);
@@ -46,6 +52,7 @@ TEST(LookAlikes, ARareHeadwordNoReadingMeansIsAFaultUnlessTheAllowListNamesIt) {
   const std::string named = "contentus/contendo\tcounted 240 and kept for this test\n";
   EXPECT_EQ(Faults(&named), std::vector<std::string>{});
   EXPECT_EQ(Faults(nullptr, /*withReadings=*/false), std::vector<std::string>{});
+  EXPECT_EQ(Faults(nullptr, /*withReadings=*/true, /*proposed=*/true), std::vector<std::string>{});
 }
 
 }  // namespace

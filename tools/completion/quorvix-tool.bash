@@ -8,13 +8,28 @@ _quorvix_tool()
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "lookup fable vocab where readings handout forms check --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "lookup fable vocab where readings handout forms check make-book choose --help --version" -- "$cur"))
         return
     fi
 
     local command=${COMP_WORDS[1]} options="" takes_fable=0
     case $command in
         fable | readings) takes_fable=1 ;;
+        choose) takes_fable=1 options="--unsure" ;;
+        make-book)
+            if [[ $prev == --collatinus ]]; then
+                compopt -o filenames 2>/dev/null
+                COMPREPLY=($(compgen -d -- "$cur"))
+                return
+            fi
+            if [[ $cur == -* && $prev != -o && $prev != --lexicon ]]; then
+                COMPREPLY=($(compgen -W "--lexicon --collatinus -o" -- "$cur"))
+                return
+            fi
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+            ;;
         vocab) takes_fable=1 options="--new --tsv" ;;
         handout)
             takes_fable=1 options="-o --macrons --paper"

@@ -54,6 +54,23 @@ constexpr Usage kUsages[] = {
      "                                     \u00E2 or, with --macrons, as \u0101, in the text too where\n"
      "                                     the book has readings; for A4 paper, or Letter where asked\n"
      "                                     or where the locale's LC_PAPER is Letter\n"},
+    {"make-book",
+     "quorvix-tool make-book [--lexicon FILE]... [--collatinus DIR] -o FOLDER TEXT...\n"
+     "                                     a book of one's own in FOLDER, one fable a TEXT (plain\n"
+     "                                     Latin, its first line the title) or the fables of a TEXT in\n"
+     "                                     the book's block format; its lexicon from each FILE, the\n"
+     "                                     bundled book and collatinus (DIR, or QUORVIX_COLLATINUS;\n"
+     "                                     empty for none), its index made by the grammar, a reading\n"
+     "                                     of every word (proposed where the grammar offers more than\n"
+     "                                     one). FOLDER must be new, empty or make-book's own; exit\n"
+     "                                     status 1 when a word has no entry, 2 when nothing was written\n"},
+    {"choose",
+     "quorvix-tool choose [N | N:LINE:WORD] [--unsure]\n"
+     "                                     in a book make-book made, asks of each proposed reading of\n"
+     "                                     fable N (or of every fable) which one is meant: a number,\n"
+     "                                     Enter for the proposal, s to skip, q to stop; each answer\n"
+     "                                     saved at once. N:LINE:WORD asks again for one word;\n"
+     "                                     --unsure asks only of the guesses\n"},
 };
 
 constexpr std::string_view kTrailer =

@@ -20,6 +20,7 @@
 #include "handout.h"
 #include "lookup/lexicon_search.h"
 #include "lookup/meant_lookup.h"
+#include "making_commands.h"
 #include "output_file.h"
 #include "reading/clean_word.h"
 #include "reading/data_file_error.h"
@@ -238,6 +239,8 @@ int Run(const std::vector<std::string>& args) {
     if (command == "vocab") return quorvix::VocabCommand(rest, std::cout, Usage);
     if (command == "readings") return quorvix::ReadingsCommand(rest, std::cout, Usage);
     if (command == "handout") return quorvix::HandoutCommand(rest, std::cout, Usage);
+    if (command == "make-book") return quorvix::MakeBookCommand(rest, std::cout, Usage);
+    if (command == "choose") return quorvix::ChooseCommand(rest, std::cout, Usage);
   } catch (const std::exception& e) {
     std::cerr << "quorvix-tool: " << e.what() << '\n';
     return 2;
