@@ -316,10 +316,13 @@ bool NounForms(const Parts& p, char gender, const HeadingFacts& facts, Forms& ou
       read = true;
     }
   if (!read) return false;
+  // Only a noun with a plural has a genitive plural to state, or a plural to deny.
+  auto isPlural = [](const WordForm& f) { return f.analysis.number == Number::Plural; };
+  bool plural = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), isPlural);
+  if (facts.noPlural && (!plural || !facts.genitivePlural.empty())) return false;
+  if (facts.noPlural)
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), isPlural), out.end());
   if (!facts.genitivePlural.empty()) {
-    // Only a noun with a plural has a genitive plural to state.
-    bool plural = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                              [](const WordForm& f) { return f.analysis.number == Number::Plural; });
     if (!plural) return false;
     StatedGenitivePlural(out, from, facts.genitivePlural);
   }

@@ -24,6 +24,7 @@ struct HeadingFacts {
   std::vector<std::string> comparative, superlative;  // (comp. melior, superl. optimus)
   std::vector<std::string> adverb;                    // (adv. dupliciter)
   std::vector<std::string> genitivePlural;            // (gen. pl. m~urium)
+  bool noPlural = false;                              // (no pl.)
   std::vector<std::string> futureParticiple;          // (fut. ptcp. morit~urus)
   bool noSupine = false;                              // (no sup.)
   bool noFutureParticiple = false;                    // (no fut. ptcp.)

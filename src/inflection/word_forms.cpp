@@ -166,7 +166,7 @@ bool NoteForms(std::string_view text, std::vector<std::string>& out) {
 }
 
 // The notes in the brackets after a label, each "no comp.", "comp. FORM", "superl. FORM",
-// "adv. FORM", "gen. pl. FORM", "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
+// "adv. FORM", "gen. pl. FORM", "no pl.", "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
 bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& facts) {
   std::size_t from = 0;
   while (from <= text.size()) {
@@ -181,7 +181,7 @@ bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& fac
     bool read =
         flag("no comp.", Notes::Adjective, facts.noComparison) || form("comp. ", Notes::Adjective, facts.comparative) ||
         form("superl. ", Notes::Adjective, facts.superlative) || form("adv. ", Notes::Adjective, facts.adverb) ||
-        form("gen. pl. ", Notes::Noun, facts.genitivePlural) ||
+        form("gen. pl. ", Notes::Noun, facts.genitivePlural) || flag("no pl.", Notes::Noun, facts.noPlural) ||
         form("fut. ptcp. ", Notes::Verb, facts.futureParticiple) || flag("no sup.", Notes::Verb, facts.noSupine) ||
         flag("no fut. ptcp.", Notes::Verb, facts.noFutureParticiple);
     if (!read) return false;
