@@ -960,9 +960,10 @@ void AddNihil(Forms& out) {
   out.insert(out.end(), std::begin(kNihil), std::end(kNihil));
 }
 
-constexpr const char* kAliquisSg[6][3] = {{"aliquis", "aliquis", "aliquid"}, {"alicuius", "alicuius", "alicuius"},
-                                          {"alicui", "alicui", "alicui"},    {"aliquem", "aliquem", "aliquid"},
-                                          {"aliqu~o", "aliqu~o", "aliqu~o"}, {}};
+// aliquis has aliqua for a woman, as aliqu~i has.
+constexpr const char* kAliquisSg[6][3] = {{"aliquis", "aliqua", "aliquid"},  {"alicuius", "alicuius", "alicuius"},
+                                          {"alicui", "alicui", "alicui"},    {"aliquem", "aliquam", "aliquid"},
+                                          {"aliqu~o", "aliqu~a", "aliqu~o"}, {}};
 constexpr const char* kAliquiSg[6][3] = {{"aliqu~i", "aliqua", "aliquod"},  {"alicuius", "alicuius", "alicuius"},
                                          {"alicui", "alicui", "alicui"},    {"aliquem", "aliquam", "aliquod"},
                                          {"aliqu~o", "aliqu~a", "aliqu~o"}, {}};
@@ -974,8 +975,10 @@ constexpr GenderedTable kAliquiPl = {{},
                                       {"aliquibus", "aliquibus", "aliquibus"},
                                       {}}};
 // quisque and qu~idam on the forms of quis and qu~i; quidam's m becomes n before d.
-constexpr const char* kQuisqueSg[6][3] = {{"quis", "quis", "quid"}, {"cuius", "cuius", "cuius"}, {"cui", "cui", "cui"},
-                                          {"quem", "quam", "quid"}, {"qu~o", "qu~a", "qu~o"},    {}};
+// quisque has quaeque for a woman, and quodque beside quidque as qu~idam has quoddam.
+constexpr const char* kQuisqueSg[6][3] = {{"quis", "quae", "quid/quod"}, {"cuius", "cuius", "cuius"},
+                                          {"cui", "cui", "cui"},         {"quem", "quam", "quid/quod"},
+                                          {"qu~o", "qu~a", "qu~o"},      {}};
 constexpr const char* kQuidamSg[6][3] = {{"qu~i", "quae", "quid/quod"}, {"cuius", "cuius", "cuius"},
                                          {"cui", "cui", "cui"},         {"quen", "quan", "quid/quod"},
                                          {"qu~o", "qu~a", "qu~o"},      {}};

@@ -185,7 +185,8 @@ constexpr Conjugation kVolo = {.presInd = {"vol~o", "v~is", "vult/volt", "volumu
                                .infinitive = "velle",
                                .participleNom = "vol~ens",
                                .participleStem = "volent"};
-constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
+// The negated forms of vol~o stand in its table as two words: n~on v~is.
+constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "n~on v~is", "n~on vult", "n~olumus", "n~on vultis", "n~olunt"},
                                .imperfectTheme = "n~ol~e",
                                .futureFirst = "n~olam",
                                .futureTheme = "n~ole",
@@ -573,7 +574,8 @@ std::optional<bool> Inquam(const VerbHeading& h, Forms& out) {
       {"inquitis", Finite(kPres, kInd, kAct, 4)},      {"inquiunt", Finite(kPres, kInd, kAct, 5)},
       {"inqui~ebat", Finite(kImpf, kInd, kAct, k3Sg)}, {"inqui~es", Finite(kFut, kInd, kAct, k2Sg)},
       {"inquiet", Finite(kFut, kInd, kAct, k3Sg)},     {"inqu~ist~i", Finite(kPerf, kInd, kAct, k2Sg)},
-      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)}};
+      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)},
+      {"inquit~o", Finite(kFut, kImp, kAct, k2Sg)},    {"inquit~o", Finite(kFut, kImp, kAct, k3Sg)}};
   out.insert(out.end(), std::begin(kInquam), std::end(kInquam));
   return true;
 }
@@ -751,12 +753,16 @@ std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   }
   VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, present.stem, c, true, true);
-  // ed~o: the old short forms beside the regular ones.
-  if (h.pf == "edo" && h.p.size() >= 3 && CleanedWord(h.p[2]) == "edi") {
-    out.insert(out.end(), std::begin(kShortEdo), std::begin(kShortEdo) + 4);
-    b.Pattern("", "edi", nullptr, kPres, kSubj, false);
-    b.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
-    out.insert(out.end(), std::begin(kShortEdo) + 4, std::end(kShortEdo));
+  // ed~o and its compounds (comed~o): the old short forms beside the regular ones.
+  if (h.pf.ends_with("edo") && h.p.size() >= 3 && CleanedWord(h.p[2]) == Cut(h.pf, 3) + "edi") {
+    std::string prefix = PrefixOf(h.first, 3);
+    auto prefixed = [&](const WordForm* from, const WordForm* to) {
+      for (const WordForm* f = from; f != to; ++f) out.push_back({prefix + f->marked, f->analysis});
+    };
+    prefixed(std::begin(kShortEdo), std::begin(kShortEdo) + 4);
+    b.Pattern(prefix, "edi", nullptr, kPres, kSubj, false);
+    b.Pattern(prefix, "~esse", nullptr, kImpf, kSubj, false);
+    prefixed(std::begin(kShortEdo) + 4, std::end(kShortEdo));
   }
   AddExtraForms(h, out);
   AddPresentNonFinite(b, present.stem, c, true, true);

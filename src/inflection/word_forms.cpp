@@ -247,7 +247,8 @@ std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::strin
   auto collect = [&](std::string_view stem, std::string_view enclitic) {
     bool any = false;
     for (const WordForm& form : forms) {
-      if (CleanedWord(form.marked) != stem) continue;
+      // A form of two words (n~on v~is) is never one word read.
+      if (form.marked.find(' ') != std::string::npos || CleanedWord(form.marked) != stem) continue;
       any = true;
       // A word that does not inflect is named only by the enclitic it was read with.
       if (form.analysis.Empty() && enclitic.empty()) continue;
