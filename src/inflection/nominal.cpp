@@ -5,6 +5,7 @@
 
 #include "inflection/paradigm_parts.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix::inflection {
 namespace {
@@ -829,15 +830,8 @@ void AddTable(Forms& out, const GenderedTable& t, std::string_view prefix, std::
         const char* cell = n == 0 ? t.sg[c][g] : t.pl[c][g];
         if (!cell || !*cell) continue;
         Analysis analysis = Nominal(kRowCases[c], kNumbers[n], kGenders[g]);
-        std::string_view all(cell);
-        std::size_t from = 0;
-        while (true) {
-          std::size_t slash = all.find('/', from);
-          std::string one(all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
-          out.push_back({std::string(prefix) + one + std::string(suffix), analysis});
-          if (slash == std::string_view::npos) break;
-          from = slash + 1;
-        }
+        for (std::string_view one : SplitAlternatives(cell))
+          out.push_back({std::string(prefix) + std::string(one) + std::string(suffix), analysis});
       }
 }
 

@@ -3,6 +3,7 @@
 
 #include "inflection/paradigm_parts.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix::inflection {
 namespace {
@@ -373,16 +374,9 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
     for (int p = 0; p < 6; ++p) {
       Analysis analysis = Finite(tenses[t], moods[t], b.Act(), p);
       if (!b.Keeps(analysis)) continue;
-      std::string_view all(tables[t][p]);
-      std::size_t from = 0;
-      while (true) {
-        std::size_t slash = all.find('/', from);
-        std::string_view one =
-            all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+      for (std::string_view one : SplitAlternatives(tables[t][p])) {
         if (!contracted || !one.starts_with("is")) b.Out().push_back({std::string(stem) + std::string(one), analysis});
         AddShortened(b.Out(), stem, one, analysis, present);
-        if (slash == std::string_view::npos) break;
-        from = slash + 1;
       }
     }
   Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.Act());
@@ -525,14 +519,10 @@ struct VerbHeading {
 bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple,
                       bool contracted = false) {
   if (h.p.size() > at) {
-    std::string_view perfects(h.p[at]);
-    while (true) {
-      std::size_t slash = perfects.find('/');
-      std::string stem = PerfectStem(perfects.substr(0, slash));
+    for (std::string_view perfect : SplitAlternatives(h.p[at])) {
+      std::string stem = PerfectStem(perfect);
       if (stem.empty()) return false;
       AddPerfectSystem(b, stem, h.inf, contracted);
-      if (slash == std::string_view::npos) break;
-      perfects.remove_prefix(slash + 1);
     }
   }
   if (h.p.size() > at + 1) {

@@ -4,6 +4,7 @@
 
 #include "inflection/paradigm_parts.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace inflection {
@@ -11,18 +12,12 @@ namespace inflection {
 void Add(Forms& out, std::string_view stem, std::string_view endings, const Analysis& analysis,
          std::string_view whole) {
   if (endings.empty()) return;
-  std::size_t from = 0;
-  while (true) {
-    std::size_t slash = endings.find('/', from);
-    std::string_view one =
-        endings.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+  for (std::string_view one : SplitAlternatives(endings)) {
     // "-" stands for the bare stem, so that a table can hold it.
     if (one == "*")
       out.push_back({std::string(whole), analysis});
     else
       out.push_back({std::string(stem) + std::string(one == "-" ? std::string_view() : one), analysis});
-    if (slash == std::string_view::npos) break;
-    from = slash + 1;
   }
 }
 
@@ -58,7 +53,7 @@ namespace {
 // "(comp. melior, superl. optimus)" stays with the label it follows.
 std::vector<std::string> SplitHeading(std::string_view heading) {
   std::vector<std::string> parts;
-  while (!heading.empty() && heading.back() == ' ') heading.remove_suffix(1);
+  heading = Trimmed(heading);
   std::size_t from = 0;
   int depth = 0;
   for (std::size_t i = 0; i < heading.size(); ++i) {
@@ -154,15 +149,11 @@ constexpr HeadingShape kHeadingShapes[] = {
 
 // A note's forms, "a" or "a/b", each a word.
 bool NoteForms(std::string_view text, std::vector<std::string>& out) {
-  std::size_t from = 0;
-  while (true) {
-    std::size_t slash = text.find('/', from);
-    std::string one(text.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
-    if (!IsWord(one) || one.find_first_of(" -") != std::string::npos) return false;
-    out.push_back(one);
-    if (slash == std::string_view::npos) return true;
-    from = slash + 1;
+  for (std::string_view one : SplitAlternatives(text)) {
+    if (!IsWord(one) || one.find_first_of(" -") != std::string_view::npos) return false;
+    out.emplace_back(one);
   }
+  return true;
 }
 
 // The notes in the brackets after a label, each "no comp.", "comp. FORM", "superl. FORM",
@@ -204,7 +195,18 @@ const HeadingShape* ShapeOf(std::string_view label) {
   return shape == std::end(kHeadingShapes) ? nullptr : shape;
 }
 
+// The first part without the number that tells homographs apart: "i~us (1)" -> "i~us".
+std::string FirstWordOfParts(const std::vector<std::string>& parts) {
+  const std::string& first = parts.front();
+  if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
+                                           first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
+    return first.substr(0, open);
+  return first;
+}
+
 }  // namespace
+
+std::string HeadingFirstWord(std::string_view heading) { return FirstWordOfParts(SplitHeading(heading)); }
 
 std::string WordClassOfHeading(std::string_view heading) {
   std::vector<std::string> parts = SplitHeading(heading);
@@ -218,11 +220,7 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   if (heading.size() > kLongestHeading) return std::nullopt;
   std::vector<std::string> parts = SplitHeading(heading);
   if (parts.size() < 2) return std::nullopt;
-  // Homographs are told apart by a number after the first word: "i~us (1)".
-  std::string& first = parts.front();
-  if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
-                                           first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
-    first.erase(open);
+  parts.front() = FirstWordOfParts(parts);
   auto [label, notes] = LabelAndNotes(parts.back());
   parts.pop_back();
   const HeadingShape* shape = ShapeOf(label);

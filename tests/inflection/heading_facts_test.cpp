@@ -409,6 +409,21 @@ TEST(HeadingFacts, UnmarkedAndUnsoundHeadings) {
   for (const Case& c : cases) EXPECT_EQ(FormsOfHeading(c.heading).has_value(), c.read) << c.heading;
 }
 
+TEST(HeadingFacts, HeadingFirstWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"capi~o, capere, c~ep~i, captum, v.", "capi~o"},
+      {"i~us (1), i~uris, n.", "i~us"},
+      {"i~us (2), i~uris, n.", "i~us"},
+      {"nihil, pron.", "nihil"},
+      {"-que, enclitic conj.", "-que"},
+      {"m~us, m~uris, m. (gen. pl. m~urium)", "m~us"},
+      // Brackets that are not a homograph's number stay with the word.
+      {"i~us (a), i~uris, n.", "i~us (a)"},
+      {"  lupus, lup~i, m. ", "lupus"},
+  };
+  for (auto [heading, first] : cases) EXPECT_EQ(HeadingFirstWord(heading), first) << heading;
+}
+
 TEST(HeadingFacts, WordClassOfHeading) {
   const std::pair<const char*, const char*> cases[] = {
       {"veni~o, ven~ire, v~en~i, ventum, v. intr.", "v."},

@@ -1441,13 +1441,15 @@ TEST(IrregularParadigm, CompoundsOfTheIrregularVerbsExactly) {
   ExpectCompoundOf(sum, "pr~osum, pr~odesse, pr~ofu~i, pr~ofut~urus, v.", SumPrefixed("prô", "prôd", true));
   // The compounds of eô have the perfect in -iî only.
   const char* eo = "e~o, ~ire, i~i/~iv~i, itum, v. intr.";
-  for (auto [prefix, heading] : {std::pair{"ab", "abe~o, ab~ire, abi~i, abitum, v. intr."},
-                                 std::pair{"ex", "exe~o, ex~ire, exi~i, exitum, v. intr."},
-                                 std::pair{"per", "pere~o, per~ire, peri~i, peritum, v. intr."},
-                                 std::pair{"red", "rede~o, red~ire, redi~i, reditum, v. intr."}})
-    ExpectCompoundOf(eo, heading, [prefix](const std::string& form) {
+  for (const auto& compound : {std::pair{"ab", "abe~o, ab~ire, abi~i, abitum, v. intr."},
+                               std::pair{"ex", "exe~o, ex~ire, exi~i, exitum, v. intr."},
+                               std::pair{"per", "pere~o, per~ire, peri~i, peritum, v. intr."},
+                               std::pair{"red", "rede~o, red~ire, redi~i, reditum, v. intr."}}) {
+    std::string prefix = compound.first;
+    ExpectCompoundOf(eo, compound.second, [prefix](const std::string& form) {
       return form.starts_with("îv") ? std::string() : prefix + form;
     });
+  }
   // Those that take an object have the whole passive, as ineô has (heading_facts_test).
   const char* ineo = "ine~o, in~ire, ini~i, initum, v. tr.";
   ExpectCompoundOf(ineo, "praetere~o, praeter~ire, praeteri~i, praeteritum, v. tr.", Replaced({{"in", "praeter"}}));
