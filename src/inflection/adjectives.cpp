@@ -60,18 +60,8 @@ constexpr std::string_view kIndeclinableCardinals[] = {"quattuor", "quinque", "s
                                                        "triginta", "centum",  "mille"};
 constexpr std::string_view kSuperlativesInLimus[] = {"facilis",    "difficilis", "similis",
                                                      "dissimilis", "humilis",    "gracilis"};
-// Besides those in -eus, -ius, -uus, -imus and -umus: possessives, ordinals,
-// superlatives by nature, and words whose sense admits no degree.
-constexpr std::string_view kWithoutDegrees[] = {
-    "meus",      "tuus",      "suus",     "noster",    "vester",  "ceterus", "summus",   "supremus",
-    "extremus",  "postremus", "secundus", "quartus",   "quintus", "sextus",  "septimus", "octavus",
-    "nonus",     "decimus",   "satur",    "superstes", "vetus",   "pauper",  "par",      "dispar",
-    "incolumis", "contentus", "quantus",  "tantus",    "primus"};
 constexpr std::string_view kPronominalAdjectives[] = {"unus", "solus",  "totus",     "nullus", "ullus",  "alter",
                                                       "uter", "neuter", "nonnullus", "alius",  "uterque"};
-// Adjectives of one ending that are consonant stems: veterum, pauperum.
-constexpr std::string_view kConsonantStemAdjectives[] = {"vetus",    "pauper",    "dives",  "superstes",
-                                                         "princeps", "particeps", "compos", "sospes"};
 
 // Cells of the positive a grammar gives by name in place of the rule's, by the
 // masculine nominative without marks: the six cases of one number and gender (None:
@@ -114,13 +104,9 @@ const Comparison* IrregularComparison(std::string_view plain) {
   return nullptr;
 }
 
-// Adverbs of the third declension that do not end in -iter or -er by the rule.
-constexpr std::pair<std::string_view, std::string_view> kIrregularThirdAdverbs[] = {
-    {"facilis", "facile"}, {"difficilis", "difficulter"}, {"audax", "aud~acter"}};
-
-std::string AdverbOfThird(const std::string& plainPositive, const std::string& stem) {
-  for (auto [positive, adverb] : kIrregularThirdAdverbs)
-    if (positive == plainPositive) return std::string(adverb);
+// The adverb of the third declension by the rule; the others (facile, difficulter) are
+// facts of single words (default_facts.cpp).
+std::string AdverbOfThird(const std::string& stem) {
   // sapi~ens, sapienter: a stem in -nt- takes -er.
   if (CleanedWord(stem).ends_with("nt")) return stem + "er";
   return stem + "iter";
@@ -144,14 +130,12 @@ std::string SuperlativeStem(std::string_view mascNom, const std::string& stem) {
   return stem + "issim";
 }
 
-// Adjectives that have no degrees: possessives, pronominal words, numbers and
-// ordinals, superlatives by nature, and those in -eus, -ius, -uus.
+// Adjectives that have no degrees by the rules: those in -eus, -ius, -uus, -imus and
+// -umus. The others (meus, pr~imus, vetus) are facts of single words (default_facts.cpp).
 bool HasNoDegrees(std::string_view mascNom) {
   std::string plain = CleanedWord(mascNom);
-  if (plain.ends_with("eus") || plain.ends_with("ius") || plain.ends_with("uus") || plain.ends_with("imus") ||
-      plain.ends_with("umus"))
-    return true;
-  return PlainIn(mascNom, kWithoutDegrees);
+  return plain.ends_with("eus") || plain.ends_with("ius") || plain.ends_with("uus") || plain.ends_with("imus") ||
+         plain.ends_with("umus");
 }
 
 }  // namespace
@@ -257,10 +241,14 @@ bool AddDegrees(Forms& out, const AdjectiveHeading& h, bool noneByRule, const Co
     AddComparison(out, irregular ? *irregular : byRule);
   }
   if (!f.adverb.empty()) {
-    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                             [](const WordForm& w) { return w.analysis == kAdverb; }),
-              out.end());
-    for (const std::string& a : f.adverb) out.push_back({a, kAdverb});
+    // Where the rule's adverb stood, or last when there was none.
+    auto isAdverb = [](const WordForm& w) { return w.analysis == kAdverb; };
+    auto rule = std::find_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), isAdverb);
+    std::size_t at = static_cast<std::size_t>(rule - out.begin());
+    out.erase(std::remove_if(rule, out.end(), isAdverb), out.end());
+    Forms stated;
+    for (const std::string& a : f.adverb) stated.push_back({a, kAdverb});
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), stated.begin(), stated.end());
   }
   return true;
 }
@@ -330,7 +318,7 @@ std::optional<bool> ThirdThreeEndings(const AdjectiveHeading& h, Forms& out) {
   std::string stem = Cut(n, 1);
   DeclineThirdIStem(out, stem, {m, f, n});
   std::string superl = SuperlativeStem(m, stem);
-  return AddDegrees(out, h, false, {stem + "i", superl, AdverbOfThird(h.plain[0], stem), stem + "ius", superl + "~e"});
+  return AddDegrees(out, h, false, {stem + "i", superl, AdverbOfThird(stem), stem + "ius", superl + "~e"});
 }
 
 // Comparatives as headwords: prior, prius.
@@ -351,8 +339,7 @@ std::optional<bool> ThirdTwoEndings(const AdjectiveHeading& h, Forms& out) {
   std::string stem = Cut(b, 1);
   DeclineThirdIStem(out, stem, {a, a, b});
   std::string superl = SuperlativeStem(a, stem);
-  return AddDegrees(out, h, HasNoDegrees(a),
-                    {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
+  return AddDegrees(out, h, HasNoDegrees(a), {stem + "i", superl, AdverbOfThird(stem), stem + "ius", superl + "~e"});
 }
 
 // One ending, with the genitive: aud~ax, aud~acis.
@@ -362,7 +349,13 @@ std::optional<bool> ThirdOneEnding(const AdjectiveHeading& h, Forms& out) {
   const std::string &pa = h.plain[0], &pb = h.plain[1];
   if (!pb.ends_with("is") || pb.size() <= 2) return std::nullopt;
   std::string stem = Cut(b, 2);
-  bool consonant = PlainIn(a, kConsonantStemAdjectives);
+  // A genitive plural in -um makes a consonant stem (veterum), one in -ium an i-stem.
+  bool consonant = false;
+  for (const std::string& g : h.facts.genitivePlural) {
+    std::string plain = CleanedWord(g);
+    if (plain != CleanedWord(stem) + "um" && plain != CleanedWord(stem) + "ium") return false;
+    consonant = consonant || !plain.ends_with("ium");
+  }
   bool ns = pa.ends_with("ns");
   const CaseRow* mf = consonant ? &kConsonantMfSg : ns ? &kThirdNsMfSg : &kThirdMfSg;
   const CaseRow* nn = consonant ? &kConsonantNSg : ns ? &kThirdNsNSg : &kThirdNSg;
@@ -372,8 +365,7 @@ std::optional<bool> ThirdOneEnding(const AdjectiveHeading& h, Forms& out) {
   const CaseRow* const rows[2][3] = {{mf, mf, nn}, {mfPl, mfPl, nPl}};
   AddGendered(out, stems, rows, kPositive, {a, a, a});
   std::string superl = SuperlativeStem(a, stem);
-  return AddDegrees(out, h, HasNoDegrees(a),
-                    {stem + "i", superl, AdverbOfThird(pa, stem), stem + "ius", superl + "~e"});
+  return AddDegrees(out, h, HasNoDegrees(a), {stem + "i", superl, AdverbOfThird(stem), stem + "ius", superl + "~e"});
 }
 
 // In the order they are tried.
@@ -417,6 +409,8 @@ bool AdjectiveForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
   std::size_t from = out.size();
   for (AdjectiveShape shape : kAdjectiveShapes)
     if (std::optional<bool> read = shape(h, out)) {
+      // Only an adjective of one ending has its genitive plural to state.
+      if (!facts.genitivePlural.empty() && shape != ThirdOneEnding) return false;
       if (*read) NameCells(out, from, h.plain[0]);
       return *read;
     }
@@ -442,15 +436,11 @@ constexpr AdverbDegrees kIrregularAdverbDegrees[] = {{"bene", "melius", "optim~e
                                                      {"facile", "facilius", "facillim~e"},
                                                      {"nuper", "", "nuperrim~e"},
                                                      {"s~er~o", "s~erius", ""}};
-// Words in -~e and -iter that are not formed from an adjective.
-constexpr std::string_view kUnderivedInE[] = {"fere", "hodie", "cotidie", "pridie", "postridie", "ferme"};
-constexpr std::string_view kUnderivedInIter[] = {"aliter", "pariter", "circiter", "obiter", "similiter"};
-
 // The adjective's stem an adverb is formed on: alt~e, fortiter, ~acriter, sapienter, aud~acter.
 std::string AdjectiveStemOfAdverb(const std::string& a) {
   std::string plain = CleanedWord(a);
-  if (EndsWith(a, "~e") && !PlainIn(a, kUnderivedInE)) return Cut(a, 2);
-  if (plain.ends_with("iter") && !PlainIn(a, kUnderivedInIter)) return Cut(a, 4);
+  if (EndsWith(a, "~e")) return Cut(a, 2);
+  if (plain.ends_with("iter")) return Cut(a, 4);
   if (plain.ends_with("nter")) return Cut(a, 2);
   if (plain.ends_with("cter")) return Cut(a, 3);
   return {};
@@ -468,10 +458,11 @@ std::string SuperlativeAdverb(const std::string& stem) {
 
 }  // namespace
 
-// Adverbs: the word itself, and the degrees of those in -~e and -(i)ter.
-bool AdverbForms(const Parts& p, Forms& out) {
+// Adverbs: the word itself, and the degrees of those in -~e and -(i)ter, save where the
+// heading (or a default row: fer~e, aliter) says (no comp.).
+bool AdverbForms(const Parts& p, const HeadingFacts& facts, Forms& out) {
   for (const std::string& part : p) out.push_back({part, {}});
-  if (p.size() != 1) return true;
+  if (p.size() != 1 || facts.noComparison) return true;
   std::string plain = CleanedWord(p[0]);
   for (const AdverbDegrees& d : kIrregularAdverbDegrees) {
     if (plain != CleanedWord(d.adverb)) continue;

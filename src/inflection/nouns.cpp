@@ -45,13 +45,6 @@ void Noun(Forms& out, std::string_view stem, const CaseRow* sg, const CaseRow* p
   if (pl) AddCases(out, stem, *pl, {}, Number::Plural, nom);
 }
 
-// The words grammars give as exceptions, by their nominative without marks.
-constexpr std::string_view kPureIStems[] = {"sitis", "turris", "puppis", "securis", "febris", "tussis", "vis"};
-// Parisyllables that are nonetheless consonant stems (canum, iuvenum).
-constexpr std::string_view kParisyllableConsonantStems[] = {"canis", "iuvenis", "vates", "panis", "senex"};
-// Second-declension names in -ius and the two common nouns that call in -~i (f~il~i).
-constexpr std::string_view kVocativeInI[] = {"filius", "genius"};
-
 struct NounHeading {
   const std::string& nom;
   const std::string& gen;
@@ -77,14 +70,15 @@ std::optional<bool> ThirdDeclension(const NounHeading& h, Forms& out) {
     Noun(out, stem, &sg, &pl, h.nom);
     return true;
   }
-  bool pure = PlainIn(h.nom, kPureIStems);
-  bool parisyllabic = (h.plainNom.ends_with("is") || h.plainNom.ends_with("es")) &&
-                      Syllables(h.nom) == Syllables(h.gen) && !PlainIn(h.nom, kParisyllableConsonantStems);
+  bool parisyllabic =
+      (h.plainNom.ends_with("is") || h.plainNom.ends_with("es")) && Syllables(h.nom) == Syllables(h.gen);
   std::size_t n = plainStem.size();
   bool twoConsonants = (h.plainNom.ends_with("s") || h.plainNom.ends_with("x")) && n >= 2 &&
                        !IsVowel(plainStem[n - 1]) && !IsVowel(plainStem[n - 2]);
-  bool iStem = pure || parisyllabic || twoConsonants;
-  CaseRow sg = {{"*", "is", "~i", pure ? "im" : "em", pure ? "~i" : "e", "*"}};
+  // The pure i-stems (turrim, turr~i) and the consonant stems of equal syllables
+  // (canum) are facts of single words (default_facts.cpp).
+  bool iStem = parisyllabic || twoConsonants;
+  CaseRow sg = {{"*", "is", "~i", "em", "e", "*"}};
   CaseRow pl = {{"~es", iStem ? "ium" : "um", "ibus", iStem ? "~es/~is" : "~es", "ibus", "~es"}};
   Noun(out, stem, &sg, &pl, h.nom);
   return true;
@@ -159,8 +153,7 @@ std::optional<bool> SecondDeclension(const NounHeading& h, Forms& out) {
     return true;
   }
   if (h.plainNom == plainStem + "us") {
-    bool vocativeInI =
-        h.plainNom.ends_with("ius") && (PlainIn(h.nom, kVocativeInI) || (h.nom[0] >= 'A' && h.nom[0] <= 'Z'));
+    bool vocativeInI = h.plainNom.ends_with("ius") && h.nom[0] >= 'A' && h.nom[0] <= 'Z';
     Noun(out, stem, vocativeInI ? &kSecondIusSg : &kSecondSg, &kSecondPl, h.nom);
     if (vocativeInI) out.push_back({Cut(stem, 1) + "~i", Nominal(Case::Vocative, Number::Singular)});
     return true;
@@ -285,6 +278,25 @@ void StatedGenitivePlural(Forms& out, std::size_t from, const std::vector<std::s
   out = std::move(kept);
 }
 
+// A singular case the heading states (turris ... (acc. sg. turrim)) in place of the
+// rule's, where it stood; false when the noun has no such case to state.
+bool StatedSingular(Forms& out, std::size_t from, Case c, const std::vector<std::string>& stated) {
+  if (stated.empty()) return true;
+  Forms kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
+  bool placed = false;
+  for (std::size_t i = from; i < out.size(); ++i) {
+    const WordForm& f = out[i];
+    if (f.analysis.grammaticalCase != c || f.analysis.number != Number::Singular) {
+      kept.push_back(f);
+    } else if (!placed) {
+      for (const std::string& s : stated) kept.push_back({s, f.analysis});
+      placed = true;
+    }
+  }
+  out = std::move(kept);
+  return placed;
+}
+
 }  // namespace
 
 bool NounForms(const Parts& p, char gender, const HeadingFacts& facts, Forms& out) {
@@ -308,7 +320,9 @@ bool NounForms(const Parts& p, char gender, const HeadingFacts& facts, Forms& ou
     if (!plural) return false;
     StatedGenitivePlural(out, from, facts.genitivePlural);
   }
-  return true;
+  return StatedSingular(out, from, Case::Accusative, facts.accusativeSingular) &&
+         StatedSingular(out, from, Case::Ablative, facts.ablativeSingular) &&
+         StatedSingular(out, from, Case::Vocative, facts.vocativeSingular);
 }
 
 }  // namespace quorvix::inflection

@@ -28,6 +28,9 @@ struct HeadingFacts {
   std::vector<std::string> adverb;                    // (adv. dupliciter)
   std::vector<std::string> genitivePlural;            // (gen. pl. m~urium)
   bool noPlural = false;                              // (no pl.)
+  std::vector<std::string> accusativeSingular;        // (acc. sg. turrim)
+  std::vector<std::string> ablativeSingular;          // (abl. sg. turr~i)
+  std::vector<std::string> vocativeSingular;          // (voc. sg. f~il~i)
   std::vector<std::string> futureParticiple;          // (fut. ptcp. morit~urus)
   bool noSupine = false;                              // (no sup.)
   bool noFutureParticiple = false;                    // (no fut. ptcp.)
@@ -106,10 +109,18 @@ void AddTable(Forms& out, const GenderedTable& t, std::string_view prefix = {}, 
 // word without marks; false for any other word.
 bool PronounTable(std::string_view plain, Forms& out);
 
+// The facts a grammar states of single words, as a lexicon heading states them: each row
+// is a heading with its notes ("canis, canis, m. (gen. pl. canum)"). A heading of the
+// same first word (marks aside) and word class takes a row's facts where it states none
+// of that kind itself (default_facts.cpp).
+const std::vector<std::string_view>& DefaultFactRows();
+// The forms of a heading by the rules and its own notes alone, without the rows above.
+std::optional<Forms> FormsByRulesAlone(std::string_view heading);
+
 bool NounForms(const Parts& parts, char gender, const HeadingFacts& facts, Forms& out);
 bool AdjectiveForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 bool PronounForms(const Parts& parts, Forms& out);
-bool AdverbForms(const Parts& parts, Forms& out);
+bool AdverbForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 bool VerbForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 
 }  // namespace quorvix::inflection

@@ -115,7 +115,7 @@ bool WithoutFacts(const inflection::Parts& p, const inflection::HeadingFacts&, i
 }
 
 // Which notes a word class reads; a note of another class leaves the heading unread.
-enum class Notes { None, Noun, Adjective, Verb };
+enum class Notes { None, Noun, Adjective, Adverb, Verb };
 
 // The word classes by the label that ends a heading, with what the label itself states
 // (v. intr.); the parts before it decide the declension or conjugation inside each class.
@@ -137,7 +137,7 @@ constexpr HeadingShape kHeadingShapes[] = {
     {"v. tr.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::transitive},
     {"v. intr.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::intransitive},
     {"v. impers.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::impersonal},
-    {"adv.", WithoutFacts<inflection::AdverbForms>},
+    {"adv.", inflection::AdverbForms, Notes::Adverb},
     {"prep.", WithoutFacts<IndeclinableForms>},
     {"conj.", WithoutFacts<IndeclinableForms>},
     {"interj.", WithoutFacts<IndeclinableForms>},
@@ -157,7 +157,8 @@ bool NoteForms(std::string_view text, std::vector<std::string>& out) {
 }
 
 // The notes in the brackets after a label, each "no comp.", "comp. FORM", "superl. FORM",
-// "adv. FORM", "gen. pl. FORM", "no pl.", "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
+// "adv. FORM", "gen. pl. FORM", "no pl.", "acc. sg. FORM", "abl. sg. FORM", "voc. sg. FORM",
+// "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
 bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& facts) {
   std::size_t from = 0;
   while (from <= text.size()) {
@@ -170,9 +171,13 @@ bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& fac
       return notes == cls && note == key && (into = true);
     };
     bool read =
-        flag("no comp.", Notes::Adjective, facts.noComparison) || form("comp. ", Notes::Adjective, facts.comparative) ||
-        form("superl. ", Notes::Adjective, facts.superlative) || form("adv. ", Notes::Adjective, facts.adverb) ||
-        form("gen. pl. ", Notes::Noun, facts.genitivePlural) || flag("no pl.", Notes::Noun, facts.noPlural) ||
+        flag("no comp.", Notes::Adjective, facts.noComparison) || flag("no comp.", Notes::Adverb, facts.noComparison) ||
+        form("comp. ", Notes::Adjective, facts.comparative) || form("superl. ", Notes::Adjective, facts.superlative) ||
+        form("adv. ", Notes::Adjective, facts.adverb) || form("gen. pl. ", Notes::Noun, facts.genitivePlural) ||
+        form("gen. pl. ", Notes::Adjective, facts.genitivePlural) || flag("no pl.", Notes::Noun, facts.noPlural) ||
+        form("acc. sg. ", Notes::Noun, facts.accusativeSingular) ||
+        form("abl. sg. ", Notes::Noun, facts.ablativeSingular) ||
+        form("voc. sg. ", Notes::Noun, facts.vocativeSingular) ||
         form("fut. ptcp. ", Notes::Verb, facts.futureParticiple) || flag("no sup.", Notes::Verb, facts.noSupine) ||
         flag("no fut. ptcp.", Notes::Verb, facts.noFutureParticiple);
     if (!read) return false;
@@ -216,7 +221,46 @@ std::string WordClassOfHeading(std::string_view heading) {
   return std::string(shape->wordClass.empty() ? shape->label : shape->wordClass);
 }
 
-std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
+namespace {
+
+// What a default row states, where the heading states nothing of its kind.
+void FillIn(inflection::HeadingFacts& f, const inflection::HeadingFacts& row) {
+  if (!f.noComparison && f.comparative.empty() && f.superlative.empty()) {
+    f.noComparison = row.noComparison;
+    f.comparative = row.comparative;
+    f.superlative = row.superlative;
+  }
+  if (f.adverb.empty()) f.adverb = row.adverb;
+  if (f.genitivePlural.empty() && !f.noPlural) f.genitivePlural = row.genitivePlural;
+  for (auto cell : {&inflection::HeadingFacts::accusativeSingular, &inflection::HeadingFacts::ablativeSingular,
+                    &inflection::HeadingFacts::vocativeSingular})
+    if ((f.*cell).empty()) f.*cell = row.*cell;
+}
+
+// The default rows read once: each row's first word without marks, its class of notes
+// and its facts.
+struct DefaultRow {
+  std::string plainFirst;
+  Notes notes;
+  inflection::HeadingFacts facts;
+};
+const std::vector<DefaultRow>& DefaultRows() {
+  static const std::vector<DefaultRow> rows = [] {
+    std::vector<DefaultRow> read;
+    for (std::string_view row : inflection::DefaultFactRows()) {
+      std::vector<std::string> parts = SplitHeading(row);
+      auto [label, notes] = LabelAndNotes(parts.back());
+      const HeadingShape* shape = ShapeOf(label);
+      DefaultRow r{CleanedWord(FirstWordOfParts(parts)), shape ? shape->notes : Notes::None, {}};
+      // A row that does not read stays without facts; the table's test names it.
+      if (shape && ReadNotes(notes, shape->notes, r.facts)) read.push_back(std::move(r));
+    }
+    return read;
+  }();
+  return rows;
+}
+
+std::optional<std::vector<WordForm>> ReadHeading(std::string_view heading, bool defaults) {
   if (heading.size() > kLongestHeading) return std::nullopt;
   std::vector<std::string> parts = SplitHeading(heading);
   if (parts.size() < 2) return std::nullopt;
@@ -228,6 +272,11 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   inflection::HeadingFacts facts;
   if (shape->stated) facts.*(shape->stated) = true;
   if (!notes.empty() && !ReadNotes(notes, shape->notes, facts)) return std::nullopt;
+  if (defaults && shape->notes != Notes::None) {
+    std::string plainFirst = CleanedWord(parts.front());
+    for (const DefaultRow& row : DefaultRows())
+      if (row.notes == shape->notes && row.plainFirst == plainFirst) FillIn(facts, row.facts);
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     // A verb may give two perfects in its third part: "i~i/~iv~i".
     std::vector<std::string> alternatives;
@@ -239,6 +288,14 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   if (!shape->forms(parts, facts, forms) || forms.empty()) return std::nullopt;
   return forms;
 }
+
+}  // namespace
+
+std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) { return ReadHeading(heading, true); }
+
+namespace inflection {
+std::optional<Forms> FormsByRulesAlone(std::string_view heading) { return ReadHeading(heading, false); }
+}  // namespace inflection
 
 std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::string_view word) {
   std::vector<FormReading> readings;
