@@ -60,8 +60,9 @@ constexpr std::string_view kIndeclinableCardinals[] = {"quattuor", "quinque", "s
                                                        "triginta", "centum",  "mille"};
 constexpr std::string_view kSuperlativesInLimus[] = {"facilis",    "difficilis", "similis",
                                                      "dissimilis", "humilis",    "gracilis"};
-constexpr std::string_view kPronominalAdjectives[] = {"unus", "solus",  "totus",     "nullus", "ullus",  "alter",
-                                                      "uter", "neuter", "nonnullus", "alius",  "uterque"};
+// Declined as pronouns in the singular (-~ius, -~i); alius has a table of its own.
+constexpr std::string_view kPronominalAdjectives[] = {"unus",  "solus", "totus",  "nullus",   "ullus",
+                                                      "alter", "uter",  "neuter", "nonnullus"};
 
 // Cells of the positive a grammar gives by name in place of the rule's, by the
 // masculine nominative without marks: the six cases of one number and gender (None:
