@@ -727,6 +727,19 @@ void AddExtraForms(const VerbHeading& h, Forms& out) {
   }
 }
 
+// ed~o and its compounds (comed~o): the old short forms beside the regular ones.
+void AddShortEdo(VerbBuilder& b, const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("edo") || h.p.size() < 3 || CleanedWord(h.p[2]) != Cut(h.pf, 3) + "edi") return;
+  std::string prefix = PrefixOf(h.first, 3);
+  auto prefixed = [&](const WordForm* from, const WordForm* to) {
+    for (const WordForm* f = from; f != to; ++f) out.push_back({prefix + f->marked, f->analysis});
+  };
+  prefixed(std::begin(kShortEdo), std::begin(kShortEdo) + 4);
+  b.Pattern(prefix, "edi", nullptr, kPres, kSubj, false);
+  b.Pattern(prefix, "~esse", nullptr, kImpf, kSubj, false);
+  prefixed(std::begin(kShortEdo) + 4, std::end(kShortEdo));
+}
+
 // The four conjugations and d~o, with the semi-deponents (aude~o, aud~ere, ausus sum).
 std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   if (!h.pf.ends_with("o")) return false;
@@ -743,17 +756,7 @@ std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   }
   VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, present.stem, c, true, true);
-  // ed~o and its compounds (comed~o): the old short forms beside the regular ones.
-  if (h.pf.ends_with("edo") && h.p.size() >= 3 && CleanedWord(h.p[2]) == Cut(h.pf, 3) + "edi") {
-    std::string prefix = PrefixOf(h.first, 3);
-    auto prefixed = [&](const WordForm* from, const WordForm* to) {
-      for (const WordForm* f = from; f != to; ++f) out.push_back({prefix + f->marked, f->analysis});
-    };
-    prefixed(std::begin(kShortEdo), std::begin(kShortEdo) + 4);
-    b.Pattern(prefix, "edi", nullptr, kPres, kSubj, false);
-    b.Pattern(prefix, "~esse", nullptr, kImpf, kSubj, false);
-    prefixed(std::begin(kShortEdo) + 4, std::end(kShortEdo));
-  }
+  AddShortEdo(b, h, out);
   AddExtraForms(h, out);
   AddPresentNonFinite(b, present.stem, c, true, true);
   return PerfectAndSupine(b, h, 2, true);

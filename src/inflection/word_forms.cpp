@@ -260,6 +260,14 @@ const std::vector<DefaultRow>& DefaultRows() {
   return rows;
 }
 
+// The default rows of the heading's first word and class lend what it does not state.
+void FillInDefaults(inflection::HeadingFacts& facts, Notes notes, std::string_view firstWord) {
+  if (notes == Notes::None) return;
+  std::string plainFirst = CleanedWord(firstWord);
+  for (const DefaultRow& row : DefaultRows())
+    if (row.notes == notes && row.plainFirst == plainFirst) FillIn(facts, row.facts);
+}
+
 std::optional<std::vector<WordForm>> ReadHeading(std::string_view heading, bool defaults) {
   if (heading.size() > kLongestHeading) return std::nullopt;
   std::vector<std::string> parts = SplitHeading(heading);
@@ -272,11 +280,7 @@ std::optional<std::vector<WordForm>> ReadHeading(std::string_view heading, bool 
   inflection::HeadingFacts facts;
   if (shape->stated) facts.*(shape->stated) = true;
   if (!notes.empty() && !ReadNotes(notes, shape->notes, facts)) return std::nullopt;
-  if (defaults && shape->notes != Notes::None) {
-    std::string plainFirst = CleanedWord(parts.front());
-    for (const DefaultRow& row : DefaultRows())
-      if (row.notes == shape->notes && row.plainFirst == plainFirst) FillIn(facts, row.facts);
-  }
+  if (defaults) FillInDefaults(facts, shape->notes, parts.front());
   for (std::size_t i = 0; i < parts.size(); ++i) {
     // A verb may give two perfects in its third part: "i~i/~iv~i".
     std::vector<std::string> alternatives;
