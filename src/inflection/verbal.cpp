@@ -696,12 +696,17 @@ struct ExtraForms {
   const WordForm* forms;
   std::size_t count;
 };
-const WordForm kShortEdo[] = {
-    {"~es", Finite(kPres, kInd, kAct, k2Sg)},     {"~est", Finite(kPres, kInd, kAct, k3Sg)},
-    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
-    {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
-    {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
-    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)}};
+const WordForm kShortEdo[] = {{"~es", Finite(kPres, kInd, kAct, k2Sg)},
+                              {"~est", Finite(kPres, kInd, kAct, k3Sg)},
+                              {"~estis", Finite(kPres, kInd, kAct, k2Pl)},
+                              {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
+                              {"~es", Finite(kPres, kImp, kAct, k2Sg)},
+                              {"~este", Finite(kPres, kImp, kAct, k2Pl)},
+                              {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},
+                              {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
+                              {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)},
+                              {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)},
+                              {"~ess~etur", Finite(kImpf, kSubj, Voice::Passive, k3Sg)}};
 const WordForm kDic[] = {{"d~ic", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kDuc[] = {{"d~uc", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kFac[] = {{"fac", Finite(kPres, kImp, kAct, k2Sg)}};

@@ -1397,6 +1397,45 @@ TEST(IrregularParadigm, MaloAndTheDefectiveVerbsExactly) {
                                                      {"fut. imp. act. 2/3 sg.", "inquitô"}});
 }
 
+TEST(IrregularParadigm, EdoExactly) {
+  // edô: the regular forms of the third conjugation, and beside them the old short ones
+  // in ês-, with the subjunctive in -im.
+  Paradigm edo{{"pres. imp. act. 2 sg.", "ede, ês"},
+               {"pres. imp. act. 2 pl.", "edite, êste"},
+               {"fut. imp. act. 2/3 sg.", "editô, êstô"},
+               {"fut. imp. act. 2 pl.", "editôte, êstôte"},
+               {"fut. imp. act. 3 pl.", "eduntô"},
+               {"pres. imp. pass. 2 sg.", "edere"},
+               {"pres. imp. pass. 2 pl.", "ediminî"},
+               {"fut. imp. pass. 2/3 sg.", "editor"},
+               {"fut. imp. pass. 3 pl.", "eduntor"},
+               {"pres. inf. act.", "edere, êsse"},
+               {"pres. inf. pass.", "edî"},
+               {"ger. gen.", "edendî"},
+               {"ger. dat./abl.", "edendô"},
+               {"ger. acc.", "edendum"},
+               {"sup. acc.", "êsum"},
+               {"sup. abl.", "êsû"}};
+  edo.Persons("pres. ind. act.", {"edô", "edis, ês", "edit, êst", "edimus", "editis, êstis", "edunt"})
+      .Persons("impf. ind. act.", {"edêbam", "edêbâs", "edêbat", "edêbâmus", "edêbâtis", "edêbant"})
+      .Persons("fut. ind. act.", {"edam", "edês", "edet", "edêmus", "edêtis", "edent"})
+      .Persons("pres. subj. act.",
+               {"edam, edim", "edâs, edîs", "edat, edit", "edâmus, edîmus", "edâtis, edîtis", "edant, edint"})
+      .Persons("impf. subj. act.", {"ederem, êssem", "ederês, êssês", "ederet, êsset", "ederêmus, êssêmus",
+                                    "ederêtis, êssêtis", "ederent, êssent"})
+      .Persons("pres. ind. pass.", {"edor", "ederis", "editur, êstur", "edimur", "ediminî", "eduntur"})
+      .Persons("impf. ind. pass.", {"edêbar", "edêbâris, edêbâre", "edêbâtur", "edêbâmur", "edêbâminî", "edêbantur"})
+      .Persons("fut. ind. pass.", {"edar", "edêris, edêre", "edêtur", "edêmur", "edêminî", "edentur"})
+      .Persons("pres. subj. pass.", {"edar", "edâris, edâre", "edâtur", "edâmur", "edâminî", "edantur"})
+      .Persons("impf. subj. pass.",
+               {"ederer", "ederêris, ederêre", "ederêtur, êssêtur", "ederêmur", "ederêminî", "ederentur"})
+      .PresentParticiple("pres. ptcp. act.", "edêns", "edent")
+      .Bonus("gerv.", "edend")
+      .Bonus("perf. ptcp. pass.", "ês")
+      .Bonus("fut. ptcp. act.", "êsûr");
+  ExpectExactParadigm("ed~o, edere, ~ed~i, ~esum, v.", PerfectSystem(edo, "êd"));
+}
+
 // A grammar gives a compound as its simple verb with the prefix: the compound's forms
 // are the simple verb's, each through `prefixed`, cell for cell. The simple verbs'
 // tables are typed above; "" drops a form the compound's heading does not give.
@@ -1462,6 +1501,8 @@ TEST(IrregularParadigm, CompoundsOfTheIrregularVerbsExactly) {
                    Replaced({{"fer", "effer"}, {"tul", "extul"}, {"lât", "êlât"}}));
   ExpectCompoundOf(fero, "refer~o, referre, rettul~i, rel~atum, v.",
                    Replaced({{"fer", "refer"}, {"tul", "rettul"}, {"lât", "relât"}}));
+  ExpectCompoundOf("ed~o, edere, ~ed~i, ~esum, v.", "comed~o, comedere, com~ed~i, com~esum, v.",
+                   [](const std::string& form) { return "com" + form; });
   // The impersonal verbs as licet (heading_facts_test).
   const char* licet = "licet, lic~ere, licuit, v. impers.";
   ExpectCompoundOf(licet, "decet, dec~ere, decuit, v. impers.", Replaced({{"lic", "dec"}}));
