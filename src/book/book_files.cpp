@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "reading/fable_text.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 
@@ -113,12 +114,7 @@ std::vector<Fable> ReadFables(const DataFolders& folders) {
   text.SeekFable(0);
   auto lines = [](const std::string& section) {
     std::vector<std::string> out;
-    for (std::size_t from = 0; from < section.size();) {
-      std::size_t end = section.find("\r\n", from);
-      if (end == std::string::npos) end = section.size();
-      out.emplace_back(section, from, end - from);
-      from = end + 2;
-    }
+    for (std::string_view line : SplitLines(section)) out.emplace_back(line);
     return out;
   };
   for (int n = 1; n <= FableCount; ++n) {

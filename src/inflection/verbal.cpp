@@ -3,6 +3,7 @@
 
 #include "inflection/paradigm_parts.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix::inflection {
 namespace {
@@ -185,7 +186,8 @@ constexpr Conjugation kVolo = {.presInd = {"vol~o", "v~is", "vult/volt", "volumu
                                .infinitive = "velle",
                                .participleNom = "vol~ens",
                                .participleStem = "volent"};
-constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
+// The negated forms of vol~o stand in its table as two words: n~on v~is.
+constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "n~on v~is", "n~on vult", "n~olumus", "n~on vultis", "n~olunt"},
                                .imperfectTheme = "n~ol~e",
                                .futureFirst = "n~olam",
                                .futureTheme = "n~ole",
@@ -372,16 +374,9 @@ void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view pr
     for (int p = 0; p < 6; ++p) {
       Analysis analysis = Finite(tenses[t], moods[t], b.Act(), p);
       if (!b.Keeps(analysis)) continue;
-      std::string_view all(tables[t][p]);
-      std::size_t from = 0;
-      while (true) {
-        std::size_t slash = all.find('/', from);
-        std::string_view one =
-            all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+      for (std::string_view one : SplitAlternatives(tables[t][p])) {
         if (!contracted || !one.starts_with("is")) b.Out().push_back({std::string(stem) + std::string(one), analysis});
         AddShortened(b.Out(), stem, one, analysis, present);
-        if (slash == std::string_view::npos) break;
-        from = slash + 1;
       }
     }
   Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.Act());
@@ -524,14 +519,10 @@ struct VerbHeading {
 bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple,
                       bool contracted = false) {
   if (h.p.size() > at) {
-    std::string_view perfects(h.p[at]);
-    while (true) {
-      std::size_t slash = perfects.find('/');
-      std::string stem = PerfectStem(perfects.substr(0, slash));
+    for (std::string_view perfect : SplitAlternatives(h.p[at])) {
+      std::string stem = PerfectStem(perfect);
       if (stem.empty()) return false;
       AddPerfectSystem(b, stem, h.inf, contracted);
-      if (slash == std::string_view::npos) break;
-      perfects.remove_prefix(slash + 1);
     }
   }
   if (h.p.size() > at + 1) {
@@ -573,7 +564,8 @@ std::optional<bool> Inquam(const VerbHeading& h, Forms& out) {
       {"inquitis", Finite(kPres, kInd, kAct, 4)},      {"inquiunt", Finite(kPres, kInd, kAct, 5)},
       {"inqui~ebat", Finite(kImpf, kInd, kAct, k3Sg)}, {"inqui~es", Finite(kFut, kInd, kAct, k2Sg)},
       {"inquiet", Finite(kFut, kInd, kAct, k3Sg)},     {"inqu~ist~i", Finite(kPerf, kInd, kAct, k2Sg)},
-      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)}};
+      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)},
+      {"inquit~o", Finite(kFut, kImp, kAct, k2Sg)},    {"inquit~o", Finite(kFut, kImp, kAct, k3Sg)}};
   out.insert(out.end(), std::begin(kInquam), std::end(kInquam));
   return true;
 }
@@ -704,12 +696,17 @@ struct ExtraForms {
   const WordForm* forms;
   std::size_t count;
 };
-const WordForm kShortEdo[] = {
-    {"~es", Finite(kPres, kInd, kAct, k2Sg)},     {"~est", Finite(kPres, kInd, kAct, k3Sg)},
-    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
-    {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
-    {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
-    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)}};
+const WordForm kShortEdo[] = {{"~es", Finite(kPres, kInd, kAct, k2Sg)},
+                              {"~est", Finite(kPres, kInd, kAct, k3Sg)},
+                              {"~estis", Finite(kPres, kInd, kAct, k2Pl)},
+                              {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
+                              {"~es", Finite(kPres, kImp, kAct, k2Sg)},
+                              {"~este", Finite(kPres, kImp, kAct, k2Pl)},
+                              {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},
+                              {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
+                              {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)},
+                              {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)},
+                              {"~ess~etur", Finite(kImpf, kSubj, Voice::Passive, k3Sg)}};
 const WordForm kDic[] = {{"d~ic", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kDuc[] = {{"d~uc", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kFac[] = {{"fac", Finite(kPres, kImp, kAct, k2Sg)}};
@@ -735,6 +732,19 @@ void AddExtraForms(const VerbHeading& h, Forms& out) {
   }
 }
 
+// ed~o and its compounds (comed~o): the old short forms beside the regular ones.
+void AddShortEdo(VerbBuilder& b, const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("edo") || h.p.size() < 3 || CleanedWord(h.p[2]) != Cut(h.pf, 3) + "edi") return;
+  std::string prefix = PrefixOf(h.first, 3);
+  auto prefixed = [&](const WordForm* from, const WordForm* to) {
+    for (const WordForm* f = from; f != to; ++f) out.push_back({prefix + f->marked, f->analysis});
+  };
+  prefixed(std::begin(kShortEdo), std::begin(kShortEdo) + 4);
+  b.Pattern(prefix, "edi", nullptr, kPres, kSubj, false);
+  b.Pattern(prefix, "~esse", nullptr, kImpf, kSubj, false);
+  prefixed(std::begin(kShortEdo) + 4, std::end(kShortEdo));
+}
+
 // The four conjugations and d~o, with the semi-deponents (aude~o, aud~ere, ausus sum).
 std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   if (!h.pf.ends_with("o")) return false;
@@ -751,13 +761,7 @@ std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   }
   VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, present.stem, c, true, true);
-  // ed~o: the old short forms beside the regular ones.
-  if (h.pf == "edo" && h.p.size() >= 3 && CleanedWord(h.p[2]) == "edi") {
-    out.insert(out.end(), std::begin(kShortEdo), std::begin(kShortEdo) + 4);
-    b.Pattern("", "edi", nullptr, kPres, kSubj, false);
-    b.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
-    out.insert(out.end(), std::begin(kShortEdo) + 4, std::end(kShortEdo));
-  }
+  AddShortEdo(b, h, out);
   AddExtraForms(h, out);
   AddPresentNonFinite(b, present.stem, c, true, true);
   return PerfectAndSupine(b, h, 2, true);

@@ -13,6 +13,7 @@
 #include "check/whitakers.h"
 #include "inflection/word_forms.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
@@ -37,9 +38,7 @@ TEST(BundledLexicon, EachHeadingMakesItsOwnWords) {
       if (std::size_t number = part.find(" ("); number != std::string::npos) part.erase(number);
       if (part.ends_with(" sum")) part.erase(part.size() - 4);
       if (part.starts_with("-")) part.erase(0, 1);
-      for (std::size_t from = 0, slash = 0; slash != std::string::npos; from = slash + 1) {
-        slash = part.find('/', from);
-        std::string word = part.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+      for (std::string_view word : SplitAlternatives(part)) {
         bool made = std::any_of(forms->begin(), forms->end(), [&](const WordForm& f) { return f.marked == word; });
         EXPECT_TRUE(made) << "line " << entry.lineNumber << ": " << word << " in " << heading;
       }

@@ -143,6 +143,13 @@ TEST(QuorvixTool, LookupAtLeadsWithTheEntryMeantAtThatWord) {
   folder.Write("quorvix.txt",
                "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo corvus, sedet.\r\n*\r\n" + testing::FableFile(30));
   EXPECT_EQ(Tool(folder, "lookup --at 1:1:3").out, "corvus, corv\u00EE, m. - raven  [corvus: nom. sg.]\n");
+  // So too where the new word is a form of the headword the reading names: its record
+  // lists the word, but the reading is of another form.
+  folder.Write("quorvix.txt", "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo contentusque, sedet.\r\n*\r\n" +
+                                  testing::FableFile(30));
+  EXPECT_EQ(Tool(folder, "lookup --at 1:1:3").out, holds + "  [contentusque: " + participle + " + -que]\n" + strives +
+                                                       "  [contentusque: " + participle + " + -que]\n" + adjective +
+                                                       "  [contentusque: nom. sg. m. + -que]\n");
   // A book without readings has no place to look up.
   std::filesystem::remove(folder.Path() / "quorread.txt");
   ToolRun none = Tool(folder, "lookup --at 1:1:3");
