@@ -46,12 +46,12 @@ void DeclineComparative(Forms& out, const std::string& stem, const Analysis& bas
 
 // plūs: a neuter noun in the singular, an adjective in the plural.
 void DeclinePlus(Forms& out) {
-  static constexpr CaseRow sg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", ""}};
-  AddCases(out, "", sg, {.degree = Degree::Comparative, .gender = Gender::Neuter}, Number::Singular);
-  static constexpr CaseRow mfPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", ""}};
-  static constexpr CaseRow nPl = {{"a", "ium", "ibus", "a", "ibus", ""}};
+  static constexpr CaseRow kSg = {{"pl~us", "pl~uris", "", "pl~us", "pl~ure", ""}};
+  AddCases(out, "", kSg, {.degree = Degree::Comparative, .gender = Gender::Neuter}, Number::Singular);
+  static constexpr CaseRow kMfPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", ""}};
+  static constexpr CaseRow kNPl = {{"a", "ium", "ibus", "a", "ibus", ""}};
   const std::string stems[3] = {"pl~ur", "pl~ur", "pl~ur"};
-  const CaseRow* const rows[2][3] = {{nullptr, nullptr, nullptr}, {&mfPl, &mfPl, &nPl}};
+  const CaseRow* const rows[2][3] = {{nullptr, nullptr, nullptr}, {&kMfPl, &kMfPl, &kNPl}};
   AddGendered(out, stems, rows, kComparative, {"", "", ""});
 }
 
@@ -143,10 +143,10 @@ bool HasNoDegrees(std::string_view mascNom) {
 
 void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view mascNom, const Analysis& base,
                         bool pronominal, bool pluralOnly) {
-  static constexpr CaseRow fSg = {{"a", "ae", "ae", "am", "~a", "a"}};
-  static constexpr CaseRow fPl = {{"ae", "~arum", "~is", "~as", "~is", "ae"}};
-  static constexpr CaseRow mPl = {{"~i", "~orum", "~is", "~os", "~is", "~i"}};
-  static constexpr CaseRow nPl = {{"a", "~orum", "~is", "a", "~is", "a"}};
+  static constexpr CaseRow kFSg = {{"a", "ae", "ae", "am", "~a", "a"}};
+  static constexpr CaseRow kFPl = {{"ae", "~arum", "~is", "~as", "~is", "ae"}};
+  static constexpr CaseRow kMPl = {{"~i", "~orum", "~is", "~os", "~is", "~i"}};
+  static constexpr CaseRow kNPl = {{"a", "~orum", "~is", "a", "~is", "a"}};
   bool er = !PlainEndsWith(mascNom, "us");
   CaseRow mSg = pronominal ? kPronominalMascSg : er ? kFirstSecondMascErSg : kFirstSecondMascSg;
   // meus calls in m~i, added below.
@@ -155,11 +155,11 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
   const CaseRow* const rows[2][3] = {{pluralOnly ? nullptr : &mSg,
                                       pluralOnly   ? nullptr
                                       : pronominal ? &kPronominalFemSg
-                                                   : &fSg,
+                                                   : &kFSg,
                                       pluralOnly   ? nullptr
                                       : pronominal ? &kPronominalNeutSg
                                                    : &kFirstSecondNeutSg},
-                                     {&mPl, &fPl, &nPl}};
+                                     {&kMPl, &kFPl, &kNPl}};
   std::string s(stem);
   const std::string stems[3] = {s, s, s};
   AddGendered(out, stems, rows, base, {std::string(mascNom), "", ""});
@@ -173,11 +173,11 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
 }
 
 void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const Analysis& base) {
-  static constexpr CaseRow mfSg = {{"*", "is", "~i", "em", "e/~i", "*"}};
-  static constexpr CaseRow nSg = {{"*", "is", "~i", "*", "e/~i", "*"}};
+  static constexpr CaseRow kMfSg = {{"*", "is", "~i", "em", "e/~i", "*"}};
+  static constexpr CaseRow kNSg = {{"*", "is", "~i", "*", "e/~i", "*"}};
   const std::string s(stem), n(nom);
   const std::string stems[3] = {s, s, s};
-  const CaseRow* const rows[2][3] = {{&mfSg, &mfSg, &nSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
+  const CaseRow* const rows[2][3] = {{&kMfSg, &kMfSg, &kNSg}, {&kThirdMfPl, &kThirdMfPl, &kThirdNPl}};
   AddGendered(out, stems, rows, base, {n, n, n});
 }
 

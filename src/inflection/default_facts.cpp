@@ -7,7 +7,7 @@
 namespace quorvix::inflection {
 
 const std::vector<std::string_view>& DefaultFactRows() {
-  static const std::vector<std::string_view> rows = {
+  static const std::vector<std::string_view> kRows = {
       // Pure i-stems of the third declension: -im and -~i in the singular (and -ium, -~is
       // in the plural, by the rule of equal syllables).
       "sitis, sitis, f. (acc. sg. sitim, abl. sg. sit~i)",
@@ -74,7 +74,7 @@ const std::vector<std::string_view>& DefaultFactRows() {
       "obiter, adv. (no comp.)",
       "similiter, adv. (no comp.)",
   };
-  return rows;
+  return kRows;
 }
 
 }  // namespace quorvix::inflection

@@ -104,17 +104,17 @@ std::optional<bool> SecondDeclensionPlural(const NounHeading& h, Forms& out) {
 // The third declension in the plural only: fauc~es, faucium; moenia, moenium.
 std::optional<bool> ThirdDeclensionPlural(const NounHeading& h, Forms& out) {
   if (!h.plainGen.ends_with("um")) return std::nullopt;
-  static constexpr CaseRow iPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
-  static constexpr CaseRow consonantPl = {{"~es", "um", "ibus", "~es", "ibus", "~es"}};
-  static constexpr CaseRow iNeuterPl = {{"ia", "ium", "ibus", "ia", "ibus", "ia"}};
-  static constexpr CaseRow consonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
+  static constexpr CaseRow kIPl = {{"~es", "ium", "ibus", "~es/~is", "ibus", "~es"}};
+  static constexpr CaseRow kConsonantPl = {{"~es", "um", "ibus", "~es", "ibus", "~es"}};
+  static constexpr CaseRow kINeuterPl = {{"ia", "ium", "ibus", "ia", "ibus", "ia"}};
+  static constexpr CaseRow kConsonantNeuterPl = {{"a", "um", "ibus", "a", "ibus", "a"}};
   bool iStem = h.plainGen.ends_with("ium");
   std::string stem = Cut(h.gen, iStem ? 3 : 2);
   std::string plainStem = CleanedWord(stem);
   if (h.gender != 'n' && plainStem + "es" == h.plainNom)
-    Noun(out, stem, nullptr, iStem ? &iPl : &consonantPl, h.nom);
+    Noun(out, stem, nullptr, iStem ? &kIPl : &kConsonantPl, h.nom);
   else if (h.gender == 'n' && plainStem + (iStem ? "ia" : "a") == h.plainNom)
-    Noun(out, stem, nullptr, iStem ? &iNeuterPl : &consonantNeuterPl, h.nom);
+    Noun(out, stem, nullptr, iStem ? &kINeuterPl : &kConsonantNeuterPl, h.nom);
   else
     return false;
   return true;

@@ -140,12 +140,12 @@ void AddSui(Forms& out) {
   out.insert(out.end(), std::begin(kSui), std::end(kSui));
 }
 void AddNihil(Forms& out) {
-  constexpr Number sg = Number::Singular;
-  constexpr Gender n = Gender::Neuter;
+  constexpr Number kSg = Number::Singular;
+  constexpr Gender kN = Gender::Neuter;
   static const WordForm kNihil[] = {
-      {"nihil", Nominal(Case::Nominative, sg, n)}, {"n~il", Nominal(Case::Nominative, sg, n)},
-      {"nihil~i", Nominal(Case::Genitive, sg, n)}, {"nihil", Nominal(Case::Accusative, sg, n)},
-      {"n~il", Nominal(Case::Accusative, sg, n)},  {"nihil~o", Nominal(Case::Ablative, sg, n)}};
+      {"nihil", Nominal(Case::Nominative, kSg, kN)}, {"n~il", Nominal(Case::Nominative, kSg, kN)},
+      {"nihil~i", Nominal(Case::Genitive, kSg, kN)}, {"nihil", Nominal(Case::Accusative, kSg, kN)},
+      {"n~il", Nominal(Case::Accusative, kSg, kN)},  {"nihil~o", Nominal(Case::Ablative, kSg, kN)}};
   out.insert(out.end(), std::begin(kNihil), std::end(kNihil));
 }
 

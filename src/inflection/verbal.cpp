@@ -297,13 +297,13 @@ void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& 
     if (!pass) {
       b.One(stem, c.imperative[0], Finite(kPres, kImp, v, k2Sg));
       b.One(stem, c.imperative[1], Finite(kPres, kImp, v, k2Pl));
-      constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
-      for (int i = 0; i < 4; ++i) b.One(stem, c.futureImperative[i], Finite(kFut, kImp, v, persons[i]));
+      constexpr int kPersons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
+      for (int i = 0; i < 4; ++i) b.One(stem, c.futureImperative[i], Finite(kFut, kImp, v, kPersons[i]));
     } else {
       b.One(stem, c.imperativePass[0], Finite(kPres, kImp, v, k2Sg));
       b.One(stem, c.imperativePass[1], Finite(kPres, kImp, v, k2Pl));
-      constexpr int persons[3] = {k2Sg, k3Sg, k3Pl};
-      for (int i = 0; i < 3; ++i) b.One(stem, c.futureImperativePass[i], Finite(kFut, kImp, v, persons[i]));
+      constexpr int kPersons[3] = {k2Sg, k3Sg, k3Pl};
+      for (int i = 0; i < 3; ++i) b.One(stem, c.futureImperativePass[i], Finite(kFut, kImp, v, kPersons[i]));
     }
   }
 }
@@ -368,11 +368,11 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
 void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}, bool contracted = false) {
   contracted = contracted && CleanedWord(stem).ends_with("i") && !EndsWith(stem, "~i");
   const char* const* tables[5] = {kPerfect, kPluperfect, kFuturePerfect, kPerfectSubj, kPluperfectSubj};
-  constexpr Tense tenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
-  constexpr Mood moods[5] = {kInd, kInd, kInd, kSubj, kSubj};
+  constexpr Tense kTenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
+  constexpr Mood kMoods[5] = {kInd, kInd, kInd, kSubj, kSubj};
   for (int t = 0; t < 5; ++t)
     for (int p = 0; p < 6; ++p) {
-      Analysis analysis = Finite(tenses[t], moods[t], b.Act(), p);
+      Analysis analysis = Finite(kTenses[t], kMoods[t], b.Act(), p);
       if (!b.Keeps(analysis)) continue;
       for (std::string_view one : SplitAlternatives(tables[t][p])) {
         if (!contracted || !one.starts_with("is")) b.Out().push_back({std::string(stem) + std::string(one), analysis});
@@ -423,7 +423,7 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
     Mood mood;
     const char* forms[6];
   };
-  static constexpr Row rows[] = {
+  static constexpr Row kRows[] = {
       {kPres, kInd, {"sum", "es", "est", "sumus", "estis", "sunt"}},
       {kImpf, kInd, {"eram", "er~as", "erat", "er~amus", "er~atis", "erant"}},
       {kFut, kInd, {"er~o", "eris", "erit", "erimus", "eritis", "erunt"}},
@@ -431,13 +431,13 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
       {kImpf, kSubj, {"essem", "ess~es", "esset", "ess~emus", "ess~etis", "essent"}},
       {kImpf, kSubj, {"forem", "for~es", "foret", "for~emus", "for~etis", "forent"}},
   };
-  for (const Row& r : rows)
+  for (const Row& r : kRows)
     for (int p = 0; p < 6; ++p) b.Out().push_back({on(r.forms[p]), Finite(r.tense, r.mood, b.Act(), p)});
   b.Out().push_back({on("es"), Finite(kPres, kImp, b.Act(), k2Sg)});
   b.Out().push_back({on("este"), Finite(kPres, kImp, b.Act(), k2Pl)});
-  constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
+  constexpr int kPersons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
   const char* future[4] = {"est~o", "est~o", "est~ote", "sunt~o"};
-  for (int i = 0; i < 4; ++i) b.Out().push_back({on(future[i]), Finite(kFut, kImp, b.Act(), persons[i])});
+  for (int i = 0; i < 4; ++i) b.Out().push_back({on(future[i]), Finite(kFut, kImp, b.Act(), kPersons[i])});
   b.Out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::Infinitive, b.Act())});
   b.Out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::Infinitive, b.Act())});
 }
@@ -448,14 +448,14 @@ void AddPossum(VerbBuilder& b) {
     Mood mood;
     const char* forms[6];
   };
-  static constexpr Row rows[] = {
+  static constexpr Row kRows[] = {
       {kPres, kInd, {"possum", "potes", "potest", "possumus", "potestis", "possunt"}},
       {kImpf, kInd, {"poteram", "poter~as", "poterat", "poter~amus", "poter~atis", "poterant"}},
       {kFut, kInd, {"poter~o", "poteris", "poterit", "poterimus", "poteritis", "poterunt"}},
       {kPres, kSubj, {"possim", "poss~is", "possit", "poss~imus", "poss~itis", "possint"}},
       {kImpf, kSubj, {"possem", "poss~es", "posset", "poss~emus", "poss~etis", "possent"}},
   };
-  for (const Row& r : rows)
+  for (const Row& r : kRows)
     for (int p = 0; p < 6; ++p) b.Out().push_back({r.forms[p], Finite(r.tense, r.mood, b.Act(), p)});
   b.Out().push_back({"posse", NonFinite(kPres, VerbalNoun::Infinitive, b.Act())});
 }

@@ -245,7 +245,7 @@ struct DefaultRow {
   inflection::HeadingFacts facts;
 };
 const std::vector<DefaultRow>& DefaultRows() {
-  static const std::vector<DefaultRow> rows = [] {
+  static const std::vector<DefaultRow> kRows = [] {
     std::vector<DefaultRow> read;
     for (std::string_view row : inflection::DefaultFactRows()) {
       std::vector<std::string> parts = SplitHeading(row);
@@ -257,7 +257,7 @@ const std::vector<DefaultRow>& DefaultRows() {
     }
     return read;
   }();
-  return rows;
+  return kRows;
 }
 
 // The default rows of the heading's first word and class lend what it does not state.
