@@ -5,9 +5,9 @@
 #    parser), run in turn RUNS times each (default 9); the medians and their ratio (target:
 #    at most 8, and under 1 s with it).
 # 2. Peak memory (GNU time's maximum resident set) of `check` on a book 100 times the
-#    bundled size: each fable's Latin repeated 100 times, the index and lexicon grown to
-#    100 times by generated entries, no readings; bytes of memory per byte of data (target:
-#    at most 3), with and without the parser.
+#    bundled size: each fable's Latin lines after its title repeated 100 times and its
+#    readings renumbered, the index and lexicon as they are; bytes of memory per byte of
+#    data (target: at most 3), with and without the parser.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tool=$(realpath "$1")
@@ -46,27 +46,47 @@ awk -v a="$tw" -v b="$to" -v n="$runs" 'BEGIN {
 
 big="$scratch/big"
 mkdir -p "$big"
-cp "$root/data/"*-allow.txt "$big/"
-awk '/^#/ { latin = 1; print; next } /^\*/ { latin = 0; print; next }
-     latin { for (i = 0; i < 100; i++) print; next } { print }' "$root/data/quorvix.txt" >"$big/quorvix.txt"
-cp "$root/data/quohdwds.dat" "$root/data/quorvlex.txt" "$big/"
-target=$((100 * ($(stat -c %s "$root/data/quohdwds.dat") + $(stat -c %s "$root/data/quorvlex.txt"))))
-# Generated nouns, stems "q" and five letters (no Latin word begins so), until the two
-# files hold 100 times their bundled bytes.
-awk -v target="$target" -v idx="$big/quohdwds.dat" -v lex="$big/quorvlex.txt" 'BEGIN {
-  split("abcdefghijklmnopqrstvwxyz", letter, "")
-  for (i = 0; size < target; i++) {
-    s = ""; k = i
-    for (d = 0; d < 5; d++) { s = letter[k % 25 + 1] s; k = int(k / 25) }
-    s = "q" s
-    heading = s "us, " s "~i, m."
-    a = sprintf("%s\r\n/%sus/%si/%so/%sum/%sorum/\r\n", heading, s, s, s, s, s)
-    b = sprintf("%s \227 a generated word\r\n", heading)
-    printf "%s", a >> idx; printf "%s", b >> lex
-    size += length(a) + length(b)
-  }
-}'
-bytes=$(cat "$big"/quorvix.txt "$big"/quohdwds.dat "$big"/quorvlex.txt "$big"/*-allow.txt | wc -c)
+cp "$root/data/"*-allow.txt "$root/data/quohdwds.dat" "$root/data/quorvlex.txt" "$big/"
+# Each fable's Latin lines after its title repeated 100 times, its readings renumbered.
+python3 - "$root/data" "$big" <<'PY'
+import sys
+src, out = sys.argv[1], sys.argv[2]
+text = open(src + "/quorvix.txt", "rb").read().split(b"\r\n")
+fables, lines, latin, fable = [], [], None, 0
+for line in text:
+    if latin is None:
+        lines.append(line)
+        if line.startswith(b"#"):
+            latin = []
+    elif line.startswith(b"*"):
+        fable += 1
+        fables.append(len(latin) - 1)
+        lines += latin[:1] + latin[1:] * 100 + [line]
+        latin = None
+    else:
+        latin.append(line)
+if latin is None and lines and lines[-1] == b"":
+    pass
+open(out + "/quorvix.txt", "wb").write(b"\r\n".join(lines))
+readings = [r for r in open(src + "/quorread.txt", "rb").read().split(b"\r\n") if r]
+by_fable = {}
+for r in readings:
+    place, rest = r.split(b"\t", 1)
+    f, l, w = (int(x) for x in place.split(b":"))
+    by_fable.setdefault(f, []).append((l, w, rest))
+with open(out + "/quorread.txt", "wb") as o:
+    for f in sorted(by_fable):
+        n = fables[f - 1]
+        for l, w, rest in by_fable[f]:
+            if l == 0:
+                o.write(b"%d:0:%d\t%s\r\n" % (f, w, rest))
+        for c in range(100):
+            for l, w, rest in by_fable[f]:
+                if l > 0:
+                    o.write(b"%d:%d:%d\t%s\r\n" % (f, l + c * n, w, rest))
+PY
+PATH=$nowords "$tool" check "$big" | tail -n 3
+bytes=$(cat "$big"/* | wc -c)
 for mode in without with; do
   p=$nowords
   [[ $mode == with ]] && p=$PATH

@@ -1,7 +1,6 @@
 #include "check/readings_check.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "book/book_files.h"
@@ -66,36 +65,77 @@ std::string ReadingFault(const Reading& r, const TextWord& w, const std::string&
   return "";
 }
 
-// The readings of the file, or none (with the fault) when it cannot be read.
-std::optional<std::vector<Reading>> ReadReadings(CheckContext& check) {
-  std::vector<CheckLine> lines;
-  if (!ReadCheckedFile(check, kReadingsFile, [](CheckLine&&) {})) return std::nullopt;
-  std::vector<Reading> readings;
+// Whether the readings file reads to its end; the fault if not.
+bool ReadingsReadable(CheckContext& check) {
+  if (!ReadCheckedFile(check, kReadingsFile, [](CheckLine&&) {})) return false;
   ReadingsReader in(DataFile{kReadingsFile, check.Folder(), check.Folder().string()});
   try {
-    for (Reading r; in.Next(r);) readings.push_back(std::move(r));
+    for (Reading r; in.Next(r);) {
+    }
   } catch (const DataFileError& e) {
     if (in.Problem().empty())
       check.Fault(kReadingsFile, 0, e.Fault());
     else
       check.Fault(kReadingsFile, in.LineNumber(), in.Problem());
-    return std::nullopt;
+    return false;
   }
-  return readings;
+  return true;
 }
+
+using Place = std::tuple<int, std::size_t, std::size_t>;  // fable, line, word
+
+// The readings in text order, as the file holds them (its reader refuses any other
+// order), walked beside the words of the text: one reading at a time in memory.
+class ReadingsWalk {
+ public:
+  // The faults of readings no word has go to `unused`.
+  ReadingsWalk(const std::filesystem::path& folder, CheckContext& unused)
+      : check_(unused), in_(DataFile{kReadingsFile, folder, folder.string()}) {
+    Advance();
+  }
+  // The reading of the word at `place`, or null; those passed by belong to no word.
+  const Reading* At(const Place& place) {
+    while (more_ && Key() < place) Unused();
+    return more_ && Key() == place ? &current_ : nullptr;
+  }
+  // The readings left, and those passed by, told in the file's order.
+  void Finish() {
+    while (more_) Unused();
+  }
+  void Used() { used_ = true; }
+
+ private:
+  Place Key() const { return {current_.fable, current_.line, current_.word}; }
+  void Advance() {
+    used_ = false;
+    more_ = in_.Next(current_);
+  }
+  void Unused() {
+    if (!used_) {
+      const Reading& r = current_;
+      check_.Fault(kReadingsFile, r.fileLine,
+                   "fable " + std::to_string(r.fable) + " has no word " + std::to_string(r.word) + " on " +
+                       (r.line == 0 ? std::string("its title") : "line " + std::to_string(r.line)));
+    }
+    Advance();
+  }
+
+  CheckContext& check_;
+  ReadingsReader in_;
+  Reading current_;
+  bool more_ = false, used_ = false;
+};
 
 }  // namespace
 
 void CheckReadings(CheckContext& check, const std::vector<CheckLine>& latin, const HeadwordTable& table) {
   std::error_code ec;
-  if (!std::filesystem::exists(check.Folder() / kReadingsFile, ec)) return;
-  std::optional<std::vector<Reading>> readings = ReadReadings(check);
-  if (!readings) return;
-  std::map<std::tuple<int, std::size_t, std::size_t>, std::size_t> at;
-  for (std::size_t i = 0; i < readings->size(); ++i)
-    at[{(*readings)[i].fable, (*readings)[i].line, (*readings)[i].word}] = i;
-  std::vector<bool> used(readings->size());
-  std::size_t words = 0, proven = 0;
+  if (!std::filesystem::exists(check.Folder() / kReadingsFile, ec) || !ReadingsReadable(check)) return;
+  // The faults of the words come first, then those of the readings no word has.
+  CheckReport words, unused;
+  CheckContext wordsCheck(check.Folder(), words), unusedCheck(check.Folder(), unused);
+  ReadingsWalk walk(check.Folder(), unusedCheck);
+  std::size_t count = 0, proven = 0;
   for (const CheckLine& line : latin) {
     std::vector<TextWord> inLine = WordsOfLine(line.text);
     for (std::size_t k = 0; k < inLine.size(); ++k) {
@@ -103,29 +143,25 @@ void CheckReadings(CheckContext& check, const std::vector<CheckLine>& latin, con
       std::string piece = line.text.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin);
       std::string place = "word " + std::to_string(k + 1) + " of fable " + std::to_string(line.fable) + ", " +
                           (line.place == 0 ? std::string("title") : "line " + std::to_string(line.place));
-      ++words;
-      auto found = at.find({line.fable, line.place, k + 1});
-      if (found == at.end()) {
-        check.Fault(kFableTextFile, line.number, place + ", \"" + piece + "\", has no reading in " + kReadingsFile);
+      ++count;
+      const Reading* r = walk.At({line.fable, line.place, k + 1});
+      if (r == nullptr) {
+        wordsCheck.Fault(kFableTextFile, line.number,
+                         place + ", \"" + piece + "\", has no reading in " + kReadingsFile);
         continue;
       }
-      used[found->second] = true;
-      const Reading& r = (*readings)[found->second];
-      std::string fault = ReadingFault(r, w, piece, place, table);
+      walk.Used();
+      std::string fault = ReadingFault(*r, w, piece, place, table);
       if (fault.empty())
         ++proven;
       else
-        check.Fault(kReadingsFile, r.fileLine, fault);
+        wordsCheck.Fault(kReadingsFile, r->fileLine, fault);
     }
   }
-  for (std::size_t i = 0; i < readings->size(); ++i) {
-    const Reading& r = (*readings)[i];
-    if (!used[i])
-      check.Fault(kReadingsFile, r.fileLine,
-                  "fable " + std::to_string(r.fable) + " has no word " + std::to_string(r.word) + " on " +
-                      (r.line == 0 ? std::string("its title") : "line " + std::to_string(r.line)));
-  }
-  check.Report().readingsNote = "readings: " + std::to_string(proven) + " of " + std::to_string(words) + " words";
+  walk.Finish();
+  for (CheckFault& f : words.faults) check.Report().faults.push_back(std::move(f));
+  for (CheckFault& f : unused.faults) check.Report().faults.push_back(std::move(f));
+  check.Report().readingsNote = "readings: " + std::to_string(proven) + " of " + std::to_string(count) + " words";
 }
 
 }  // namespace quorvix
