@@ -48,8 +48,9 @@ FormatRead ReadFormat(CheckContext& check) {
 
 // The forms whitakers-words is asked about, once for every part that compares with it:
 // the book's words and the index's analysed links.
-std::vector<std::string> FormsToParse(const std::map<std::string, std::size_t>& bookWords, const AnalysedLinks& links) {
-  std::vector<std::string> forms;
+std::vector<std::string_view> FormsToParse(const std::map<std::string, std::size_t>& bookWords,
+                                           const AnalysedLinks& links) {
+  std::vector<std::string_view> forms;
   for (const auto& [form, line] : bookWords) forms.push_back(form);
   for (const AnalysedLink& link : links.links) forms.push_back(link.form);
   std::sort(forms.begin(), forms.end());
@@ -62,12 +63,12 @@ std::vector<std::string> FormsToParse(const std::map<std::string, std::size_t>& 
 void CheckAgainstDictionaries(CheckContext& check, const std::vector<IndexRecord>& records,
                               const std::vector<LexiconEntry>& lexicon, const HeadwordTable& table,
                               const std::map<std::string, std::size_t>& bookWords, const CheckOptions& options) {
+  std::optional<std::filesystem::path> program;
+  if (options.useDictionary) program = FindWhitakersWords();
   CheckReport grammar;
-  AnalysedLinks links = CheckInflections(check.Folder(), records, table, bookWords, grammar);
+  AnalysedLinks links = CheckInflections(check.Folder(), records, table, bookWords, grammar, program.has_value());
   std::optional<ParserAnswers> answers;
-  if (options.useDictionary)
-    if (auto program = FindWhitakersWords())
-      answers = AskParser(*program, FormsToParse(bookWords, links), options.parser);
+  if (program) answers = AskParser(*program, FormsToParse(bookWords, links), options.parser);
   if (options.useDictionary) CheckDictionary(check, bookWords, records, answers ? &*answers : nullptr);
   if (options.useDictionary) CheckQuantities(check, lexicon);
   CheckReport& report = check.Report();

@@ -16,11 +16,6 @@
 namespace quorvix {
 namespace {
 
-std::vector<std::string> FormsOf(std::string_view line) {
-  std::vector<std::string_view> listed = ListedForms(line);
-  return {listed.begin(), listed.end()};
-}
-
 struct AllowList {
   std::set<std::pair<std::string, std::string>> links;  // (form, headword's first word)
   std::vector<AllowedDifference> differences;
@@ -85,15 +80,17 @@ struct IndexAgainstEngine {
   AnalysedLinks analysed;
   // For the second rule: which headings make each word, and which records list it.
   struct Maker {
-    std::string headword;
+    std::string_view headword;
     bool asAdverb;  // the word is (among others) the adverb formed from this adjective
   };
   std::unordered_map<std::string, std::vector<Maker>> makers;  // word -> the headings that make it
   std::set<std::string> adverbsListed;                         // words listed under a heading of their own as adverbs
-  std::map<std::string, std::size_t> recordLine;               // headword -> its forms line
-  std::map<std::string, int> headwordId;
-  std::set<std::pair<std::string, std::string>> listed;  // (word, headword)
-  std::set<std::string> seenHeadwords;
+  // Keyed by views of the records' headwords, which outlive the check.
+  std::unordered_map<std::string_view, std::size_t> recordLine;  // headword -> its forms line
+  std::unordered_map<std::string_view, int> headwordId;
+  std::set<std::pair<std::string, std::string_view>> listed;  // (word of the book, headword)
+  std::unordered_set<std::string_view> seenHeadwords;
+  bool analyse = false;  // whether the links read are kept for the parser
   std::vector<std::string> unread;
 
   // Each form the record lists must be one its heading makes.
@@ -102,16 +99,17 @@ struct IndexAgainstEngine {
     if (r.forms.size() < 3 || r.forms.front() != '/' || r.forms.back() != '/' ||
         r.forms.find_first_not_of("abcdefghijklmnopqrstuvwxyz/") != std::string::npos)
       return;
-    std::vector<std::string> forms = FormsOf(r.forms);
+    std::vector<std::string_view> forms = ListedForms(r.forms);
     links += forms.size();
     recordLine.try_emplace(r.headword, r.lineNumber + 1);
     headwordId.try_emplace(r.headword, table.HeadwordOfRecord(i));
-    for (const std::string& f : forms) listed.insert({f, r.headword});
+    for (std::string_view f : forms)
+      if (bookWords.count(std::string(f))) listed.insert({std::string(f), r.headword});
     const LexiconEntry* entry = table.EntryOf(table.HeadwordOfRecord(i));
     if (entry == nullptr) return;
     std::string_view heading = entry->Heading();
     auto made = FormsOfHeading(heading);
-    bool fresh = seenHeadwords.insert(r.headword).second;
+    bool fresh = seenHeadwords.insert(std::string_view(r.headword)).second;
     if (!made) {
       if (fresh) unread.push_back(std::string(heading));
       return;
@@ -130,7 +128,8 @@ struct IndexAgainstEngine {
       }
     }
     if (heading.ends_with(", adv."))
-      for (const std::string& f : forms) adverbsListed.insert(f);
+      for (std::string_view f : forms)
+        if (bookWords.count(std::string(f))) adverbsListed.insert(std::string(f));
     ReadListedForms(r, heading, *made, plain, forms);
   }
 
@@ -152,7 +151,7 @@ struct IndexAgainstEngine {
 
   // Our analyses of `f` under the heading, as the parser names them: without cum, and a
   // gerund as the neuter singular of the gerundive, which is how the parser reads it.
-  static std::vector<Analysis> Ours(const std::vector<WordForm>& made, const std::string& f) {
+  static std::vector<Analysis> Ours(const std::vector<WordForm>& made, std::string_view f) {
     std::vector<std::pair<std::string, Analysis>> ours;
     for (const FormReading& reading : ReadWord(made, f))
       for (Analysis value : reading.analyses) {
@@ -178,7 +177,7 @@ struct IndexAgainstEngine {
   // Each form the record lists must be one its heading makes; those it makes are
   // analysed for the parser.
   void ReadListedForms(const IndexRecord& r, std::string_view heading, const std::vector<WordForm>& made,
-                       const std::unordered_set<std::string>& plain, const std::vector<std::string>& forms) {
+                       const std::unordered_set<std::string>& plain, const std::vector<std::string_view>& forms) {
     std::string key = FirstWord(heading);
     // An enclitic's heading ("-que, enclitic conj.") stands for every word it ends.
     std::string enclitic = heading.starts_with("-") ? key : "";
@@ -191,13 +190,17 @@ struct IndexAgainstEngine {
     };
     std::set<std::string> reported;
     std::optional<std::uint32_t> headingIndex;
-    for (const std::string& f : forms) {
+    for (std::string_view view : forms) {
+      std::string f(view);
       if (makes(f)) {
         ++linksRead;
+        if (!analyse) continue;
         std::vector<Analysis> ours = Ours(made, f);
         if (ours.empty()) continue;
         if (!headingIndex) headingIndex = Heading(r, heading, made);
-        analysed.links.push_back({f, std::move(ours), *headingIndex});
+        analysed.links.push_back({view, static_cast<std::uint32_t>(analysed.analyses.size()),
+                                  static_cast<std::uint32_t>(ours.size()), *headingIndex});
+        analysed.analyses.insert(analysed.analyses.end(), ours.begin(), ours.end());
         continue;
       }
       if (allowed.links.count({f, key}) || !reported.insert(f).second) continue;
@@ -216,9 +219,9 @@ struct IndexAgainstEngine {
         if (asAdverb && adverbsListed.count(word)) continue;
         const LexiconEntry* entry = table.EntryOf(headwordId.at(h));
         if (entry != nullptr && allowed.links.count({word, FirstWord(entry->Heading())})) continue;
-        report.faults.push_back({kHeadwordIndexFile, recordLine[h],
+        report.faults.push_back({kHeadwordIndexFile, recordLine.at(h),
                                  "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
-                                     ") is a form of \"" + h + "\", but is not listed under it"});
+                                     ") is a form of \"" + std::string(h) + "\", but is not listed under it"});
       }
   }
 
@@ -235,9 +238,10 @@ struct IndexAgainstEngine {
 
 AnalysedLinks CheckInflections(const std::filesystem::path& folder, const std::vector<IndexRecord>& records,
                                const HeadwordTable& table, const std::map<std::string, std::size_t>& bookWords,
-                               CheckReport& report) {
+                               CheckReport& report, bool analyse) {
   AllowList allowed = ReadAllowList(folder, report);
   IndexAgainstEngine check(allowed, table, bookWords, report);
+  check.analyse = analyse;
   for (std::size_t i = 0; i < records.size(); ++i) check.ReadRecord(i, records[i]);
   check.CheckUnlisted();
   check.WriteNote();

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,25 +36,32 @@ struct AnalysedHeading {
   const IndexRecord* record = nullptr;
 };
 struct AnalysedLink {
-  std::string form;
-  std::vector<Analysis> ours;  // distinct, in the order of their text
-  std::uint32_t heading;       // in AnalysedLinks::headings
+  std::string_view form;  // in its record's forms line
+  // Our analyses, distinct, in the order of their text: in AnalysedLinks::analyses.
+  std::uint32_t oursBegin, oursCount;
+  std::uint32_t heading;  // in AnalysedLinks::headings
 };
 struct AnalysedLinks {
   std::vector<AnalysedHeading> headings;
   std::vector<AnalysedLink> links;
+  std::vector<Analysis> analyses;
   std::vector<AllowedDifference> differences;  // of the allow-list
+
+  std::vector<Analysis> Ours(const AnalysedLink& link) const {
+    auto begin = analyses.begin() + link.oursBegin;
+    return {begin, begin + link.oursCount};
+  }
 };
 
 // Proves the index by the inflection engine: each form a record lists must be one the
 // engine makes from the record's heading, and each word of the book that the engine
 // makes from a heading must be listed under it; save the pairs of the allow-list.
 // `bookWords` maps each cleaned word of the Latin to the line of its first use.
-// Faults go to `report`; the figures to its inflectionNote. Returns the links it read,
-// for CompareWithParser (whitakers_analyses.h).
+// Faults go to `report`; the figures to its inflectionNote. With `analyse`, returns the
+// links it read, for CompareWithParser (whitakers_analyses.h); views into `records`.
 AnalysedLinks CheckInflections(const std::filesystem::path& folder, const std::vector<IndexRecord>& records,
                                const HeadwordTable& table, const std::map<std::string, std::size_t>& bookWords,
-                               CheckReport& report);
+                               CheckReport& report, bool analyse);
 
 inline constexpr const char* kInflectionAllowFile = "inflection-allow.txt";
 

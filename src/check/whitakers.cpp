@@ -44,7 +44,7 @@ std::filesystem::path MakeScratchFolder() {
 }
 
 // Each form on a line of its own, the delimiter after it.
-void WriteInput(const Run& run, const std::vector<std::string>& forms) {
+void WriteInput(const Run& run, const std::vector<std::string_view>& forms) {
   std::ofstream input(run.folder / "input");
   for (std::size_t i = run.begin; i < run.end; ++i) input << forms[i] << '\n' << kWordsDelimiter << '\n';
   if (!input.flush()) throw ParserFailure("cannot write its input in " + run.folder.parent_path().string());
@@ -225,7 +225,7 @@ std::optional<std::filesystem::path> FindWhitakersWords() {
   return std::nullopt;
 }
 
-std::vector<WordsAnswer> ParseForms(const std::filesystem::path& program, const std::vector<std::string>& forms,
+std::vector<WordsAnswer> ParseForms(const std::filesystem::path& program, const std::vector<std::string_view>& forms,
                                     const ParserLimits& limits) {
   if (forms.empty()) return {};
   // A signal while the parser runs ends it too and removes the scratch folders before the
@@ -272,12 +272,12 @@ std::vector<WordsAnswer> ParseForms(const std::filesystem::path& program, const 
 
 namespace quorvix {
 
-const WordsAnswer& ParserAnswers::Of(const std::string& form) const {
+const WordsAnswer& ParserAnswers::Of(std::string_view form) const {
   auto at = std::lower_bound(forms.begin(), forms.end(), form);
   return answers.at(static_cast<std::size_t>(at - forms.begin()));
 }
 
-ParserAnswers AskParser(const std::filesystem::path& program, std::vector<std::string> forms,
+ParserAnswers AskParser(const std::filesystem::path& program, std::vector<std::string_view> forms,
                         const ParserLimits& limits) {
   ParserAnswers asked;
   asked.answers = ParseForms(program, forms, limits);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/whitakers_output.h"
@@ -31,7 +32,7 @@ std::optional<std::filesystem::path> FindWhitakersWords();
 // What the parser says of each form, in order: the forms split over several runs of its
 // file mode (child processes, no shell), each form followed by the delimiter line.
 // Throws ParserFailure.
-std::vector<WordsAnswer> ParseForms(const std::filesystem::path& program, const std::vector<std::string>& forms,
+std::vector<WordsAnswer> ParseForms(const std::filesystem::path& program, const std::vector<std::string_view>& forms,
                                     const ParserLimits& limits = {});
 
 }  // namespace quorvix
@@ -40,14 +41,14 @@ namespace quorvix {
 
 // What the parser said of each form it was asked about.
 struct ParserAnswers {
-  std::vector<std::string> forms;  // sorted, distinct
+  std::vector<std::string_view> forms;  // sorted, distinct
   std::vector<WordsAnswer> answers;
   // The answer for a form that was asked about.
-  const WordsAnswer& Of(const std::string& form) const;
+  const WordsAnswer& Of(std::string_view form) const;
 };
 
 // Asks the parser about `forms` (sorted and distinct) once.
-ParserAnswers AskParser(const std::filesystem::path& program, std::vector<std::string> forms,
+ParserAnswers AskParser(const std::filesystem::path& program, std::vector<std::string_view> forms,
                         const ParserLimits& limits);
 
 }  // namespace quorvix

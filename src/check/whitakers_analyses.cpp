@@ -96,12 +96,12 @@ std::vector<Analysis> Missing(const std::vector<Analysis>& ours, const AnalysisS
 }
 
 // Each difference is mended or explained in the allow-list.
-void Report(const AnalysedLink& link, const AnalysedHeading& h, const std::vector<AllowedDifference>& differences,
+void Report(const std::string& form, const AnalysedHeading& h, const std::vector<AllowedDifference>& differences,
             const std::vector<Analysis>& unconfirmed, const std::vector<Analysis>& missing, CheckReport& report,
             Tally& tally) {
   auto explained = [&](const char* side, const std::string& analysis) {
     return std::any_of(differences.begin(), differences.end(),
-                       [&](const AllowedDifference& d) { return d.Covers(side, link.form, analysis); });
+                       [&](const AllowedDifference& d) { return d.Covers(side, form, analysis); });
   };
   std::size_t line = h.record->lineNumber + 1;
   const std::string& headword = h.record->headword;
@@ -112,7 +112,7 @@ void Report(const AnalysedLink& link, const AnalysedHeading& h, const std::vecto
     else
       report.faults.push_back(
           {kHeadwordIndexFile, line,
-           "\"" + link.form + "\" as " + text + " of \"" + headword + "\": whitakers-words does not read it so"});
+           "\"" + form + "\" as " + text + " of \"" + headword + "\": whitakers-words does not read it so"});
   }
   for (const Analysis& u : missing) {
     std::string text = AnalysisText(u);
@@ -120,15 +120,16 @@ void Report(const AnalysedLink& link, const AnalysedHeading& h, const std::vecto
       ++tally.explained;
     else
       report.faults.push_back({kHeadwordIndexFile, line,
-                               "\"" + link.form + "\" as " + text + " of \"" + headword +
+                               "\"" + form + "\" as " + text + " of \"" + headword +
                                    "\": whitakers-words reads it so, the declension or conjugation does not"});
   }
 }
 
 // Ours confirmed by it, and its readings under the same lemma that we lack; a voice it
 // names where ours names none (deponents) is left aside.
-void CompareLink(const AnalysedLink& link, const AnalysedHeading& h, const std::vector<AllowedDifference>& differences,
-                 const std::vector<ParserReading>& answer, CheckReport& report, Tally& tally) {
+void CompareLink(const std::string& form, const std::vector<Analysis>& ours, const AnalysedHeading& h,
+                 const std::vector<AllowedDifference>& differences, const std::vector<ParserReading>& answer,
+                 CheckReport& report, Tally& tally) {
   AnalysisSet given, givenWithoutVoice, undated;
   for (const ParserReading* r : SameLemma(h, answer)) {
     Analysis analysis = r->analysis;
@@ -149,16 +150,16 @@ void CompareLink(const AnalysedLink& link, const AnalysedHeading& h, const std::
   for (const ParserReading& r : answer)
     if (r.pos == WordsPart::Adverb) adverbs.insert(r.analysis);
   std::vector<Analysis> unconfirmed;
-  for (const Analysis& o : link.ours) {
+  for (const Analysis& o : ours) {
     ++tally.ours;
     if (given.count(o) || (WithoutVoice(o) == o && givenWithoutVoice.count(o)) || adverbs.count(o))
       ++tally.confirmed;
     else
       unconfirmed.push_back(o);
   }
-  std::vector<Analysis> missing = Missing(link.ours, undated, tally);
+  std::vector<Analysis> missing = Missing(ours, undated, tally);
   tally.lacking += missing.size();
-  Report(link, h, differences, unconfirmed, missing, report, tally);
+  Report(form, h, differences, unconfirmed, missing, report, tally);
 }
 
 struct Pending {
@@ -206,8 +207,8 @@ std::vector<ParserReading> ParserReadings(const WordsAnswer& answer) {
 void CompareWithParser(const AnalysedLinks& links, const ParserAnswers& answers, CheckReport& report) {
   Tally t;
   for (const AnalysedLink& link : links.links)
-    CompareLink(link, links.headings[link.heading], links.differences, ParserReadings(answers.Of(link.form)), report,
-                t);
+    CompareLink(std::string(link.form), links.Ours(link), links.headings[link.heading], links.differences,
+                ParserReadings(answers.Of(link.form)), report, t);
   report.inflectionNote += "\nwhitakers-words on the analysed links: " + std::to_string(t.compared) + " compared (" +
                            std::to_string(t.unknown) + " it reads under no entry of the same lemma); " +
                            std::to_string(t.confirmed) + " of our " + std::to_string(t.ours) + " analyses confirmed (" +

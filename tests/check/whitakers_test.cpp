@@ -171,7 +171,8 @@ TEST(WordsParser, AnswersComeBackInTheOrderOfTheForms) {
   for (int i = 0; i < 1000; ++i) forms.push_back("w" + std::to_string(1000 + i));
   ParserLimits limits;
   limits.processes = 4;
-  std::vector<WordsAnswer> answers = ParseForms(*FindWhitakersWords(), forms, limits);
+  std::vector<WordsAnswer> answers =
+      ParseForms(*FindWhitakersWords(), std::vector<std::string_view>(forms.begin(), forms.end()), limits);
   ASSERT_EQ(answers.size(), forms.size());
   for (std::size_t i = 0; i < forms.size(); ++i) {
     ASSERT_EQ(answers[i].lines.size(), 2u) << i;
