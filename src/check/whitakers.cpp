@@ -161,7 +161,9 @@ Stop Reap(std::vector<Run>& runs, const ParserLimits& limits, std::optional<Cloc
 
 // Ends whatever still runs, waits for it, and removes the scratch folders.
 void CleanUp(std::vector<Run>& runs, pid_t group) {
-  if (group > 0) ::kill(-group, SIGKILL);
+  // Only while one of the group is unreaped is its number surely still ours.
+  bool running = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.pid > 0 && !r.reaped; });
+  if (group > 0 && running) ::kill(-group, SIGKILL);
   for (Run& r : runs) {
     if (r.out >= 0) ::close(r.out);
     r.out = -1;
