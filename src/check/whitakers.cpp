@@ -195,9 +195,11 @@ std::string Failure(const Run& r, const std::filesystem::path& program) {
     why = "cannot run " + program.string();
   else if (WIFEXITED(r.status) && WEXITSTATUS(r.status) != 0)
     why = "it exited with status " + std::to_string(WEXITSTATUS(r.status));
-  else if (r.reader.Trailing() || r.reader.Answers().size() != r.end - r.begin || !r.partial.empty())
-    why = "it gave " + std::to_string(r.reader.Answers().size()) + " answers it was asked for " +
-          std::to_string(r.end - r.begin) + ", or output it does not give";
+  else if (r.reader.Answers().size() != r.end - r.begin)
+    why = "it answered " + std::to_string(r.reader.Answers().size()) + " of the " + std::to_string(r.end - r.begin) +
+          " forms it was given";
+  else if (r.reader.Trailing() || !r.partial.empty())
+    why = "it printed what is no answer after its last answer";
   if (!why.empty() && !said.empty()) why += ": " + said;
   return why;
 }

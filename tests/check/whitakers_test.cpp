@@ -136,10 +136,10 @@ TEST(WordsParser, AFailingParserIsOneFailureOfTheCheck) {
       {"exec yes lupus\n", "whitakers-words failed: its output passed 1 MiB; it was ended"},
       {"echo broken >&2; exit 1\n", "whitakers-words failed: it exited with status 1: broken"},
       {"kill -SEGV $$\n", "whitakers-words failed: it was ended by signal 11 (Segmentation fault)"},
-      {"echo '<html>no words here</html>'\n",
-       "whitakers-words failed: it gave 0 answers it was asked for 3, or output it does not give"},
-      {"printf '%10000s\\n' x\n",
-       "whitakers-words failed: it gave 0 answers it was asked for 3, or output it does not give"},
+      {"echo '<html>no words here</html>'\n", "whitakers-words failed: it answered 0 of the 3 forms it was given"},
+      {"printf '%10000s\\n' x\n", "whitakers-words failed: it answered 0 of the 3 forms it was given"},
+      {"printf 'MMM  NUM\\n\\nMMM  NUM\\n\\nMMM  NUM\\n\\nmore\\n'\n",
+       "whitakers-words failed: it printed what is no answer after its last answer"},
   };
   for (const Case& c : cases) {
     FakeParser parser(c.script);
