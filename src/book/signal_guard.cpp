@@ -10,7 +10,7 @@ volatile pid_t watched = 0;
 
 extern "C" void NoteSignal(int signal) {
   if (caught == 0) caught = signal;
-  if (pid_t child = watched; child > 0) ::kill(child, SIGKILL);
+  if (pid_t child = watched; child != 0 && child != -1) ::kill(child, SIGKILL);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ bool SignalGuard::Interrupted() const { return caught != 0; }
 
 void SignalGuard::WatchChild(pid_t child) {
   watched = child;
-  if (child > 0 && caught != 0) ::kill(child, SIGKILL);
+  if (child != 0 && child != -1 && caught != 0) ::kill(child, SIGKILL);
 }
 
 void SignalGuard::Finish() {

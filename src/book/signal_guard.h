@@ -18,7 +18,8 @@ class SignalGuard {
   SignalGuard& operator=(const SignalGuard&) = delete;
 
   bool Interrupted() const;
-  // The child to kill on a signal; 0 for none. Kills it at once if a signal came already.
+  // The child to kill on a signal (a negative number: a process group); 0 for none. Kills
+  // it at once if a signal came already.
   void WatchChild(pid_t child);
   // Restores the signals as they were and, if one came, raises it again.
   void Finish();

@@ -11,6 +11,7 @@
 #include "book/book_files.h"
 #include "check/data_check.h"
 #include "check/whitakers.h"
+#include "check/whitakers_output.h"
 #include "inflection/word_forms.h"
 #include "reading/clean_word.h"
 #include "reading/text_pieces.h"
@@ -64,72 +65,43 @@ TEST(BundledLexicon, EachVerbStatesItsTransitivity) {
   EXPECT_GT(verbs, 300u);
 }
 
-// What whitakers-words says of a form of an adjective: each reading of it as an adjective
-// or adverb, whether the parser made it with a suffix of its own (its guess, "omni.or",
-// "fess.e"), and the dictionary line it comes from.
-struct ParserDegree {
-  std::string pos;                  // ADJ or ADV
-  std::vector<std::string> tokens;  // "NOM", "S", "C", "COMP"
-  bool guessed = false;
-  std::string lemma;      // the first word of the dictionary line, folded
-  bool compared = false;  // the dictionary line gives degrees ("tardior -or -us")
-  bool Has(const char* token) const { return std::find(tokens.begin(), tokens.end(), token) != tokens.end(); }
-};
-
-std::vector<std::vector<ParserDegree>> ReadDegrees(const std::string& output, std::size_t count) {
-  std::vector<std::vector<ParserDegree>> answers;
-  // Each answer follows a "=>" prompt at the start of a line; those to the spacer lines
-  // between the forms begin with the spacer.
-  std::vector<std::string> texts;
-  for (std::size_t at = 0; (at = output.find("=>", at)) != std::string::npos; at += 2)
-    if (at == 0 || output[at - 1] == '\n') texts.push_back(output.substr(at + 2, output.find("\n=>", at) - at - 2));
-  for (const std::string& text : texts) {
-    if (text.starts_with("qqqqq")) continue;
-    answers.emplace_back();
-    std::istringstream lines(text);
-    std::vector<ParserDegree> pending;
-    bool guessed = false;
-    for (std::string line; std::getline(lines, line);) {
-      std::istringstream words(line);
-      std::vector<std::string> t;
-      for (std::string w; words >> w;) t.push_back(w);
-      if (t.size() >= 2 && t[1] == "SUFFIX") {
-        guessed = true;
-      } else if (line.find("  [") != std::string::npos && line.find(']') != std::string::npos) {
-        std::string first = FoldLatin(line.substr(0, line.find_first_of(", ")));
-        for (ParserDegree& d : pending) {
-          d.lemma = first;
-          d.compared = line.find("-or -us") != std::string::npos;
-          answers.back().push_back(d);
-        }
-        pending.clear();
-        guessed = false;
-      } else if (t.size() >= 2 && (t[1] == "ADJ" || t[1] == "ADV")) {
-        pending.push_back({t[1], std::vector<std::string>(t.begin() + 2, t.end()), guessed, "", false});
-      }
-    }
-  }
-  answers.resize(count);
-  return answers;
-}
-
 // Whether the parser knows `form` as `analysis` of the adjective whose first word is `word`:
-// under that adjective, or under an entry of its own (pessimus).
-bool ParserKnows(const std::vector<ParserDegree>& readings, const std::string& form, const std::string& analysis,
+// under that adjective, or under an entry of its own (pessimus). Its readings of a form
+// come before the dictionary line they belong to.
+bool ParserKnows(const WordsAnswer& answer, const std::string& form, const std::string& analysis,
                  const std::string& word) {
-  return std::any_of(readings.begin(), readings.end(), [&](const ParserDegree& r) {
-    bool ours = r.pos == "ADJ" && !r.guessed && (r.lemma == word || r.lemma == form);
-    bool adverb = r.pos == "ADV" && !r.guessed;  // an adverb with an entry of its own
-    if (analysis == "comp. nom. sg. m.") return ours && r.Has("COMP") && r.Has("NOM");
-    if (analysis == "superl. nom. sg. m.") return ours && r.Has("SUPER") && r.Has("NOM");
-    // The comparative adverb is the neuter of the comparative, the superlative one the
-    // vocative of the superlative, where the adverb has no entry of its own.
-    if (analysis == "comp. adv.") return (adverb && r.Has("COMP")) || (ours && r.Has("COMP") && r.Has("ACC"));
-    if (analysis == "superl. adv.") return (adverb && r.Has("SUPER")) || (ours && r.Has("SUPER") && r.Has("VOC"));
-    // The parser makes an adverb of every adjective; it is one it knows when the
-    // adjective is one it compares.
-    return r.pos == "ADV" && r.Has("POS") && (!r.guessed || (r.compared && r.lemma == word));
-  });
+  std::vector<const WordsLine*> pending;
+  for (const WordsLine& line : answer.lines) {
+    if (line.kind == WordsLine::Kind::Reading) pending.push_back(&line);
+    if (line.kind != WordsLine::Kind::Entry) continue;
+    const std::string lemma = line.words.empty() ? std::string() : line.words.front();
+    for (const WordsLine* r : pending)
+      for (const Analysis& a : r->analyses) {
+        bool ours = r->part == WordsPart::Adjective && !r->guessed && (lemma == word || lemma == form);
+        bool adverb = r->part == WordsPart::Adverb && !r->guessed;  // an adverb with an entry of its own
+        bool known = false;
+        if (analysis == "comp. nom. sg. m.")
+          known = ours && a.degree == Degree::Comparative && a.grammaticalCase == Case::Nominative;
+        else if (analysis == "superl. nom. sg. m.")
+          known = ours && a.degree == Degree::Superlative && a.grammaticalCase == Case::Nominative;
+        // The comparative adverb is the neuter of the comparative, the superlative one the
+        // vocative of the superlative, where the adverb has no entry of its own.
+        else if (analysis == "comp. adv.")
+          known = (adverb && a.degree == Degree::Comparative) ||
+                  (ours && a.degree == Degree::Comparative && a.grammaticalCase == Case::Accusative);
+        else if (analysis == "superl. adv.")
+          known = (adverb && a.degree == Degree::Superlative) ||
+                  (ours && a.degree == Degree::Superlative && a.grammaticalCase == Case::Vocative);
+        // The parser makes an adverb of every adjective; it is one it knows when the
+        // adjective is one it compares.
+        else
+          known = r->part == WordsPart::Adverb && a.degree == Degree::Positive &&
+                  (!r->guessed || (line.compared && lemma == word));
+        if (known) return true;
+      }
+    pending.clear();
+  }
+  return false;
 }
 
 // The rules compare every adjective and make it an adverb; a word that has neither (a
@@ -171,9 +143,10 @@ TEST(BundledLexicon, EachDegreeAndAdverbOfAnAdjectiveIsOneTheParserKnows) {
     }
   }
   ASSERT_GT(made.size(), 100u);
-  std::vector<std::string> words;
+  std::vector<std::string_view> words;
   for (const Made& m : made) words.push_back(m.word);
-  auto answers = ReadDegrees(RunParser(*program, words), words.size());
+  std::vector<WordsAnswer> answers = ParseForms(*program, words);
+  ASSERT_EQ(answers.size(), words.size());
   std::size_t confirmed = 0;
   for (std::size_t i = 0; i < made.size(); ++i) {
     const Made& m = made[i];

@@ -297,7 +297,7 @@ std::vector<Case> Cases() {
       {"lookup_h", {"lookup", "-h"}, 0, "", "usage: quorvix-tool lookup WORD...   print the lexicon entries"},
       {"forms_help", {"forms", "--help"}, 0, "", "usage: quorvix-tool forms HEADWORD "},
       {"fable_help", {"fable", "-h"}, 0, "", "usage: quorvix-tool fable N "},
-      {"check_h", {"check", "-h"}, 0, "", "usage: quorvix-tool check [DIR] "},
+      {"check_h", {"check", "-h"}, 0, "", "usage: quorvix-tool check [--parser-timeout SECONDS] [DIR]\n"},
       {"vocab_help_after_its_number", {"vocab", "7", "--help"}, 0, "", "usage: quorvix-tool vocab N [--new] [--tsv]\n"},
       {"where_h", {"where", "-h"}, 0, "", "usage: quorvix-tool where WORD "},
       {"handout_help",
@@ -466,6 +466,36 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A parser that fails or does not answer is one message and exit status 2; its time limit
+// is check's --parser-timeout.
+TEST(CheckParser, AFailingParserIsOneMessageAndStatusTwo) {
+  TestFolder folder;
+  WriteBook(folder);
+  TestFolder bin;
+  struct Case {
+    std::string script, options, printed;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"exit 1", "", "quorvix-tool: whitakers-words failed: it exited with status 1\nstatus 2\n"},
+                         {"exec sleep 30", "--parser-timeout 1",
+                          "quorvix-tool: whitakers-words failed: no answer within 1 s; it was ended\nstatus 2\n"},
+                         {"exec sleep 30", "--parser-timeout x",
+                          "quorvix-tool: check: --parser-timeout takes a whole number of seconds, not x\n"
+                          "Try 'quorvix-tool --help'.\nstatus 2\n"}}) {
+    bin.Write("whitakers-words", "#!/bin/sh\n" + c.script + "\n");
+    fs::permissions(bin.Path() / "whitakers-words", fs::perms::owner_all);
+    std::string script = "cd '" + folder.Path().string() + "' && PATH='" + bin.Path().string() +
+                         ":/usr/bin:/bin' '" QUORVIX_TOOL "' check " + c.options + " 2>&1; echo \"status $?\"";
+    FILE* pipe = ::popen(script.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+    EXPECT_EQ(out, c.printed) << c.script << " " << c.options;
+  }
+}
 
 }  // namespace
 }  // namespace quorvix

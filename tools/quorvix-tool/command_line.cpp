@@ -21,7 +21,12 @@ constexpr Usage kUsages[] = {
      "                                     index lists none, 2 for a book without readings or no such word\n"},
     {"forms", "quorvix-tool forms HEADWORD   print every form of HEADWORD (marks optional: capio)\n"},
     {"fable", "quorvix-tool fable N          print the notes and the Latin text of fable N (1-31)\n"},
-    {"check", "quorvix-tool check [DIR]      check the data files of DIR (default: the current directory)\n"},
+    {"check",
+     "quorvix-tool check [--parser-timeout SECONDS] [DIR]\n"
+     "                                     check the data files of DIR (default: the current\n"
+     "                                     directory); whitakers-words, where installed, is ended\n"
+     "                                     after SECONDS (default 300; 0 for no limit) or 256 MiB of\n"
+     "                                     output, and a parser that fails is exit status 2\n"},
     {"vocab",
      "quorvix-tool vocab N [--new] [--tsv]\n"
      "                                     the headwords of fable N in the order its text first uses\n"

@@ -146,14 +146,14 @@ int Fable(const std::string& number) {
   return 0;
 }
 
-int Check(const std::string& folder) {
+int Check(const std::string& folder, const quorvix::CheckOptions& options) {
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     std::cerr << "quorvix-tool: check: " << folder
               << (std::filesystem::exists(folder, ec) ? " is not a folder\n" : ": no such folder\n");
     return 2;
   }
-  quorvix::CheckReport report = quorvix::CheckData(folder);
+  quorvix::CheckReport report = quorvix::CheckData(folder, options);
   for (const auto& f : report.faults) {
     std::cout << f.file;
     if (f.line > 0) std::cout << ':' << f.line;
@@ -176,6 +176,24 @@ int Check(const std::string& folder) {
   if (!report.readingsNote.empty()) std::cout << report.readingsNote << '\n';
   std::cout << (report.faults.empty() ? "no faults\n" : std::to_string(report.faults.size()) + " faults\n");
   return report.faults.empty() ? 0 : 1;
+}
+
+// Takes "--parser-timeout SECONDS" (or "=SECONDS") out of check's words, before any "--".
+std::optional<int> TakeParserTimeout(std::vector<std::string>& args, unsigned& seconds) {
+  const std::string name = "--parser-timeout";
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i] != name && !args[i].starts_with(name + "=")) continue;
+    bool joined = args[i].size() > name.size();
+    if (!joined && i + 1 == args.size()) return Usage("check: --parser-timeout needs a number of seconds");
+    std::string value = joined ? args[i].substr(name.size() + 1) : args[i + 1];
+    bool digits = !value.empty() && value.size() <= 9 && value.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) return Usage("check: --parser-timeout takes a whole number of seconds, not " + value);
+    seconds = static_cast<unsigned>(std::stoul(value));
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + (joined ? 1 : 2)));
+    --i;
+  }
+  return std::nullopt;
 }
 
 // The commands that take no option besides -h: a usage fault for any other, or nullopt.
@@ -232,9 +250,12 @@ int Run(const std::vector<std::string>& args) {
       return quorvix::WhereCommand(operands, std::cout, Usage);
     }
     if (command == "check") {
-      if (auto fault = OptionFault(command, words)) return *fault;
-      if (operands.size() > 1) return Usage("check takes at most one folder");
-      return Check(operands.empty() ? "." : operands[0]);
+      quorvix::CheckOptions options;
+      if (auto fault = TakeParserTimeout(rest, options.parser.timeoutSeconds)) return *fault;
+      quorvix::CommandWords checkWords = quorvix::SplitCommandWords(rest);
+      if (auto fault = OptionFault(command, checkWords)) return *fault;
+      if (checkWords.operands.size() > 1) return Usage("check takes at most one folder");
+      return Check(checkWords.operands.empty() ? "." : checkWords.operands[0], options);
     }
     if (command == "vocab") return quorvix::VocabCommand(rest, std::cout, Usage);
     if (command == "readings") return quorvix::ReadingsCommand(rest, std::cout, Usage);
