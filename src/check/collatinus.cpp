@@ -230,13 +230,7 @@ constexpr std::pair<const char*, const char*> kPrefixes[] = {
     {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"}, {"succ", "subc"}, {"suff", "subf"}, {"sugg", "subg"},
     {"summ", "subm"}, {"supp", "subp"}};
 
-std::string FirstWord(const std::string& heading) {
-  std::string first = heading.substr(0, heading.find(','));
-  std::istringstream words(first);
-  std::string word;
-  words >> word;
-  return word;
-}
+std::string FirstWord(const std::string& heading) { return HeadingFirstWord(heading); }
 
 // A heading without what its label states beside the word class, so that it is read
 // as any other of its class: "morior, mor~i, mortuus sum, v. intr. (fut. ptcp. morit~urus)"

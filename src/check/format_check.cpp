@@ -8,6 +8,7 @@
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
@@ -172,8 +173,7 @@ std::map<std::string, std::string> ReadAllowList(CheckContext& check, const char
     std::string word, reason;
     in >> word;
     std::getline(in, reason);
-    if (reason.find_first_not_of(" \t") == std::string::npos)
-      check.Fault(name, line.number, "\"" + word + "\" is allowed without a reason");
+    if (Trimmed(reason).empty()) check.Fault(name, line.number, "\"" + word + "\" is allowed without a reason");
     allowed[word] = reason;
   }
   return allowed;

@@ -12,6 +12,7 @@
 #include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
@@ -44,14 +45,14 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
         analysis.erase(0, analysis.find_first_not_of(' '));
         analysis.erase(analysis.find_last_not_of(' ') + 1);
         reason = bar == std::string::npos ? "" : rest.substr(bar + 1);
-        if (bar == std::string::npos || reason.find_first_not_of(" \t") == std::string::npos)
+        if (bar == std::string::npos || Trimmed(reason).empty())
           report.faults.push_back(
               {kInflectionAllowFile, in.LineNumber(), "\"" + text + "\" has no reason after \"|\""});
         allowed.differences.push_back({form.substr(1), headword, analysis});
         continue;
       }
       std::getline(words, reason);
-      if (reason.find_first_not_of(" \t") == std::string::npos)
+      if (Trimmed(reason).empty())
         report.faults.push_back(
             {kInflectionAllowFile, in.LineNumber(), "\"" + form + "\" is allowed without a reason"});
       allowed.links.insert({form, CleanedWord(headword)});
@@ -62,7 +63,7 @@ AllowList ReadAllowList(const std::filesystem::path& folder, CheckReport& report
   return allowed;
 }
 
-std::string FirstWord(std::string_view heading) { return CleanedWord(heading.substr(0, heading.find(", "))); }
+std::string FirstWord(std::string_view heading) { return CleanedWord(HeadingFirstWord(heading)); }
 
 // The index read against the inflection engine: what each record's heading makes, and
 // then what it makes that the index does not list; the analyses of the links it reads,

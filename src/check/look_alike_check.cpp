@@ -8,14 +8,13 @@
 #include "book/book_files.h"
 #include "book/readings.h"
 #include "check/whitakers.h"
+#include "inflection/word_forms.h"
 #include "reading/data_file_error.h"
 
 namespace quorvix {
 namespace {
 
-std::string FirstWord(const std::string& heading) {
-  return heading.substr(0, std::min(heading.find(','), heading.find(' ')));
-}
+std::string FirstWord(const std::string& heading) { return HeadingFirstWord(heading); }
 
 std::string Unmarked(const std::string& word) {
   std::string bare;
