@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <sys/stat.h>
 
 #include "captions/caption_texts.h"
@@ -63,6 +64,10 @@ int VirtualKeyCode(const QKeyEvent& event) {
     case Qt::Key_Alt: return 18;
     default: return 0;
   }
+}
+
+QString KeptSettingsFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/quorvix/quorvix.conf";
 }
 
 QString ToDisplay(const std::string& text) {

@@ -37,6 +37,10 @@ inline constexpr int KEY_RETURN = 13;
 // The Windows virtual-key code of a key (F5 is 116), 0 for keys without one here.
 int VirtualKeyCode(const QKeyEvent& event);
 
+// Where the reader keeps its settings between runs: quorvix/quorvix.conf in the user's
+// configuration folder (XDG_CONFIG_HOME, ~/.config where it is not set), asked afresh.
+QString KeptSettingsFile();
+
 // Text crossing between the core (UTF-8, CR LF line breaks) and Qt widgets.
 QString ToDisplay(const std::string& text);
 std::string FromDisplay(const QString& text);
