@@ -218,7 +218,15 @@ void ReaderWindow::ApplyTextScale() {
     box->setFont(font);
     if (box != LexBox) box->ShowLineAtTop(top);
   }
-  if (kept_) kept_->setValue("textScale", scale);
+  Keep("textScale", scale, 1.0);
+}
+
+void ReaderWindow::Keep(const char* key, const QVariant& value, const QVariant& usual) {
+  // Nothing is written while the window is as it would open anyway.
+  if (!kept_) return;
+  const QString name = QLatin1String(key);
+  if (kept_->contains(name) ? kept_->value(name) == value : value == usual) return;
+  kept_->setValue(name, value);
 }
 
 void ReaderWindow::KeepSettingsIn(const QString& file) {
@@ -231,7 +239,8 @@ void ReaderWindow::KeepSettingsIn(const QString& file) {
   if (size.isValid() && size.width() >= minimumSizeHint().width() && size.height() >= minimumSizeHint().height() &&
       size.width() <= room.width() && size.height() <= room.height())
     resize(size);
-  if (settings->value("maximized").toString() == QLatin1String("true")) setWindowState(windowState() | Qt::WindowMaximized);
+  if (settings->value("maximized").toString() == QLatin1String("true"))
+    setWindowState(windowState() | Qt::WindowMaximized);
   bool isNumber = false;
   const double scale = settings->value("textScale").toDouble(&isNumber);
   if (isNumber && scale >= SmallestTextScale && scale <= LargestTextScale) {
@@ -252,8 +261,8 @@ void ReaderWindow::KeepSettingsIn(const QString& file) {
 void ReaderWindow::KeepWindow() {
   if (!kept_ || !isVisible()) return;
   const bool maximised = isMaximized();
-  kept_->setValue("maximized", maximised);
-  if (!maximised && !isMinimized() && !isFullScreen()) kept_->setValue("size", size());
+  Keep("maximized", maximised, false);
+  if (!maximised && !isMinimized() && !isFullScreen()) Keep("size", size(), sizeHint());
 }
 
 void ReaderWindow::resizeEvent(QResizeEvent* event) {

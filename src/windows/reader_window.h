@@ -75,6 +75,7 @@ class ReaderWindow : public QMainWindow {
  private:
   void ApplyTextScale();
   void KeepWindow();
+  void Keep(const char* key, const QVariant& value, const QVariant& usual);
 
   int textStep_ = 0;
   std::vector<std::pair<TextBox*, QFont>> boxFonts_;

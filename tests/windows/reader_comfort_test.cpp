@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "captions/caption_texts.h"
+#include "focus_ring.h"
 #include "inflection/analysis.h"
 #include "small_book.h"
 #include "widget_fixture.h"
@@ -43,19 +44,12 @@ std::string LongFable(int lines) {
   return text + "*\r\n" + FableFile(30);
 }
 
-// Each test keeps its settings in a folder of its own.
+// Each test keeps its settings in a folder of its own (ProgramTest's).
 class ComfortTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ASSERT_TRUE(config_.isValid());
-    previous_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     folder.Write("quorvix.txt", FableFile(31));
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    qputenv("XDG_CONFIG_HOME", previous_);
   }
   ReaderWindow& W() { return program->Reader(); }
   void Open() {
@@ -66,13 +60,8 @@ class ComfortTest : public testing::ProgramTest {
   }
   // Ends the run as the program's end does: the windows go, the settings are written.
   void End() { program.reset(); }
-  QString SettingsPath() const { return config_.path() + "/quorvix/quorvix.conf"; }
+  QString SettingsPath() const { return config.path() + "/quorvix/quorvix.conf"; }
   int Current() { return program->Variables().CurrentFable; }
-
-  QTemporaryDir config_;
-
- private:
-  QByteArray previous_;
 };
 
 // The numbers the margin paints, read from the layout of the lines it numbers.
@@ -266,43 +255,10 @@ TEST_F(ComfortTest, FableKeysDoWhatTheArrowButtonsDoAndNothingAtTheEnds) {
   EXPECT_TRUE(fatal.empty());
 }
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QRgb c) {
-  auto channel = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-double Contrast(QRgb a, QRgb b) {
-  double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(ComfortTest, TheFocusedButtonShowsARingThatStandsOutFromTheButtonAndTheTeal) {
   Open();
-  for (QPushButton* button : {W().NoteButton, W().ForButton, W().RevButton}) {
-    SCOPED_TRACE(button->objectName().toStdString());
-    button->setFocus();
-    ASSERT_TRUE(button->hasFocus());
-    const QImage focused = button->grab().toImage();
-    W().LatinTextBox->setFocus();
-    const QImage unfocused = button->grab().toImage();
-    const qreal ratio = focused.devicePixelRatio();
-    const int ring = static_cast<int>(std::lround(FocusRingWidth * ratio));
-    EXPECT_GE(ring, 2);
-    // Every device pixel of the ring's width, along the middle of each side.
-    const int w = focused.width(), h = focused.height();
-    for (int d = 0; d < ring; ++d)
-      for (QPoint p : {QPoint(w / 2, d), QPoint(w / 2, h - 1 - d), QPoint(d, h / 2), QPoint(w - 1 - d, h / 2)}) {
-        EXPECT_EQ(focused.pixel(p) & 0xFFFFFF, 0u) << p.x() << "," << p.y();
-        EXPECT_NE(unfocused.pixel(p) & 0xFFFFFF, 0u) << p.x() << "," << p.y();
-      }
-    const QRgb face = unfocused.pixel(w / 6, h / 2);
-    const QRgb teal = qRgb(0, 128, 128);
-    EXPECT_GE(Contrast(focused.pixel(w / 2, 0), face), 3.0);
-    EXPECT_GE(Contrast(focused.pixel(w / 2, 0), teal), 3.0);
-  }
+  for (QPushButton* button : {W().NoteButton, W().ForButton, W().RevButton})
+    testing::ExpectFocusRing(button, W().LatinTextBox, qRgb(0, 128, 128));
 }
 
 TEST_F(ComfortTest, ZoomKeepsTheTopLineOfTheTextAndOfTheNotes) {
@@ -336,6 +292,10 @@ TEST_F(ComfortTest, ZoomKeepsTheTopLineOfTheTextAndOfTheNotes) {
 TEST_F(ComfortTest, TheWindowSizeMaximisingAndTypeScaleAreKeptForTheNextRun) {
   Open();
   // The first run opens at the design's size and writes nothing until something changes.
+  QTest::mouseClick(W().ForButton, Qt::LeftButton);
+  End();
+  EXPECT_FALSE(QFile::exists(SettingsPath()));
+  Open();
   const QSize design = W().size();
   EXPECT_EQ(W().centralWidget()->size(),
             QSize(testing::PixelsOf(testing::kReaderWidth), testing::PixelsOf(testing::kReaderHeight)));
@@ -384,7 +344,7 @@ TEST_F(ComfortTest, KeptSettingsThatWouldNotFitOrAreBrokenAreIgnored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::create_directories(config_.path().toStdString() + "/quorvix");
+    std::filesystem::create_directories(config.path().toStdString() + "/quorvix");
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.file);
@@ -416,14 +376,14 @@ TEST_F(ComfortTest, ASettingsFileThatCannotBeReadOrWrittenChangesNothing) {
     kept.setValue("textScale", 2.0);
   }
   QFile::setPermissions(SettingsPath(), {});
-  QFile::setPermissions(config_.path() + "/quorvix", QFile::ReadOwner | QFile::ExeOwner);
+  QFile::setPermissions(config.path() + "/quorvix", QFile::ReadOwner | QFile::ExeOwner);
   Open();
   EXPECT_DOUBLE_EQ(W().TextScale(), 1.0);
   QTest::keyClick(W().LatinTextBox, Qt::Key_Plus, Qt::ControlModifier);
   W().resize(W().size() + QSize(30, 30));
   End();
   EXPECT_TRUE(fatal.empty());
-  QFile::setPermissions(config_.path() + "/quorvix", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(config.path() + "/quorvix", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -178,7 +178,7 @@ TEST_F(ReaderWindowTest, LayoutIsTheDesignsWhereTheWindowOpens) {
   EXPECT_EQ(W().RevButton->text(), " <<");
   QStringList menu;
   for (QAction* a : W().menuBar()->actions()) menu << a->text();
-  EXPECT_EQ(menu, QStringList({"&Elige Fabulam...", "&Auxilium", "E&xitus"}));
+  EXPECT_EQ(menu, QStringList({"&Elige Fabulam...", "&Auxilium", "&Compendia", "E&xitus"}));
   for (QAction* a : W().menuBar()->actions()) EXPECT_EQ(a->menu(), nullptr);
 }
 
