@@ -1,17 +1,20 @@
 #include "windows/compendia_window.h"
 
 #include <QFontMetrics>
-#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace quorvix {
 
-CompendiaWindow::CompendiaWindow(QWidget* parent) : QDialog(parent), text_(new QPlainTextEdit(this)) {
+CompendiaWindow::CompendiaWindow(QWidget* parent) : QDialog(parent), text_(new QTextEdit(this)) {
   setObjectName("Compendia");
   setModal(false);
   text_->setObjectName("CompendiaText");
   text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_->setLineWrapMode(QTextEdit::WidgetWidth);
+  text_->setAcceptRichText(false);
   text_->setUndoRedoEnabled(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -26,6 +29,17 @@ void CompendiaWindow::SetContents(const std::string& title, const std::string& t
   setWindowTitle(QString::fromStdString(title));
   text_->setAccessibleName(windowTitle());
   text_->setPlainText(QString::fromStdString(text));
+  // A line with a meaning hangs: what runs over goes on under the meaning, not under the key.
+  const qreal column = text_->tabStopDistance();
+  QTextCursor cursor(text_->document());
+  for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+    if (!block.text().contains(QLatin1Char('\t'))) continue;
+    QTextBlockFormat hanging = block.blockFormat();
+    hanging.setLeftMargin(column);
+    hanging.setTextIndent(-column);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(hanging);
+  }
 }
 
 std::string CompendiaWindow::Contents() const { return text_->toPlainText().toStdString(); }

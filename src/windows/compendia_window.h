@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace quorvix {
 
@@ -19,7 +19,7 @@ class CompendiaWindow : public QDialog {
   std::string Contents() const;
 
  private:
-  QPlainTextEdit* text_;
+  QTextEdit* text_;
 };
 
 }  // namespace quorvix

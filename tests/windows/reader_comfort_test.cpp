@@ -136,7 +136,7 @@ TEST_F(ComfortTest, CompendiaOpensOneModelessWindowInTheLanguageOnShowAndEscapeC
   EXPECT_EQ(window->windowTitle(), QString("Abbreviations"));
   EXPECT_EQ(window->Contents(), CompendiaText(Language::English));
 
-  QTest::keyClick(window->findChild<QPlainTextEdit*>("CompendiaText"), Qt::Key_Escape);
+  QTest::keyClick(window->findChild<QWidget*>("CompendiaText"), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
   // The help message stays the design's four lines.
   EXPECT_EQ(HelpText(Language::English),
