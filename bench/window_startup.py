@@ -4,7 +4,8 @@ same Qt, on a real X server (Xvfb) managed by openbox:
 
     bench/window_startup.py QUORVIX MINIMAL_WINDOW PROBE_EXIT PROBE_REPORT DATA_DIR [RUNS]
 
-Both programs run unchanged, in turn, with the first-paint probe preloaded: for the
+A third program prices the title window's own font faces: the one-line window with a
+line in each of them. Every program runs unchanged, in turn, with the first-paint probe preloaded: for the
 time, the probe ends the program once its first window has been painted, and the wall
 time from exec is taken; for the memory, the probe reports that moment and VmHWM is read
 from /proc half a second later. Each figure is the median of RUNS (default 21) runs,
@@ -46,8 +47,11 @@ def start_desktop(home):
 
 def wall_time(command, env, cwd, probe):
     env = dict(env, LD_PRELOAD=probe)
+    # A blocking wait: with a timeout, Python polls the child with growing sleeps, and
+    # the figure would be rounded up to the next poll.
     start = time.perf_counter()
-    subprocess.run(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+    proc = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc.wait()
     return (time.perf_counter() - start) * 1000
 
 
@@ -75,7 +79,8 @@ def main():
     home = tempfile.mkdtemp(prefix="quorvix-bench-")
     xvfb, wm, env = start_desktop(home)
     try:
-        programs = {"reader": ([quorvix], data), "one-line QLabel window": ([minimal, "text"], home)}
+        programs = {"reader": ([quorvix], data), "one-line QLabel window": ([minimal, "text"], home),
+                    "the same with the title's faces": ([minimal, "faces"], home)}
         times = {name: [] for name in programs}
         memory = {name: [] for name in programs}
         # One run of each first, unmeasured: the page cache and fontconfig's cache warm.
@@ -89,11 +94,15 @@ def main():
                 memory[name].append(peak_memory(command, env, cwd, probe_report))
         t = {name: statistics.median(v) for name, v in times.items()}
         m = {name: statistics.median(v) for name, v in memory.items()}
-        peer = "one-line QLabel window"
-        print("start-up to painted (Xvfb, openbox): reader %.1f ms, %s %.1f ms, ratio %.2f (target 1.1)"
-              % (t["reader"], peer, t[peer], t["reader"] / t[peer]))
-        print("idle peak memory (VmHWM): reader %.1f MiB, %s %.1f MiB, ratio %.3f (target 1.1)"
-              % (m["reader"], peer, m[peer], m["reader"] / m[peer]))
+        peer, priced = "one-line QLabel window", "the same with the title's faces"
+        print("start-up to painted (Xvfb, openbox): reader %.1f ms, %s %.1f ms, ratio %.2f (target 1.1); "
+              "%s %.1f ms (%.2f of the peer), reader %.2f of it"
+              % (t["reader"], peer, t[peer], t["reader"] / t[peer], priced, t[priced], t[priced] / t[peer],
+                 t["reader"] / t[priced]))
+        print("idle peak memory (VmHWM): reader %.1f MiB, %s %.1f MiB, ratio %.3f (target 1.1); "
+              "%s %.1f MiB (%.3f of the peer), reader %.3f of it"
+              % (m["reader"], peer, m[peer], m["reader"] / m[peer], priced, m[priced], m[priced] / m[peer],
+                 m["reader"] / m[priced]))
     finally:
         wm.kill()
         xvfb.kill()

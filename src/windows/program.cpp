@@ -31,7 +31,7 @@ void Program::Start() {
   // The windows are hidden and shown again; only the program's own commands end it.
   QApplication::setQuitOnLastWindowClosed(false);
   // The program's icon, which the reader window carries as its own.
-  QApplication::setWindowIcon(QIcon(":/quorvix/quorvix.ico"));
+  QApplication::setWindowIcon(ProgramIcon());
   reader_ = std::make_unique<ReaderWindow>();
   reader_->KeepSettingsIn(KeptSettingsFile());
   navigation_ = std::make_unique<FableNavigation>(*reader_, shared_, vars_, fableText_);

@@ -137,18 +137,17 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   LatinTextBox->SetText(" ");
   LatinTextBox->ShowLineNumbers();
 
-  // Three commands straight on the menu bar, no drop-down menus; the caption
-  // procedures name them.
-  QMenuBar* bar = menuBar();
-  bar->setNativeMenuBar(false);
-  ChooseFab = bar->addAction(QString());
-  ChooseFab->setObjectName("ChooseFab");
-  ChooseAux = bar->addAction(QString());
-  ChooseAux->setObjectName("ChooseAux");
-  ChooseAbbr = bar->addAction(QString());
-  ChooseAbbr->setObjectName("ChooseAbbr");
-  ChooseExit = bar->addAction(QString());
-  ChooseExit->setObjectName("ChooseExit");
+  // Commands straight on the menu bar, no drop-down menus; the caption procedures name
+  // them. The bar itself is made when the window first shows (MenuBar).
+  auto command = [this](const char* name) {
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
+  ChooseFab = command("ChooseFab");
+  ChooseAux = command("ChooseAux");
+  ChooseAbbr = command("ChooseAbbr");
+  ChooseExit = command("ChooseExit");
 
   for (TextBox* box : {LatinTextBox, NoteBox, LexBox}) boxFonts_.emplace_back(box, box->font());
   // Ctrl with the plus key reaches the window as plus where the layout has one, and as
@@ -170,6 +169,20 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
           [this] { RevButton->click(); });
 
   move(TwipsPosition(ReaderWindowRow.box));
+}
+
+QMenuBar* ReaderWindow::MenuBar() {
+  QMenuBar* bar = menuBar();
+  if (bar->actions().isEmpty()) {
+    bar->setNativeMenuBar(false);
+    bar->addActions({ChooseFab, ChooseAux, ChooseAbbr, ChooseExit});
+  }
+  return bar;
+}
+
+void ReaderWindow::setVisible(bool visible) {
+  if (visible) MenuBar();
+  QMainWindow::setVisible(visible);
 }
 
 void ReaderWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QMenuBar;
 class QPushButton;
 
 namespace quorvix {
@@ -44,6 +45,12 @@ class ReaderWindow : public QMainWindow {
   std::function<void()> queryUnloadHandler;
 
   void SetCaption(const std::string& caption);
+
+  // The menu bar with its commands. It is made when the window first shows, or here: the
+  // style's pictures for it would have every image plugin loaded while the title window
+  // is still to be painted.
+  QMenuBar* MenuBar();
+  void setVisible(bool visible) override;
 
   // The window that explains the lexicon box, made on first use; shown, raised and given
   // the focus with `show`, its text replaced either way.

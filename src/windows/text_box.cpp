@@ -136,7 +136,8 @@ int TextBox::MarginWidth() const {
 }
 
 void TextBox::PlaceMargin() {
-  if (!margin_) return;
+  // Measured once the box is on show: its font need not be found before.
+  if (!margin_ || !isVisible()) return;
   const int width = MarginWidth();
   setViewportMargins(width, 0, 0, 0);
   const QRect inside = contentsRect();
@@ -204,6 +205,11 @@ void TextBox::FitScrollBar() {
   setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
   if (fits) verticalScrollBar()->setValue(0);
   fitting_ = false;
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+  QPlainTextEdit::showEvent(event);
+  PlaceMargin();
 }
 
 void TextBox::resizeEvent(QResizeEvent* event) {

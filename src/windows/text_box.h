@@ -72,6 +72,7 @@ class TextBox : public QPlainTextEdit {
   void DoubleClicked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

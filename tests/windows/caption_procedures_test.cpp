@@ -257,7 +257,7 @@ TEST_F(CaptionTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     for (QLabel* l : {T().Line1, T().Line2, T().Line3, T().Line4}) n.labels.push_back(AccessibleName(l));
     for (TextBox* b : {R().LatinTextBox, R().NoteBox, R().LexBox}) n.textBoxes.push_back(AccessibleName(b));
     for (QPushButton* b : {R().ForButton, R().RevButton}) n.arrows.push_back(AccessibleName(b));
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(R().menuBar());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(R().MenuBar());
     for (int i = 0; bar && i < bar->childCount(); ++i)
       n.menu.push_back(bar->child(i)->text(QAccessible::Name).toStdString());
     n.picture = AccessibleName(T().Picture1);

@@ -103,7 +103,7 @@ class HighDpiTest : public testing::ProgramTest {
       EXPECT_LE(fm.height() + 2 * frame, button->height());
     }
     // The menu commands stand side by side within the window's width.
-    QMenuBar* bar = r.menuBar();
+    QMenuBar* bar = r.MenuBar();
     for (QAction* action : {r.ChooseFab, r.ChooseAux, r.ChooseAbbr, r.ChooseExit}) {
       const QRect item = bar->actionGeometry(action);
       EXPECT_FALSE(item.isEmpty()) << action->text().toStdString();

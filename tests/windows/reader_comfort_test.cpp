@@ -113,7 +113,7 @@ TEST_F(ComfortTest, TheMarginNumbersEveryFifthLineAndStaysOutOfSelectionAndLooku
 TEST_F(ComfortTest, CompendiaOpensOneModelessWindowInTheLanguageOnShowAndEscapeClosesIt) {
   Open();
   // After the help item, before the exit item, in both languages.
-  const QList<QAction*> items = W().menuBar()->actions();
+  const QList<QAction*> items = W().MenuBar()->actions();
   ASSERT_EQ(items.size(), 4);
   EXPECT_EQ(items[2], W().ChooseAbbr);
   EXPECT_EQ(W().ChooseAbbr->text(), QString("&Compendia"));
