@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -415,6 +417,36 @@ TEST_F(ComfortTest, ForeignLineBreaksAreShownAsReplacementCharactersAndKeepThePl
   EXPECT_EQ(WithoutForeignBreaks(QString::fromUtf8("a\u2029b\u2028c\fd\ve\nf")),
             QString::fromUtf8("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\nf"));
   EXPECT_TRUE(fatal.empty());
+}
+
+}  // namespace
+}  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// The icon and the title's picture are read without the image plugins, and come out as
+// Qt's own readers make them.
+TEST(StartUpPictures, TheIconAndTheIllustrationAreTheAssetsAsQtReadsThem) {
+  const QImage icon = ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage viaPlugin = QImage(":/quorvix/quorvix.ico").convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  ASSERT_EQ(viaPlugin.size(), QSize(32, 32));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const QRgb a = icon.pixel(x, y), b = viaPlugin.pixel(x, y);
+      // A clear pixel has no colour of its own.
+      if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+      ASSERT_EQ(a, b) << x << "," << y;
+    }
+  QFile bmp(":/quorvix/illustration.bmp");
+  ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ReadBitmap(&bmp), QImage(":/quorvix/illustration.bmp"));
+  // Anything else is no picture, and no crash.
+  QByteArray junk("BM not a bitmap");
+  QBuffer buffer(&junk);
+  buffer.open(QIODevice::ReadOnly);
+  EXPECT_TRUE(ReadBitmap(&buffer).isNull());
 }
 
 }  // namespace
