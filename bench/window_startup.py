@@ -8,7 +8,7 @@ A third program prices the title window's own font faces: the one-line window wi
 line in each of them. Every program runs unchanged, in turn, with the first-paint probe preloaded: for the
 time, the probe ends the program once its first window has been painted, and the wall
 time from exec is taken; for the memory, the probe reports that moment and VmHWM is read
-from /proc half a second later. Each figure is the median of RUNS (default 21) runs,
+from /proc half a second later. Each figure is the median of RUNS (default 41) runs,
 the two programs interleaved."""
 
 import os
@@ -75,7 +75,7 @@ def peak_memory(command, env, cwd, probe):
 
 def main():
     quorvix, minimal, probe_exit, probe_report, data = sys.argv[1:6]
-    runs = int(sys.argv[6]) if len(sys.argv) > 6 else 21
+    runs = int(sys.argv[6]) if len(sys.argv) > 6 else 41
     home = tempfile.mkdtemp(prefix="quorvix-bench-")
     xvfb, wm, env = start_desktop(home)
     try:
