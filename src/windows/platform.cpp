@@ -99,16 +99,18 @@ QIcon ProgramIcon() {
   // height counts the colour rows and the mask rows below them.
   if (ico.size() < 22 || Little(ico, 0, 4) != 0x00010000u) return {};
   const std::uint32_t size = Little(ico, 14, 4), offset = Little(ico, 18, 4);
-  if (offset + size > static_cast<std::uint32_t>(ico.size()) || size < 40) return {};
+  if (std::uint64_t{offset} + size > static_cast<std::uint64_t>(ico.size()) || size < 40) return {};
   QByteArray dib = ico.mid(offset, size);
   const std::uint32_t header = Little(dib, 0, 4), width = Little(dib, 4, 4), bits = Little(dib, 14, 2);
   const std::uint32_t height = Little(dib, 8, 4) / 2;
   std::uint32_t colours = Little(dib, 32, 4);
   if (colours == 0 && bits <= 8) colours = 1u << bits;
-  if (header != 40 || width == 0 || width > 256 || height == 0 || height > 256 || bits == 0 || bits > 32) return {};
+  if (header != 40 || width == 0 || width > 256 || height == 0 || height > 256 || bits == 0 || bits > 32 ||
+      colours > 256)
+    return {};
   const std::uint32_t pixelsAt = header + 4 * colours;
   const std::uint32_t colourRow = (width * bits + 31) / 32 * 4, maskRow = (width + 31) / 32 * 4;
-  if (pixelsAt + height * (colourRow + maskRow) > size) return {};
+  if (std::uint64_t{pixelsAt} + std::uint64_t{height} * (colourRow + maskRow) > size) return {};
   for (int i = 0; i < 4; ++i) dib[8 + i] = static_cast<char>((height >> (8 * i)) & 0xFF);
   QByteArray bmp("BM");
   auto put = [&bmp](std::uint32_t value) {
@@ -121,7 +123,7 @@ QIcon ProgramIcon() {
   QBuffer buffer(&bmp);
   buffer.open(QIODevice::ReadOnly);
   QImage image = ReadBitmap(&buffer).convertToFormat(QImage::Format_ARGB32);
-  if (image.isNull()) return {};
+  if (image.size() != QSize(static_cast<int>(width), static_cast<int>(height))) return {};
   // A set bit of the mask is a clear pixel; the rows run from the bottom up, as the colours'.
   const char* mask = dib.constData() + pixelsAt + height * colourRow;
   for (std::uint32_t y = 0; y < height; ++y)
