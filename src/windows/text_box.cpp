@@ -172,11 +172,8 @@ int TextBox::TopLine() const { return firstVisibleBlock().blockNumber(); }
 void TextBox::ShowLineAtTop(int line) {
   const QTextBlock block = document()->findBlockByNumber(line);
   if (!block.isValid()) return;
-  // The scroll bar counts rows: the rows of the lines above this one.
-  int rows = 0;
-  for (QTextBlock b = document()->firstBlock(); b.isValid() && b != block; b = b.next())
-    if (b.isVisible()) rows += std::max(1, b.layout()->lineCount());
-  verticalScrollBar()->setValue(rows);
+  // The scroll bar counts rows as the document does, lines not laid out yet as one row.
+  verticalScrollBar()->setValue(block.firstLineNumber());
 }
 
 void TextBox::SetEntryBox(QStringList leadMarks) {

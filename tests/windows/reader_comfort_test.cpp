@@ -39,10 +39,16 @@ namespace {
 
 using testing::FableFile;
 
-// A fable text of `lines` lines after its title, each naming its number.
-std::string LongFable(int lines) {
+// A fable text of `lines` lines after its title, each naming its number; with `wide`,
+// each long enough to wrap, so that the rows above a line change with the type's size.
+std::string LongFable(int lines, bool wide = false) {
   std::string text = "notes\r\n#\r\nTitulus\r\n";
-  for (int i = 1; i <= lines; ++i) text += "versus " + std::to_string(i) + " lupus\r\n";
+  for (int i = 1; i <= lines; ++i) {
+    text += "versus " + std::to_string(i) + " lupus";
+    if (wide)
+      for (int j = 0; j < 12; ++j) text += " et agnus ad rivum";
+    text += "\r\n";
+  }
   return text + "*\r\n" + FableFile(30);
 }
 
@@ -264,7 +270,7 @@ TEST_F(ComfortTest, TheFocusedButtonShowsARingThatStandsOutFromTheButtonAndTheTe
 }
 
 TEST_F(ComfortTest, ZoomKeepsTheTopLineOfTheTextAndOfTheNotes) {
-  folder.Write("quorvix.txt", LongFable(200));
+  folder.Write("quorvix.txt", LongFable(200, true));
   Open();
   TextBox* text = W().LatinTextBox;
   text->ShowLineAtTop(60);
@@ -280,7 +286,8 @@ TEST_F(ComfortTest, ZoomKeepsTheTopLineOfTheTextAndOfTheNotes) {
   EXPECT_LT(W().TextScale(), 1.0);
   // The notes, on show, keep theirs too.
   std::string notes;
-  for (int i = 0; i < 200; ++i) notes += "nota " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 200; ++i)
+    notes += "nota " + std::to_string(i) + std::string(30, ' ') + std::string(200, 'x') + "\r\n";
   W().NoteBox->SetText(notes);
   QTest::mouseClick(W().NoteButton, Qt::LeftButton);
   W().NoteBox->ShowLineAtTop(120);
