@@ -28,7 +28,8 @@ std::optional<TextPlace> SelectedPlace(const TextBox& box, int fable) {
   QTextBlock block = box.document()->findBlock(cursor.selectionStart());
   int from = cursor.selectionStart() - block.position();
   int to = cursor.selectionEnd() - block.position();
-  const QString text = block.text();
+  // The line as read, characters the box shows otherwise included: places are the file's.
+  const QString text = box.LineAsSet(block);
   if (to > text.size()) return std::nullopt;
   // The core counts in the bytes of the line as read.
   std::size_t fromByte = static_cast<std::size_t>(text.left(from).toUtf8().size());
