@@ -109,7 +109,8 @@ bool FirstLineFinder::Offer(std::string_view line, std::size_t lineNumber, std::
 
 std::vector<Fable> ReadFables(const DataFolders& folders) {
   std::vector<Fable> fables;
-  FableText text(folders);
+  // The whole of each fable: the box's bound on what it shows is no bound on the book.
+  FableText text(folders, FableText::Sections::Whole);
   text.SeekFable(0);
   auto lines = [](const std::string& section) {
     std::vector<std::string> out;

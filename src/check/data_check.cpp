@@ -280,13 +280,19 @@ class Checker {
       Fault(kReadingsFile, r.fileLine, what);
       return false;
     };
-    if (r.text != piece) return wrong("the reading is of \"" + r.text + "\", but " + place + " is \"" + piece + "\"");
-    if (CleanedWord(r.form) != w.word)
+    const std::vector<int>& listing = table.HeadwordsOf(w.word);
+    // Found by the word's place, so only the rest of the tie is in question.
+    ReadingFit fit = FitOf(r, TextPlace{r.fable, r.line, r.word}, piece, w.word, [&](std::string_view headword) {
+      std::optional<int> named = table.IdOf(headword);
+      return named && std::find(listing.begin(), listing.end(), *named) != listing.end();
+    });
+    if (fit == ReadingFit::OtherText)
+      return wrong("the reading is of \"" + r.text + "\", but " + place + " is \"" + piece + "\"");
+    if (fit == ReadingFit::OtherForm)
       return wrong("the form \"" + r.form + "\" is not the word \"" + w.word + "\" of the text");
     std::optional<int> id = table.IdOf(r.headword);
     if (!id) return wrong("no record of the index has the headword \"" + r.headword + "\"");
-    const std::vector<int>& listing = table.HeadwordsOf(w.word);
-    if (std::find(listing.begin(), listing.end(), *id) == listing.end())
+    if (fit == ReadingFit::NotListed)
       return wrong("the record of \"" + r.headword + "\" does not list the form \"" + w.word + "\"");
     const LexiconEntry* entry = table.EntryOf(*id);
     if (entry == nullptr) return wrong("the headword \"" + r.headword + "\" reaches no lexicon entry");

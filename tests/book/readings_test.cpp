@@ -27,20 +27,19 @@ TEST(ReadingsReader, ReadsEachLineAsAReading) {
                "cum\tm~ecum\teg~o, me~i, pron.\tabl. + cum\r\n");
   BookReadings readings(folder.Folders().Locate(kReadingsFile));
   ASSERT_EQ(readings.OfFable(1).size(), 4u);
-  const Reading& lupo = readings.OfFable(1)[1];
+  const Reading lupo = readings.OfFable(1)[1];
   EXPECT_EQ(lupo.fable, 1);
   EXPECT_EQ(lupo.line, 1u);
   EXPECT_EQ(lupo.word, 2u);
   EXPECT_EQ(lupo.text, "Lupo,");
   EXPECT_EQ(lupo.form, "lup~o");
   EXPECT_EQ(lupo.headword, "lupus, lup~i, m.");
-  EXPECT_EQ(lupo.fileLine, 2u);
   ASSERT_EQ(lupo.analyses.size(), 2u);
   EXPECT_EQ(lupo.analyses[0], (Analysis{.grammaticalCase = Case::Dative, .number = Number::Singular}));
   EXPECT_EQ(lupo.analyses[1], (Analysis{.grammaticalCase = Case::Ablative, .number = Number::Singular}));
 
-  const Reading* que = readings.At(1, 1, 3);
-  ASSERT_NE(que, nullptr);
+  std::optional<Reading> que = readings.At(1, 1, 3);
+  ASSERT_TRUE(que);
   EXPECT_EQ(que->enclitic, "que");
   EXPECT_EQ(que->AnalysisTexts(), std::vector<std::string>{"acc. sg. + -que"});
   EXPECT_TRUE(readings.At(1, 2, 1)->analyses.at(0).Empty());
@@ -55,7 +54,7 @@ TEST(ReadingsReader, ReadsEachLineAsAReading) {
   EXPECT_EQ(readings.At(31, 4, 12)->text, "m\u00EAcum");
   EXPECT_TRUE(readings.At(31, 4, 12)->analyses.at(0).withCum);
   for (auto [fable, line, word] : {std::tuple{1, 1, 1}, {1, 0, 2}, {3, 0, 1}, {0, 0, 1}, {32, 0, 1}})
-    EXPECT_EQ(readings.At(fable, line, word), nullptr) << fable << ":" << line << ":" << word;
+    EXPECT_FALSE(readings.At(fable, line, word)) << fable << ":" << line << ":" << word;
   EXPECT_TRUE(readings.OfFable(3).empty());
 }
 
@@ -98,7 +97,9 @@ TEST(ReadingsReader, AMalformedLineIsAFaultNamingItsLine) {
     TestFolder folder;
     folder.Write(kReadingsFile, good + c.line + "\r\n" + good);
     try {
-      BookReadings readings(folder.Folders().Locate(kReadingsFile));
+      ReadingsReader in(folder.Folders().Locate(kReadingsFile));
+      for (Reading r; in.Next(r);) {
+      }
       ADD_FAILURE() << "read: " << c.line;
     } catch (const DataFileError& e) {
       EXPECT_EQ(e.File(), kReadingsFile);
@@ -132,8 +133,8 @@ TEST(BookReadings, OfTheBundledBookHoldEveryFable) {
   auto readings = BookReadings::Beside(DataFolders({QUORVIX_DATA_DIR}));
   ASSERT_TRUE(readings);
   for (int fable = 1; fable <= 31; ++fable) EXPECT_FALSE(readings->OfFable(fable).empty()) << fable;
-  const Reading* lupo = readings->At(7, 1, 1);
-  ASSERT_NE(lupo, nullptr);
+  std::optional<Reading> lupo = readings->At(7, 1, 1);
+  ASSERT_TRUE(lupo);
   EXPECT_EQ(lupo->text, "Lupo,");
   EXPECT_EQ(lupo->form, "lup~o");
   EXPECT_EQ(lupo->headword, "lupus, lup~i, m.");

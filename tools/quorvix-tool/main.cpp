@@ -101,19 +101,13 @@ int LookupAt(const std::string& where) {
               << quorvix::kFableTextFile << ")\n";
     return 2;
   }
-  quorvix::FableText fables(folders);
+  // The whole fable, read no further than the line: the box's bound is no bound here.
+  quorvix::FableText fables(folders, quorvix::FableText::Sections::Whole);
   fables.SeekFable(place->fable - 1);
-  fables.ReadNotesSection(place->fable);
-  std::string latin = fables.ReadLatinSection(place->fable);
-  std::optional<std::string_view> line;
-  for (std::size_t n = 0, from = 0; from < latin.size() && !line; ++n) {
-    std::size_t end = latin.find("\r\n", from);
-    if (end == std::string::npos) end = latin.size();
-    if (n == place->line) line = std::string_view(latin).substr(from, end - from);
-    from = end + 2;
-  }
-  std::vector<quorvix::TextWord> words = line ? quorvix::WordsOfLine(*line) : std::vector<quorvix::TextWord>{};
-  if (place->word < 1 || place->word > words.size()) {
+  fables.ReadNotesSectionAsStored(place->fable);
+  std::optional<std::string> line = fables.ReadLatinLine(place->fable, place->line);
+  std::optional<std::string> piece = line ? quorvix::PieceOfLine(*line, place->word) : std::nullopt;
+  if (!piece) {
     std::cerr << "quorvix-tool: lookup --at: fable " << place->fable;
     if (line)
       std::cerr << ", line " << place->line << " has no word " << place->word << '\n';
@@ -122,9 +116,9 @@ int LookupAt(const std::string& where) {
     return 2;
   }
   quorvix::LexiconSearch search(folders);
-  const std::string& word = words[place->word - 1].word;
-  std::string box =
-      quorvix::BoxText(quorvix::LookUpWordAt(search, word, &*readings, place, quorvix::kMaxListedEntries));
+  const std::string word = quorvix::CleanedWord(*piece);
+  std::string box = quorvix::BoxText(
+      quorvix::LookUpWordAt(search, word, &*readings, quorvix::PlacedWord{*place, *piece}, quorvix::kMaxListedEntries));
   PrintLines(box);
   return box.empty() ? 1 : 0;
 }
@@ -134,7 +128,7 @@ int Fable(const std::string& number) {
   std::optional<int> n = quorvix::ParseFableNumber(number, &notANumber);
   if (notANumber) return Usage("not a fable number: " + number);
   if (!n) return Usage("there are fables 1 to 31, not " + number);
-  quorvix::FableText fables(quorvix::DataFolders::Standard());
+  quorvix::FableText fables(quorvix::DataFolders::Standard(), quorvix::FableText::Sections::Whole);
   fables.SeekFable(*n - 1);
   std::string notes = fables.ReadNotesSection(*n);
   std::string latin = fables.ReadLatinSection(*n);
