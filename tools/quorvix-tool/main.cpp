@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <initializer_list>
 #include <iostream>
 #include <optional>
@@ -46,46 +47,49 @@ void PrintLines(const std::string& boxText) {
 }
 
 // A word that no record lists may still be the first word of a heading, marks aside: typed
-// as a dictionary writes it (capio), it is then the headword's forms the user wants.
-void SayWhenAHeadword(const std::string& word) {
-  std::vector<std::string> named;
-  quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
-  // Most words name no heading: a pass over the bytes tells so before any line is decoded.
-  if (!quorvix::LexiconMayHaveFirstWord(file, word)) return;
-  quorvix::LexiconReader lexicon(file);
-  for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
-    std::string_view heading = entry.Heading();
-    std::string_view firstWord = heading.substr(0, heading.find(", "));
-    if (quorvix::CleanedWord(firstWord) != word) continue;
-    std::string first = quorvix::Shown(firstWord);
-    if (std::find(named.begin(), named.end(), first) == named.end()) named.push_back(first);
-  }
+// as a dictionary writes it (capio), it is then the headword's forms the user wants. The
+// lexicon is searched beside the index, and what it finds said only when the index has
+// nothing: the lookup takes no longer than its search of the index.
+std::future<quorvix::HeadingsNamed> HeadingsOf(const std::string& word) {
+  return std::async(std::launch::async, [word] {
+    quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
+    return quorvix::HeadingsWithFirstWord(file, word, 5);
+  });
+}
+
+void SayWhenAHeadword(const std::string& word, const quorvix::HeadingsNamed& headings) {
+  const std::vector<std::string>& named = headings.firstWords;
   if (named.empty()) return;
   std::string list;
   for (std::size_t i = 0; i < named.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+    list += (i == 0 ? "" : i + 1 == named.size() && headings.more == 0 ? " and " : ", ") + quorvix::Shown(named[i]);
+  if (headings.more > 0) list += " and " + std::to_string(headings.more) + " more";
   std::cerr << "quorvix-tool: " << word << " is no form in the index, but the headword"
             << (named.size() == 1 ? " " + list + " is" : "s " + list + " are") << ": quorvix-tool forms " << word
             << '\n';
 }
 
 // With `analyses`, each line names what the word is under its entry, as the reader shows it.
+// The entries are printed as they are found: a lookup of any number holds a batch.
 int Lookup(const std::vector<std::string>& words, bool analyses) {
   quorvix::LexiconSearch search(quorvix::DataFolders::Standard());
   bool allFound = true;
   for (const std::string& typed : words) {
     std::string word = quorvix::CleanedWord(typed);
-    std::vector<std::string> lines;
+    bool printed = false;
     if (!word.empty()) {
-      quorvix::LookupResult result = search.FindWord(word);
-      if (analyses) quorvix::ReadForms(result);
-      lines = quorvix::EntryLines(result);
+      std::future<quorvix::HeadingsNamed> headings = HeadingsOf(word);
+      quorvix::LookupResult one{word, {}, 0};
+      search.EachFound(word, [&](quorvix::FoundEntry& found) {
+        if (!found.entry) return;
+        one.entries.assign(1, std::move(found));
+        if (analyses) quorvix::ReadForms(one);
+        std::cout << quorvix::EntryLine(one.entries[0]) << '\n';
+        printed = true;
+      });
+      if (!printed) SayWhenAHeadword(word, headings.get());
     }
-    if (lines.empty()) {
-      allFound = false;
-      if (!word.empty()) SayWhenAHeadword(word);
-    }
-    for (const std::string& line : lines) std::cout << line << '\n';
+    if (!printed) allFound = false;
   }
   return allFound ? 0 : 1;
 }
