@@ -23,3 +23,5 @@ echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' li
 cmake --build "$build" --target quorvix-tool >/dev/null
 "$root/bench/parse_lookup.sh" "$build/tools/quorvix-tool/quorvix-tool"
 "$root/bench/check_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
+cmake --build "$build" --target box_paint >/dev/null
+QUORVIX_BOX_PAINT="$build/bench/box_paint" "$root/bench/readings_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
