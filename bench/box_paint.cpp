@@ -3,7 +3,7 @@
 // offscreen, goes to each fable in turn and double-clicks the last word of its last line,
 // each fable five times. Prints the median time of a double-click, the slowest, and the
 // peak memory (VmHWM) before and after the double-clicks.
-//   box_paint FOLDER
+//   box_paint FOLDER [FABLES]   (the first FABLES fables only)
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -33,10 +34,11 @@ long PeakKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: box_paint FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: box_paint FOLDER [FABLES]\n");
     return 2;
   }
+  const int fables = argc == 3 ? std::clamp(std::atoi(argv[2]), 1, 31) : 31;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
   long before = PeakKiB();
   std::vector<double> ms;
   bool led = true;
-  for (int fable = 1; fable <= 31; ++fable) {
+  for (int fable = 1; fable <= fables; ++fable) {
     if (fable > 1) QTest::mouseClick(reader.ForButton, Qt::LeftButton);
     QApplication::processEvents();
     quorvix::TextBox& text = *reader.LatinTextBox;

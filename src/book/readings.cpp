@@ -140,6 +140,8 @@ namespace {
 
 // Bytes read at a time where the file is halved: a few lines of readings.
 constexpr std::size_t kProbeSize = 4096;
+// Bytes read at a time where the lines are read in order.
+constexpr std::size_t kOnwardSize = 1 << 16;
 
 // The readings file opened for reading at any offset, its lines decoded as a channel
 // decodes them.
@@ -221,7 +223,10 @@ class ReadingsBytes {
     if (at >= size_) return {};
     count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - at));
     if (at < bufferAt_ || at + count > bufferAt_ + buffer_.size()) {
-      buffer_.resize(std::max(count, kProbeSize));
+      // Lines read one after another are read in large pieces, a probe of the halving in
+      // a small one.
+      bool onward = at >= bufferAt_ && at <= bufferAt_ + buffer_.size();
+      buffer_.resize(std::max(count, onward ? kOnwardSize : kProbeSize));
       std::size_t got = 0;
       while (got < buffer_.size()) {
         ssize_t n = ::pread(fd_, buffer_.data() + got, buffer_.size() - got, static_cast<off_t>(at + got));

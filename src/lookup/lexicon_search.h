@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -51,6 +52,8 @@ struct HeadingsNamed {
   std::vector<std::string> firstWords;
   std::size_t more = 0;
 };
-HeadingsNamed HeadingsWithFirstWord(const DataFile& lexicon, std::string_view word, std::size_t most);
+// `stop`, when given and set, ends the pass early, with what it has found so far.
+HeadingsNamed HeadingsWithFirstWord(const DataFile& lexicon, std::string_view word, std::size_t most,
+                                    const std::atomic<bool>* stop = nullptr);
 
 }  // namespace quorvix

@@ -1,5 +1,6 @@
 // quorvix-tool: the reader's lookup, fable reading and a data check, on the command line.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -50,10 +51,11 @@ void PrintLines(const std::string& boxText) {
 // as a dictionary writes it (capio), it is then the headword's forms the user wants. The
 // lexicon is searched beside the index, and what it finds said only when the index has
 // nothing: the lookup takes no longer than its search of the index.
-std::future<quorvix::HeadingsNamed> HeadingsOf(const std::string& word) {
-  return std::async(std::launch::async, [word] {
+// `stop` ends it once the index has something.
+std::future<quorvix::HeadingsNamed> HeadingsOf(const std::string& word, const std::atomic<bool>& stop) {
+  return std::async(std::launch::async, [word, &stop] {
     quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
-    return quorvix::HeadingsWithFirstWord(file, word, 5);
+    return quorvix::HeadingsWithFirstWord(file, word, 5, &stop);
   });
 }
 
@@ -78,7 +80,13 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
     std::string word = quorvix::CleanedWord(typed);
     bool printed = false;
     if (!word.empty()) {
-      std::future<quorvix::HeadingsNamed> headings = HeadingsOf(word);
+      std::atomic<bool> indexHasIt = false;
+      std::future<quorvix::HeadingsNamed> headings = HeadingsOf(word, indexHasIt);
+      // Whatever ends the lookup ends the lexicon's pass, before the future waits for it.
+      struct StopAtExit {
+        std::atomic<bool>& stop;
+        ~StopAtExit() { stop = true; }
+      } stopAtExit{indexHasIt};
       quorvix::LookupResult one{word, {}, 0};
       search.EachFound(word, [&](quorvix::FoundEntry& found) {
         if (!found.entry) return;
@@ -86,6 +94,7 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
         if (analyses) quorvix::ReadForms(one);
         std::cout << quorvix::EntryLine(one.entries[0]) << '\n';
         printed = true;
+        indexHasIt = true;
       });
       if (!printed) SayWhenAHeadword(word, headings.get());
     }
