@@ -93,6 +93,7 @@ TEST(ReadingsReader, AMalformedLineIsAFaultNamingItsLine) {
       {"1:0:2\tlupi\tlup~i\tlupus, lup~i, m.\tgenitive", "an analysis the lexicon box never writes"},
       {"1:0:2\tet\tet\tet, conj.\t- + -que", "an analysis the lexicon box never writes"},
       {"1:0:2\tet\tet\tet, conj.\t+ -cum", "an analysis the lexicon box never writes"},
+      {"1:0:2\tet\tet\tet, conj.\tnom. sg. +", "an analysis the lexicon box never writes"},
       {"1:0:2\tlupique\tlup~ique\tlupus, lup~i, m.\tgen. sg. + -que\tnom. pl.",
        "two analyses with different enclitics"},
   };
