@@ -10,6 +10,25 @@ namespace {
 
 const std::vector<int> kNoHeadwords;
 
+// The lexicon lines that are some record's headword's first, in file order: the only ones
+// the book's table reaches, so a lexicon of any length is held at the size of the index.
+std::vector<LexiconEntry> EntriesOf(const std::vector<IndexRecord>& records, const DataFile& file) {
+  std::vector<std::string> headwords;
+  headwords.reserve(records.size());
+  for (const IndexRecord& r : records) headwords.push_back(r.headword);
+  FirstLineFinder finder(headwords);
+  std::vector<LexiconEntry> entries;
+  std::vector<std::size_t> resolved;
+  LexiconReader lexicon(file);
+  // Every line is read, as every line of the other files is: a fault anywhere is found.
+  for (LexiconEntry entry; lexicon.Next(entry);) {
+    resolved.clear();
+    if (!finder.Done()) finder.Offer(entry.line, entry.lineNumber, &resolved);
+    if (!resolved.empty()) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 }  // namespace
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
@@ -46,7 +65,7 @@ const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const 
 StudyBook::StudyBook(const DataFolders& folders)
     : readings_(BookReadings::Beside(folders)),
       records_(ReadIndex(folders.Locate(kHeadwordIndexFile))),
-      lexicon_(ReadLexicon(folders.Locate(kLexiconFile))),
+      lexicon_(EntriesOf(records_, folders.Locate(kLexiconFile))),
       table_(records_, lexicon_),
       counts_(table_.Size(), 0),
       firstFable_(table_.Size(), 0) {
