@@ -392,8 +392,7 @@ void LexiconSearch::EachFound(std::string_view word, const std::function<void(Fo
   if (indexFault) throw *indexFault;
 }
 
-HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word, std::size_t most,
-                                    const std::atomic<bool>* stop) {
+HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word, std::size_t most) {
   HeadingsNamed named;
   std::unordered_set<std::string> seen;
   auto offer = [&](std::string_view line) {
@@ -408,7 +407,7 @@ HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word,
   BlockReader in(file);
   if (in.Utf16()) {
     LexiconReader lexicon(file);
-    for (LexiconEntry entry; lexicon.Next(entry) && !(stop != nullptr && *stop);) offer(entry.line);
+    for (LexiconEntry entry; lexicon.Next(entry);) offer(entry.line);
     return named;
   }
   if (word.empty()) return named;
@@ -449,7 +448,6 @@ HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word,
       if (!skipping && b + pos < end) take(b + pos, end);
       return named;
     }
-    if (stop != nullptr && *stop) return named;
     if (in.Size() - pos > kMaxLineLength) {
       skipping = true;
       pos = in.Size() - (in.Data()[in.Size() - 1] == '\r' ? 1 : 0);

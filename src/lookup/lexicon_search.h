@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -52,8 +51,6 @@ struct HeadingsNamed {
   std::vector<std::string> firstWords;
   std::size_t more = 0;
 };
-// `stop`, when given and set, ends the pass early, with what it has found so far.
-HeadingsNamed HeadingsWithFirstWord(const DataFile& lexicon, std::string_view word, std::size_t most,
-                                    const std::atomic<bool>* stop = nullptr);
+HeadingsNamed HeadingsWithFirstWord(const DataFile& lexicon, std::string_view word, std::size_t most);
 
 }  // namespace quorvix

@@ -1,10 +1,8 @@
 // quorvix-tool: the reader's lookup, fable reading and a data check, on the command line.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <initializer_list>
 #include <iostream>
 #include <optional>
@@ -48,18 +46,10 @@ void PrintLines(const std::string& boxText) {
 }
 
 // A word that no record lists may still be the first word of a heading, marks aside: typed
-// as a dictionary writes it (capio), it is then the headword's forms the user wants. The
-// lexicon is searched beside the index, and what it finds said only when the index has
-// nothing: the lookup takes no longer than its search of the index.
-// `stop` ends it once the index has something.
-std::future<quorvix::HeadingsNamed> HeadingsOf(const std::string& word, const std::atomic<bool>& stop) {
-  return std::async(std::launch::async, [word, &stop] {
-    quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
-    return quorvix::HeadingsWithFirstWord(file, word, 5, &stop);
-  });
-}
-
-void SayWhenAHeadword(const std::string& word, const quorvix::HeadingsNamed& headings) {
+// as a dictionary writes it (capio), it is then the headword's forms the user wants.
+void SayWhenAHeadword(const std::string& word) {
+  quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
+  const quorvix::HeadingsNamed headings = quorvix::HeadingsWithFirstWord(file, word, 5);
   const std::vector<std::string>& named = headings.firstWords;
   if (named.empty()) return;
   std::string list;
@@ -80,13 +70,6 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
     std::string word = quorvix::CleanedWord(typed);
     bool printed = false;
     if (!word.empty()) {
-      std::atomic<bool> indexHasIt = false;
-      std::future<quorvix::HeadingsNamed> headings = HeadingsOf(word, indexHasIt);
-      // Whatever ends the lookup ends the lexicon's pass, before the future waits for it.
-      struct StopAtExit {
-        std::atomic<bool>& stop;
-        ~StopAtExit() { stop = true; }
-      } stopAtExit{indexHasIt};
       quorvix::LookupResult one{word, {}, 0};
       search.EachFound(word, [&](quorvix::FoundEntry& found) {
         if (!found.entry) return;
@@ -94,9 +77,8 @@ int Lookup(const std::vector<std::string>& words, bool analyses) {
         if (analyses) quorvix::ReadForms(one);
         std::cout << quorvix::EntryLine(one.entries[0]) << '\n';
         printed = true;
-        indexHasIt = true;
       });
-      if (!printed) SayWhenAHeadword(word, headings.get());
+      if (!printed) SayWhenAHeadword(word);
     }
     if (!printed) allFound = false;
   }
