@@ -351,7 +351,8 @@ std::optional<BookReadings> BookReadings::Beside(const DataFolders& folders) {
   std::error_code ec;
   if (!std::filesystem::exists(readings.Path(), ec)) return std::nullopt;
   // A file that is there but cannot be read is the data fault it is for any data file.
-  { LineReader check(readings); }
+  struct stat opened;
+  ::close(OpenDataFile(readings, opened));
   return BookReadings(readings);
 }
 

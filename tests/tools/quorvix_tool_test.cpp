@@ -220,6 +220,21 @@ TEST(QuorvixTool, ReadsAFableLongerThanABoxShowsWhole) {
   EXPECT_EQ(Tool(folder, "lookup --at 1:100001:1").status, 2);
 }
 
+// A word found nowhere that begins many headings names five of them, then how many more.
+TEST(QuorvixTool, ALookupThatFindsNothingNamesAtMostFiveHeadwords) {
+  TestFolder folder;
+  ReadingsBook book;
+  for (int i = 1; i <= 7; ++i) book.lexicon += "zqus" + std::to_string(i) + ", zqus~i, m. - a word\r\n";
+  book.lexicon += "zq~us, zqus~i, m. - a word\r\n";
+  book.WriteTo(folder);
+  ToolRun run = Tool(folder, "lookup zqus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "quorvix-tool: zqus is no form in the index, but the headwords zqus1, zqus2, zqus3, zqus4, zqus5 and 3 "
+            "more are: quorvix-tool forms zqus\n");
+}
+
 TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {
   TestFolder folder;
   WriteFormsBook(folder);
