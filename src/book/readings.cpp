@@ -162,6 +162,8 @@ class ReadingsBytes {
   bool Utf16() const { return utf16_; }
   std::uint64_t TextStart() const { return textStart_; }
   std::uint64_t Size() const { return size_; }
+  // Whether the lines are now read one after another, rather than probed.
+  void ReadOnward(bool onward) { onward_ = onward; }
 
   // The line that begins at `at` (before Size()), decoded, without its line end; `next`
   // is where the line after it begins.
@@ -187,7 +189,8 @@ class ReadingsBytes {
   std::uint64_t LineStartFrom(std::uint64_t at) {
     if (at <= textStart_) return textStart_;
     if (at >= size_) return size_;
-    std::string_view around = Bytes(at - 1, 2);
+    // The byte before and the line's first bytes, in one read.
+    std::string_view around = Bytes(at - 1, kProbeSize + 1);
     if (around[0] == '\n') return at;
     if (around[0] == '\r') return around.size() > 1 && around[1] == '\n' ? at + 1 : at;
     std::uint64_t next;
@@ -225,8 +228,7 @@ class ReadingsBytes {
     if (at < bufferAt_ || at + count > bufferAt_ + buffer_.size()) {
       // Lines read one after another are read in large pieces, a probe of the halving in
       // a small one.
-      bool onward = at >= bufferAt_ && at <= bufferAt_ + buffer_.size();
-      buffer_.resize(std::max(count, onward ? kOnwardSize : kProbeSize));
+      buffer_.resize(std::max(count, onward_ ? kOnwardSize : kProbeSize));
       std::size_t got = 0;
       while (got < buffer_.size()) {
         ssize_t n = ::pread(fd_, buffer_.data() + got, buffer_.size() - got, static_cast<off_t>(at + got));
@@ -261,6 +263,7 @@ class ReadingsBytes {
   bool utf16_ = false;
   std::string buffer_;
   std::uint64_t bufferAt_ = 0;
+  bool onward_ = false;
   std::string decoded_;
 };
 
@@ -331,6 +334,7 @@ void ReadFable(const DataFile& file, FableTable& table, int fable, const std::op
   Revalidate(table, in.Stat());
   auto [begin, end] = FableLines(in, table, fable);
   if (only) begin = FirstAtOrAfter(in, *only, begin, end);
+  in.ReadOnward(!only);
   Reading r;
   std::optional<Place> before;
   for (std::uint64_t at = begin, next; at < end; at = next) {
