@@ -169,7 +169,13 @@ class ReadingsBytes {
   // is where the line after it begins.
   std::string_view LineAt(std::uint64_t at, std::uint64_t& next) {
     for (std::size_t want = kProbeSize;; want *= 2) {
-      std::string_view bytes = Bytes(at, want);
+      // The bytes already read first: most lines end in them.
+      std::string_view held = at >= bufferAt_ && at < bufferAt_ + buffer_.size()
+                                  ? std::string_view(buffer_).substr(static_cast<std::size_t>(at - bufferAt_))
+                                  : std::string_view();
+      std::size_t heldEnd = held.find_first_of("\r\n");
+      bool whole = want == kProbeSize && heldEnd != std::string_view::npos && heldEnd + 1 < held.size();
+      std::string_view bytes = whole ? held : Bytes(at, want);
       std::size_t end = bytes.find_first_of("\r\n");
       if (end != std::string_view::npos && end > kMaxLineLength) end = std::string_view::npos;
       if (end != std::string_view::npos) {
