@@ -364,7 +364,8 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
 }
 
 void LexiconSearch::EachFound(std::string_view word, const std::function<void(FoundEntry&)>& take) const {
-  const std::string pattern = "/" + std::string(word) + "/";
+  std::string pattern = "/";
+  pattern.append(word).append("/");
   DataFile indexFile = folders_.Locate(kHeadwordIndexFile);
   // A batch's records, in index order, each with the first lexicon line of its headword.
   auto emit = [&](const Hits& batch) {

@@ -90,10 +90,13 @@ std::string FableText::ReadLatinSection(int fable) {
 std::optional<std::string> FableText::ReadLatinLine(int fable, std::size_t number) {
   LineReader& in = Channel();
   if (in.AtEnd()) EndsBefore(fable, "with the notes of a fable, ");
-  // As ReadSection reads it: a line read at the end of the file ends the section as its mark would.
+  // As ReadSection reads it: a line read at the end of the file ends the section as its
+  // mark would. The lines before the one wanted are looked at only for the mark.
   for (std::size_t n = 0;; ++n) {
-    ReadInto();
-    if ((!lineBuffer_.empty() && lineBuffer_.front() == EndOfFableMark) || in.AtEnd()) return std::nullopt;
+    std::string_view line = n == number ? in.ReadLine() : in.PassLine();
+    bool mark = !line.empty() && line.front() == EndOfFableMark;
+    if (mark || n == number) lineBuffer_.assign(line);
+    if (mark || in.AtEnd()) return std::nullopt;
     if (n == number) return lineBuffer_;
   }
 }
