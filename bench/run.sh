@@ -29,3 +29,5 @@ cmake --build "$build" --target quorvix-tool >/dev/null
 cmake --build "$build" --target quorvix minimal_window first_paint_exit first_paint_report >/dev/null
 python3 "$root/bench/window_startup.py" "$build/src/quorvix" "$build/bench/minimal_window" \
   "$build/bench/libfirst_paint_exit.so" "$build/bench/libfirst_paint_report.so" "$root/data"
+cmake --build "$build" --target box_paint >/dev/null
+QUORVIX_BOX_PAINT="$build/bench/box_paint" "$root/bench/readings_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"

@@ -42,22 +42,20 @@ std::string Listed(const std::set<std::string>& spellings) {
 void CheckNoteMarks(const std::filesystem::path& folder, CheckReport& report) {
   std::error_code ec;
   if (!std::filesystem::exists(folder / kReadingsFile, ec)) return;
-  std::optional<BookReadings> readings;
+  // The spellings of each fable's readings, read through once, whatever the book's length.
+  std::map<int, Spellings> ofFable;
   try {
-    readings.emplace(DataFile{kReadingsFile, folder, folder.string()});
+    ReadingsReader in(DataFile{kReadingsFile, folder, folder.string()});
+    for (Reading r; in.Next(r);) ofFable[r.fable][Unmarked(r.form)].insert(r.form);
   } catch (const DataFileError&) {
     return;  // the proof of the readings names what is wrong with the file
-  }
-  std::vector<Spellings> ofFable(FableCount + 1);
-  for (int fable = 1; fable <= FableCount; ++fable) {
-    for (const Reading& r : readings->OfFable(fable)) ofFable[fable][Unmarked(r.form)].insert(r.form);
   }
 
   try {
     LineReader in(DataFile{kFableTextFile, folder, folder.string()});
     int fable = 1;
     bool notes = true;
-    while (!in.AtEnd() && fable <= FableCount) {
+    while (!in.AtEnd()) {
       std::string line(in.ReadLine());
       char first = line.empty() ? '\0' : line.front();
       if (!notes) {
@@ -83,8 +81,9 @@ void CheckNoteMarks(const std::filesystem::path& folder, CheckReport& report) {
         bool leading = lead;
         lead = false;
         if (!leading && word.find('~') == std::string::npos) continue;
-        auto found = ofFable[fable].find(Unmarked(word));
-        if (found == ofFable[fable].end() || found->second.count(word)) continue;
+        const Spellings& spellings = ofFable[fable];
+        auto found = spellings.find(Unmarked(word));
+        if (found == spellings.end() || found->second.count(word)) continue;
         report.faults.push_back({kFableTextFile, in.LineNumber(),
                                  std::string(leading ? "the note leads with \"" : "the note marks \"") + word +
                                      "\", but the readings of fable " + std::to_string(fable) + " write " +

@@ -32,13 +32,19 @@ std::vector<std::string> Markings(const std::vector<WordForm>& forms, const Anal
 // What is wrong with the reading of word `w`, the text `piece` at `place`; empty if nothing.
 std::string ReadingFault(const Reading& r, const TextWord& w, const std::string& piece, const std::string& place,
                          const HeadwordTable& table) {
-  if (r.text != piece) return "the reading is of \"" + r.text + "\", but " + place + " is \"" + piece + "\"";
-  if (CleanedWord(r.form) != w.word)
-    return "the form \"" + r.form + "\" is not the word \"" + w.word + "\" of the text";
+  const std::vector<int>& listing = table.HeadwordsOf(w.word);
+  // Found by the word's place, so only the rest of the one tie of a reading to its word is
+  // in question.
+  ReadingFit fit = FitOf(r, TextPlace{r.fable, r.line, r.word}, piece, w.word, [&](std::string_view headword) {
+    std::optional<int> named = table.IdOf(headword);
+    return named && std::find(listing.begin(), listing.end(), *named) != listing.end();
+  });
+  if (fit == ReadingFit::OtherText)
+    return "the reading is of \"" + r.text + "\", but " + place + " is \"" + piece + "\"";
+  if (fit == ReadingFit::OtherForm) return "the form \"" + r.form + "\" is not the word \"" + w.word + "\" of the text";
   std::optional<int> id = table.IdOf(r.headword);
   if (!id) return "no record of the index has the headword \"" + r.headword + "\"";
-  const std::vector<int>& listing = table.HeadwordsOf(w.word);
-  if (std::find(listing.begin(), listing.end(), *id) == listing.end())
+  if (fit == ReadingFit::NotListed)
     return "the record of \"" + r.headword + "\" does not list the form \"" + w.word + "\"";
   const LexiconEntry* entry = table.EntryOf(*id);
   if (entry == nullptr) return "the headword \"" + r.headword + "\" reaches no lexicon entry";

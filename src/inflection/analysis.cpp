@@ -168,6 +168,7 @@ std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclit
     std::string_view word = text.substr(from, blank - from);
     from = blank + 1;
     if (word == "+") {
+      if (from > text.size()) return std::nullopt;  // nothing joined after it
       std::size_t next = std::min(text.find(' ', from), text.size());
       std::string_view joined = text.substr(from, next - from);
       from = next + 1;

@@ -247,29 +247,5 @@ TEST(ReadFables, TitleLinesAndNotesAsStored) {
   EXPECT_EQ(fables[6].lines, std::vector<std::string>{"line two of 7"});
 }
 
-TEST(LexiconMayHaveFirstWord, TellsFromTheBytesWhetherSomeHeadingBeginsWithTheWord) {
-  struct Case {
-    std::string_view lexicon;
-    const char* word;
-    bool may;
-  };
-  using namespace std::string_view_literals;
-  const Case cases[] = {
-      {"lupus, lup~i, m. \x97 wolf\r\ncapi~o, capere, c~ep~i, captum, v. \x97 to take\r\n"sv, "capio", true},
-      {"lupus, lup~i, m. \x97 wolf\r\n"sv, "capio", false},
-      {"Capi~o, capere, v. \x97 to take"sv, "capio", true},         // capitals fold, no line end
-      {"-que, enclitic conj. \x97 and\n"sv, "que", true},           // LF alone
-      {"lupus, lup~i, m.\rcapi~o, capere, v.\r"sv, "capio", true},  // CR alone
-      {"capi~o, capere, v.\r\n"sv, "capi", false},                  // the whole first word, not its start
-      {"capere, capi~o, v.\r\n"sv, "capio", false},                 // only the first word counts
-      {"\xFF\xFEl\0u\0"sv, "capio", true},                          // UTF-16 is left to the readers
-  };
-  for (const Case& c : cases) {
-    TestFolder folder;
-    folder.Write(kLexiconFile, std::string(c.lexicon));
-    EXPECT_EQ(LexiconMayHaveFirstWord(folder.Folders().Locate(kLexiconFile), c.word), c.may) << c.lexicon;
-  }
-}
-
 }  // namespace
 }  // namespace quorvix

@@ -49,44 +49,39 @@ void PrintLines(const std::string& boxText) {
 // A word that no record lists may still be the first word of a heading, marks aside: typed
 // as a dictionary writes it (capio), it is then the headword's forms the user wants.
 void SayWhenAHeadword(const std::string& word) {
-  std::vector<std::string> named;
   quorvix::DataFile file = quorvix::DataFolders::Standard().Locate(quorvix::kLexiconFile);
-  // Most words name no heading: a pass over the bytes tells so before any line is decoded.
-  if (!quorvix::LexiconMayHaveFirstWord(file, word)) return;
-  quorvix::LexiconReader lexicon(file);
-  for (quorvix::LexiconEntry entry; lexicon.Next(entry);) {
-    std::string_view heading = entry.Heading();
-    std::string_view firstWord = heading.substr(0, heading.find(", "));
-    if (quorvix::CleanedWord(firstWord) != word) continue;
-    std::string first = quorvix::Shown(firstWord);
-    if (std::find(named.begin(), named.end(), first) == named.end()) named.push_back(first);
-  }
+  const quorvix::HeadingsNamed headings = quorvix::HeadingsWithFirstWord(file, word, 5);
+  const std::vector<std::string>& named = headings.firstWords;
   if (named.empty()) return;
   std::string list;
   for (std::size_t i = 0; i < named.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+    list += (i == 0 ? "" : i + 1 == named.size() && headings.more == 0 ? " and " : ", ") + quorvix::Shown(named[i]);
+  if (headings.more > 0) list += " and " + std::to_string(headings.more) + " more";
   std::cerr << "quorvix-tool: " << word << " is no form in the index, but the headword"
             << (named.size() == 1 ? " " + list + " is" : "s " + list + " are") << ": quorvix-tool forms " << word
             << '\n';
 }
 
 // With `analyses`, each line names what the word is under its entry, as the reader shows it.
+// The entries are printed as they are found: a lookup of any number holds a batch.
 int Lookup(const std::vector<std::string>& words, bool analyses) {
   quorvix::LexiconSearch search(quorvix::DataFolders::Standard());
   bool allFound = true;
   for (const std::string& typed : words) {
     std::string word = quorvix::CleanedWord(typed);
-    std::vector<std::string> lines;
+    bool printed = false;
     if (!word.empty()) {
-      quorvix::LookupResult result = search.FindWord(word);
-      if (analyses) quorvix::ReadForms(result);
-      lines = quorvix::EntryLines(result);
+      quorvix::LookupResult one{word, {}, 0};
+      search.EachFound(word, [&](quorvix::FoundEntry& found) {
+        if (!found.entry) return;
+        one.entries.assign(1, std::move(found));
+        if (analyses) quorvix::ReadForms(one);
+        std::cout << quorvix::EntryLine(one.entries[0]) << '\n';
+        printed = true;
+      });
+      if (!printed) SayWhenAHeadword(word);
     }
-    if (lines.empty()) {
-      allFound = false;
-      if (!word.empty()) SayWhenAHeadword(word);
-    }
-    for (const std::string& line : lines) std::cout << line << '\n';
+    if (!printed) allFound = false;
   }
   return allFound ? 0 : 1;
 }
@@ -102,19 +97,13 @@ int LookupAt(const std::string& where) {
               << quorvix::kFableTextFile << ")\n";
     return 2;
   }
-  quorvix::FableText fables(folders);
+  // The whole fable, read no further than the line: the box's bound is no bound here.
+  quorvix::FableText fables(folders, quorvix::FableText::Sections::Whole);
   fables.SeekFable(place->fable - 1);
-  fables.ReadNotesSection(place->fable);
-  std::string latin = fables.ReadLatinSection(place->fable);
-  std::optional<std::string_view> line;
-  for (std::size_t n = 0, from = 0; from < latin.size() && !line; ++n) {
-    std::size_t end = latin.find("\r\n", from);
-    if (end == std::string::npos) end = latin.size();
-    if (n == place->line) line = std::string_view(latin).substr(from, end - from);
-    from = end + 2;
-  }
-  std::vector<quorvix::TextWord> words = line ? quorvix::WordsOfLine(*line) : std::vector<quorvix::TextWord>{};
-  if (place->word < 1 || place->word > words.size()) {
+  fables.ReadNotesSectionAsStored(place->fable);
+  std::optional<std::string> line = fables.ReadLatinLine(place->fable, place->line);
+  std::optional<std::string> piece = line ? quorvix::PieceOfLine(*line, place->word) : std::nullopt;
+  if (!piece) {
     std::cerr << "quorvix-tool: lookup --at: fable " << place->fable;
     if (line)
       std::cerr << ", line " << place->line << " has no word " << place->word << '\n';
@@ -123,9 +112,9 @@ int LookupAt(const std::string& where) {
     return 2;
   }
   quorvix::LexiconSearch search(folders);
-  const std::string& word = words[place->word - 1].word;
-  std::string box =
-      quorvix::BoxText(quorvix::LookUpWordAt(search, word, &*readings, place, quorvix::kMaxListedEntries));
+  const std::string word = quorvix::CleanedWord(*piece);
+  std::string box = quorvix::BoxText(
+      quorvix::LookUpWordAt(search, word, &*readings, quorvix::PlacedWord{*place, *piece}, quorvix::kMaxListedEntries));
   PrintLines(box);
   return box.empty() ? 1 : 0;
 }
@@ -135,7 +124,7 @@ int Fable(const std::string& number) {
   std::optional<int> n = quorvix::ParseFableNumber(number, &notANumber);
   if (notANumber) return Usage("not a fable number: " + number);
   if (!n) return Usage("there are fables 1 to 31, not " + number);
-  quorvix::FableText fables(quorvix::DataFolders::Standard());
+  quorvix::FableText fables(quorvix::DataFolders::Standard(), quorvix::FableText::Sections::Whole);
   fables.SeekFable(*n - 1);
   std::string notes = fables.ReadNotesSection(*n);
   std::string latin = fables.ReadLatinSection(*n);

@@ -122,11 +122,12 @@ int ReadingsCommand(const std::vector<std::string>& args, std::ostream& out, con
               << " has no readings: there is no " << kReadingsFile << " beside its " << kFableTextFile << '\n';
     return 2;
   }
-  for (const Reading& r : readings->OfFable(*number)) {
+  // Printed as read: a fable of any number of readings holds one at a time.
+  readings->EachOfFable(*number, [&](const Reading& r) {
     out << r.line << ':' << r.word << '\t' << r.text << '\t' << Shown(r.form) << '\t' << Shown(r.headword);
     for (const std::string& analysis : r.AnalysisTexts()) out << '\t' << analysis;
     out << '\n';
-  }
+  });
   return 0;
 }
 
