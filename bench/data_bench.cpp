@@ -277,6 +277,13 @@ std::string Tool() {
   return other != nullptr && *other != '\0' ? other : QUORVIX_TOOL_BINARY;
 }
 
+// An older quorvix-tool to time beside the one measured, in the same rounds
+// (QUORVIX_BENCH_BEFORE), or empty.
+std::string ToolBefore() {
+  const char* before = std::getenv("QUORVIX_BENCH_BEFORE");
+  return before != nullptr ? before : "";
+}
+
 constexpr int kPairs = 9;
 
 // Each command of `commands` run in turn, kPairs times over; the median of each.
@@ -306,16 +313,26 @@ void WholeProcesses() {
       const std::string& word = Word(shape, last);
       bool ok = true;
       // The tool prints the entry of the last record, or nothing.
-      std::vector<double> t = Alternating({{Tool(), "lookup", word},
-                                           {"grep", "-F", "-c", "/" + word + "/", kHeadwordIndexFile},
-                                           {"wc", "-l", kHeadwordIndexFile}},
-                                          book.folder, {last ? "*" : "", last ? "1\n" : "0\n", ""}, &ok);
+      std::vector<std::vector<std::string>> commands = {{Tool(), "lookup", word},
+                                                        {"grep", "-F", "-c", "/" + word + "/", kHeadwordIndexFile},
+                                                        {"wc", "-l", kHeadwordIndexFile}};
+      std::vector<std::string> expected = {last ? "*" : "", last ? "1\n" : "0\n", ""};
+      if (!ToolBefore().empty()) {
+        commands.push_back({ToolBefore(), "lookup", word});
+        expected.push_back(expected[0]);
+      }
+      std::vector<double> t = Alternating(commands, book.folder, expected, &ok);
       double ratio = t[0] / t[1];
+      // A word found nowhere is held to the floor of any pass over the index, wc -l.
+      bool met = last ? ratio <= 0.6 : t[0] / t[2] <= 1.1;
       std::printf(
-          "whole lookup/%s (%.0f MB)/%s: quorvix-tool lookup %.1f ms, grep -F -c %.1f ms, ratio %.2f (target 0.6) %s; "
-          "wc -l %.1f ms, tool/wc %.2f%s\n",
-          ShapeName(shape), mb, last ? "last record" : "nowhere", t[0], t[1], ratio, ratio <= 0.6 ? "met" : "MISSED",
-          t[2], t[0] / t[2], ok ? "" : " (OUTPUT DIFFERS FROM THE PEER'S)");
+          "whole lookup/%s (%.0f MB)/%s: quorvix-tool lookup %.1f ms, grep -F -c %.1f ms, ratio %.2f%s; "
+          "wc -l %.1f ms, tool/wc %.2f%s; %s%s\n",
+          ShapeName(shape), mb, last ? "last record" : "nowhere", t[0], t[1], ratio, last ? " (target 0.6)" : "", t[2],
+          t[0] / t[2], last ? "" : " (target 1.1)", met ? "met" : "MISSED",
+          ok ? "" : " (OUTPUT DIFFERS FROM THE PEER'S)");
+      if (t.size() > 3)
+        std::printf("  before: %.1f ms, ratio to grep %.2f, to wc -l %.2f\n", t[3], t[3] / t[1], t[3] / t[2]);
     }
   }
   const GeneratedBook& book = Book();

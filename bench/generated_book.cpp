@@ -5,6 +5,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "reading/book_file_table.h"
+
 namespace quorvix::bench {
 namespace {
 
@@ -57,7 +59,7 @@ GeneratedBook GeneratedBook::Make(IndexShape shape, int records, int lexiconLine
   book.absentForm = std::string(16, 'z');
 
   // Two lines a record: headword, then its forms.
-  std::ofstream index(book.folder / "quohdwds.dat", std::ios::binary);
+  std::ofstream index(book.folder / kHeadwordIndexFile, std::ios::binary);
   Random random;
   std::string line;
   for (int i = 0; i < records; ++i) {
@@ -79,12 +81,12 @@ GeneratedBook GeneratedBook::Make(IndexShape shape, int records, int lexiconLine
   }
 
   // Entries for every tenth record, the last record's entry last of all.
-  std::ofstream lexicon(book.folder / "quorvlex.txt", std::ios::binary);
+  std::ofstream lexicon(book.folder / kLexiconFile, std::ios::binary);
   int step = records / lexiconLines;
   for (int n = 1; n <= lexiconLines; ++n)
     lexicon << Headword(n * step - 1) << " \x97 the meaning of the w~ord, with n~otes on its \x9cse\r\n";
 
-  std::ofstream fables(book.folder / "quorvix.txt", std::ios::binary);
+  std::ofstream fables(book.folder / kFableTextFile, std::ios::binary);
   for (int f = 1; f <= 31; ++f) {
     int notes = linesPerBlock / 2 - 1;
     for (int l = 0; l < notes; ++l)

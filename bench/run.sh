@@ -4,9 +4,10 @@
 # It builds the benchmarks, prints the machine, then runs each figure beside its peer:
 # lookup on three shapes of index beside grep -F -c, in-process and as whole processes
 # (quorvix-tool lookup, with wc -l as the floor), going to fable 31 beside grep -c and as
-# a whole quorvix-tool fable 31 beside awk, start-up and peak memory beside a minimal Qt
-# window (offscreen), the check on generated books of two sizes, and prints each ratio
-# against its target.
+# a whole quorvix-tool fable 31 beside awk, the check on generated books of two sizes,
+# make-book on the text of the bundled book (bench/make_book.sh), and start-up and idle
+# memory on Xvfb with openbox beside a one-line QLabel window (bench/window_startup.py),
+# and prints each ratio against its target.
 # QUORVIX_BENCH_TOOL=PATH times another quorvix-tool in the whole-process figures (an
 # older build, to compare).
 set -euo pipefail
@@ -23,3 +24,10 @@ echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' li
 cmake --build "$build" --target quorvix-tool >/dev/null
 "$root/bench/parse_lookup.sh" "$build/tools/quorvix-tool/quorvix-tool"
 "$root/bench/check_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
+"$root/bench/make_book.sh" "$build/tools/quorvix-tool/quorvix-tool"
+# Start-up and idle memory on Xvfb with openbox, beside a one-line QLabel window.
+cmake --build "$build" --target quorvix minimal_window first_paint_exit first_paint_report >/dev/null
+python3 "$root/bench/window_startup.py" "$build/src/quorvix" "$build/bench/minimal_window" \
+  "$build/bench/libfirst_paint_exit.so" "$build/bench/libfirst_paint_report.so" "$root/data"
+cmake --build "$build" --target box_paint >/dev/null
+QUORVIX_BOX_PAINT="$build/bench/box_paint" "$root/bench/readings_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"

@@ -15,20 +15,23 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/data/quorread.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvix)
 
-install(FILES ${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry, its metainfo and the icons belong to the reader.
+if(QUORVIX_BUILD_GUI)
+  install(FILES ${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-configure_file(${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.metainfo.xml.in
-  ${PROJECT_BINARY_DIR}/packaging/${QUORVIX_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORVIX_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  configure_file(${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.metainfo.xml.in
+    ${PROJECT_BINARY_DIR}/packaging/${QUORVIX_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORVIX_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The icon in every size drawn, under the application's id.
-foreach(size 16 24 32 48 64 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/quorvix-${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-    RENAME ${QUORVIX_APP_ID}.png)
-endforeach()
+  # The icon in every size drawn, under the application's id.
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/quorvix-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+      RENAME ${QUORVIX_APP_ID}.png)
+  endforeach()
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Manuals.cmake)
 
@@ -46,7 +49,7 @@ add_custom_target(package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-if(QUORVIX_BUILD_TESTS)
+if(QUORVIX_BUILD_TESTS AND QUORVIX_BUILD_GUI)
   add_test(NAME desktop_entry_valid
     COMMAND desktop-file-validate ${QUORVIX_PACKAGING_DIR}/${QUORVIX_APP_ID}.desktop)
   add_test(NAME metainfo_valid

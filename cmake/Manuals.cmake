@@ -3,7 +3,10 @@
 
 option(QUORVIX_BUILD_MANPAGES "Build and install the manual pages (needs scdoc)" ON)
 
-set(QUORVIX_MAN_PAGES quorvix.1 quorvix-tool.1)
+set(QUORVIX_MAN_PAGES quorvix-tool.1)
+if(QUORVIX_BUILD_GUI)
+  list(PREPEND QUORVIX_MAN_PAGES quorvix.1)
+endif()
 set(QUORVIX_MAN_DIR ${PROJECT_BINARY_DIR}/doc/man)
 
 if(QUORVIX_BUILD_MANPAGES)

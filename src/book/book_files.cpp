@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <numeric>
 
 #include "reading/fable_text.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 
@@ -109,16 +109,12 @@ bool FirstLineFinder::Offer(std::string_view line, std::size_t lineNumber, std::
 
 std::vector<Fable> ReadFables(const DataFolders& folders) {
   std::vector<Fable> fables;
-  FableText text(folders);
+  // The whole of each fable: the box's bound on what it shows is no bound on the book.
+  FableText text(folders, FableText::Sections::Whole);
   text.SeekFable(0);
   auto lines = [](const std::string& section) {
     std::vector<std::string> out;
-    for (std::size_t from = 0; from < section.size();) {
-      std::size_t end = section.find("\r\n", from);
-      if (end == std::string::npos) end = section.size();
-      out.emplace_back(section, from, end - from);
-      from = end + 2;
-    }
+    for (std::string_view line : SplitLines(section)) out.emplace_back(line);
     return out;
   };
   for (int n = 1, count = text.CountFables(); n <= count; ++n) {
@@ -133,42 +129,6 @@ std::vector<Fable> ReadFables(const DataFolders& folders) {
     fables.push_back(std::move(fable));
   }
   return fables;
-}
-
-bool LexiconMayHaveFirstWord(const DataFile& file, std::string_view cleanWord) {
-  // Opening through the channel reports a missing or unusable file as every reading does.
-  { LineReader check(file); }
-  std::ifstream in(file.Path(), std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
-    return true;
-  // Letters a-z are the same bytes in code page 1252 and UTF-8, and every other byte is
-  // dropped by cleaning alike, so the first word cleans the same before decoding.
-  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  // Lines end in LF (after a CR or not), or in CR alone where the file has no LF.
-  const char lineEnd = bytes.find('\n') == std::string::npos ? '\r' : '\n';
-  const char* const end = bytes.data() + bytes.size();
-  for (const char* at = bytes.data(); at < end;) {
-    std::size_t matched = 0;
-    bool same = true;
-    for (const char* c = at; c < end && *c != '\r' && *c != '\n'; ++c) {
-      if (*c == ',' && c + 1 < end && c[1] == ' ') break;
-      if (!isLetter(*c)) continue;
-      if (matched == cleanWord.size() || (*c | 0x20) != cleanWord[matched]) {
-        same = false;
-        break;
-      }
-      ++matched;
-    }
-    if (same && matched == cleanWord.size()) return true;
-    const void* next = std::memchr(at, lineEnd, static_cast<std::size_t>(end - at));
-    if (next == nullptr) break;
-    at = static_cast<const char*>(next) + 1;
-  }
-  return false;
 }
 
 }  // namespace quorvix

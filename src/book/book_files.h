@@ -53,11 +53,6 @@ class IndexReader {
   LineReader in_;
 };
 
-// Whether some line of the lexicon may begin with a first word that cleans to `cleanWord`
-// (a-z), judged from the bytes as stored, without decoding a line: false means none does.
-// A file in UTF-16 is always said to maybe hold one. Throws DataFileError as a channel does.
-bool LexiconMayHaveFirstWord(const DataFile& file, std::string_view cleanWord);
-
 // The lexicon read an entry at a time.
 class LexiconReader {
  public:

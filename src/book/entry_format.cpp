@@ -5,16 +5,10 @@
 #include "inflection/word_forms.h"
 #include "reading/long_vowels.h"
 #include "reading/shown_text.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 void AppendReadings(std::string& line, const std::vector<FormReading>& readings) {
   for (std::size_t i = 0; i < readings.size(); ++i) {
@@ -43,11 +37,12 @@ void ReadForms(LookupResult& result) {
   }
 }
 
-bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant) {
+bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant, bool proposed) {
   auto it = std::find_if(result.entries.begin(), result.entries.end(),
                          [&](const FoundEntry& f) { return f.entry && f.headword == headword; });
   if (it == result.entries.end()) return false;
   it->meant = true;
+  it->proposed = proposed;
   it->readings.clear();
   // A word that does not inflect has no bracket, unless it was read with an enclitic.
   if (!meant.enclitic.empty() ||
@@ -58,7 +53,7 @@ bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading 
 }
 
 std::string EntryLine(const FoundEntry& found) {
-  std::string line = found.meant ? std::string(kMeantMark) : std::string();
+  std::string line = found.meant ? std::string(found.proposed ? kProposedMark : kMeantMark) : std::string();
   line += Shown(found.entry->line);
   AppendReadings(line, found.readings);
   return line;
@@ -70,7 +65,7 @@ std::string BoxText(const LookupResult& result) {
   std::vector<const FoundEntry*> shown;
   for (const FoundEntry& found : result.entries) {
     if (!found.entry) continue;
-    if (found.meant) plain += kMeantMark;
+    if (found.meant) plain += found.proposed ? kProposedMark : kMeantMark;
     plain += Shown(found.entry->line);
     plain += "\r\n";
     shown.push_back(&found);
@@ -78,16 +73,12 @@ std::string BoxText(const LookupResult& result) {
   std::string listed = ListedEntries(plain, result.more);
   bool cut = listed != plain;
   std::string text;
-  std::size_t from = 0, line = 0;
-  while (from < listed.size()) {
-    std::size_t end = listed.find("\r\n", from);
-    if (end == std::string::npos) end = listed.size();
-    text.append(listed, from, end - from);
-    bool statement = cut && end + 2 >= listed.size();
+  std::vector<std::string_view> lines = SplitLines(listed);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    text += lines[line];
+    bool statement = cut && line + 1 == lines.size();
     if (!statement && line < shown.size()) AppendReadings(text, shown[line]->readings);
     text += "\r\n";
-    ++line;
-    from = end + 2;
   }
   return text;
 }
@@ -125,8 +116,8 @@ std::vector<std::string> ParadigmLines(const std::vector<WordForm>& forms) {
 }
 
 ShownParts PartsOf(const LexiconEntry* entry, std::string_view headword, VowelMarks marks) {
-  if (entry == nullptr) return {std::string(Trim(Shown(headword, marks))), ""};
-  return {std::string(Trim(Shown(entry->Heading(), marks))), std::string(Trim(Shown(entry->Gloss(), marks)))};
+  if (entry == nullptr) return {std::string(Trimmed(Shown(headword, marks))), ""};
+  return {std::string(Trimmed(Shown(entry->Heading(), marks))), std::string(Trimmed(Shown(entry->Gloss(), marks)))};
 }
 
 }  // namespace quorvix

@@ -23,12 +23,14 @@ void ReadForms(LookupResult& result);
 
 // The mark before the entry meant at the place looked up: "» ".
 inline constexpr std::string_view kMeantMark = "\u00BB ";
+// The mark in its place when the reading meant is only proposed: "? ".
+inline constexpr std::string_view kProposedMark = "? ";
 
 // Moves the first entry of `headword` (an index record's headword line, as stored) to
 // the front of `result`, marked as meant, with `meant` as its only reading; the other
 // entries keep their order. Returns false, changing nothing, when no entry found has
-// that headword and a lexicon line.
-bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant);
+// that headword and a lexicon line. A `proposed` reading leads marked as such.
+bool LeadWithMeant(LookupResult& result, std::string_view headword, FormReading meant, bool proposed = false);
 
 // An entry's line as a box shows it, followed by one bracket for each marking of the
 // word among its readings: "capiô, capere, cêpî, captum, v. — to take  [cêperat: plpf.

@@ -20,6 +20,7 @@ struct FoundEntry {
   std::optional<LexiconEntry> entry;
   std::vector<FormReading> readings;
   bool meant = false;
+  bool proposed = false;  // the entry meant is a proposal, not yet confirmed
 };
 
 // What one lookup found: the matching records in index order. A lookup that gathers

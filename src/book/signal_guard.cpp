@@ -10,7 +10,7 @@ volatile pid_t watched = 0;
 
 extern "C" void NoteSignal(int signal) {
   if (caught == 0) caught = signal;
-  if (pid_t child = watched; child > 0) ::kill(child, SIGKILL);
+  if (pid_t child = watched; child != 0 && child != -1) ::kill(child, SIGKILL);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ SignalGuard::SignalGuard() {
   note.sa_handler = NoteSignal;
   sigemptyset(&note.sa_mask);
   for (int s : kSignals) sigaddset(&note.sa_mask, s);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kCount; ++i) {
     ::sigaction(kSignals[i], nullptr, &old_[i]);
     if (old_[i].sa_handler == SIG_IGN) continue;
     installed_[i] = ::sigaction(kSignals[i], &note, nullptr) == 0;
@@ -36,14 +36,14 @@ bool SignalGuard::Interrupted() const { return caught != 0; }
 
 void SignalGuard::WatchChild(pid_t child) {
   watched = child;
-  if (child > 0 && caught != 0) ::kill(child, SIGKILL);
+  if (child != 0 && child != -1 && caught != 0) ::kill(child, SIGKILL);
 }
 
 void SignalGuard::Finish() {
   if (!active_) return;
   active_ = false;
   watched = 0;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < kCount; ++i)
     if (installed_[i]) ::sigaction(kSignals[i], &old_[i], nullptr);
   if (int signal = caught; signal != 0) {
     caught = 0;

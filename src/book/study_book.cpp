@@ -10,6 +10,25 @@ namespace {
 
 const std::vector<int> kNoHeadwords;
 
+// The lexicon lines that are some record's headword's first, in file order: the only ones
+// the book's table reaches, so a lexicon of any length is held at the size of the index.
+std::vector<LexiconEntry> EntriesOf(const std::vector<IndexRecord>& records, const DataFile& file) {
+  std::vector<std::string> headwords;
+  headwords.reserve(records.size());
+  for (const IndexRecord& r : records) headwords.push_back(r.headword);
+  FirstLineFinder finder(headwords);
+  std::vector<LexiconEntry> entries;
+  std::vector<std::size_t> resolved;
+  LexiconReader lexicon(file);
+  // Every line is read, as every line of the other files is: a fault anywhere is found.
+  for (LexiconEntry entry; lexicon.Next(entry);) {
+    resolved.clear();
+    if (!finder.Done()) finder.Offer(entry.line, entry.lineNumber, &resolved);
+    if (!resolved.empty()) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 }  // namespace
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
@@ -46,7 +65,7 @@ const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const 
 StudyBook::StudyBook(const DataFolders& folders)
     : readings_(BookReadings::Beside(folders)),
       records_(ReadIndex(folders.Locate(kHeadwordIndexFile))),
-      lexicon_(ReadLexicon(folders.Locate(kLexiconFile))),
+      lexicon_(EntriesOf(records_, folders.Locate(kLexiconFile))),
       table_(records_, lexicon_),
       counts_(table_.Size(), 0),
       firstFable_(table_.Size(), 0) {
@@ -54,33 +73,53 @@ StudyBook::StudyBook(const DataFolders& folders)
     BookFable fable;
     fable.number = f.number;
     fable.notes = std::move(f.notes);
-    fable.title = ScanLine(std::move(f.title), f.number, 0);
-    for (std::string& line : f.lines)
-      fable.lines.push_back(ScanLine(std::move(line), f.number, fable.lines.size() + 1));
+    fable.title = ScanLine(std::move(f.title));
+    for (std::string& line : f.lines) fable.lines.push_back(ScanLine(std::move(line)));
+    TakeReadings(fable);
     fables_.push_back(std::move(fable));
   }
 }
 
-BookLine StudyBook::ScanLine(std::string text, int fable, std::size_t number) {
+BookLine StudyBook::ScanLine(std::string text) {
   BookLine line{std::move(text), {}};
-  for (TextWord& w : WordsOfLine(line.text)) {
-    BookLine::Word word{w.begin, w.end, table_.HeadwordsOf(w.word), {}};
-    // A reading that is not this word's, or names no headword of the index, is a fault the
-    // check reports; the word is then taken for every headword it reaches.
-    const Reading* reading = readings_ ? readings_->At(fable, number, line.words.size() + 1) : nullptr;
-    std::optional<int> meant;
-    if (reading != nullptr && CleanedWord(reading->form) == w.word) meant = table_.IdOf(reading->headword);
-    if (meant) {
-      word.reading = reading;
-      word.meant = {*meant};
-    } else {
-      word.meant = word.headwords;
-    }
-    for (int id : word.meant)
-      if (counts_[id]++ == 0) firstFable_[id] = fable;
-    line.words.push_back(std::move(word));
-  }
+  for (TextWord& w : WordsOfLine(line.text))
+    line.words.push_back(
+        BookLine::Word{w.begin, w.end, table_.HeadwordsOf(w.word), {}, nullptr, w.pieceBegin, w.pieceEnd});
   return line;
+}
+
+void StudyBook::TakeReadings(BookFable& fable) {
+  auto lineAt = [&](std::size_t number) -> BookLine* {
+    if (number == 0) return &fable.title;
+    return number <= fable.lines.size() ? &fable.lines[number - 1] : nullptr;
+  };
+  // The readings come in text order, a fable's alone; only those that belong to a word
+  // are kept, so a readings file of any length holds no more than the text's words.
+  if (readings_)
+    readings_->EachOfFable(fable.number, [&](const Reading& r) {
+      BookLine* line = lineAt(r.line);
+      if (line == nullptr || r.word < 1 || r.word > line->words.size()) return;
+      BookLine::Word& word = line->words[r.word - 1];
+      std::string_view piece = std::string_view(line->text).substr(word.pieceBegin, word.pieceEnd - word.pieceBegin);
+      ReadingFit fit =
+          FitOf(r, TextPlace{fable.number, r.line, r.word}, piece, CleanedWord(piece), [&](std::string_view headword) {
+            std::optional<int> id = table_.IdOf(headword);
+            return id && std::find(word.headwords.begin(), word.headwords.end(), *id) != word.headwords.end();
+          });
+      if (fit != ReadingFit::Fits) return;
+      word.reading = &kept_.emplace_back(r);
+      word.meant = {*table_.IdOf(r.headword)};
+    });
+  // A word without a reading that belongs to it is taken for every headword it reaches.
+  auto count = [&](BookLine& line) {
+    for (BookLine::Word& word : line.words) {
+      if (word.reading == nullptr) word.meant = word.headwords;
+      for (int id : word.meant)
+        if (counts_[id]++ == 0) firstFable_[id] = fable.number;
+    }
+  };
+  count(fable.title);
+  for (BookLine& line : fable.lines) count(line);
 }
 
 std::vector<int> FableVocabulary(const StudyBook& book, int number, bool newOnly) {

@@ -3,6 +3,7 @@
 // The whole book in memory, for what needs all of it at once: a fable's vocabulary,
 // where a word occurs, handouts and the checks. Read with the book's own readers.
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ struct BookLine {
     std::size_t begin, end;      // its letters in the line: bytes [begin, end)
     std::vector<int> headwords;  // index order, each once
     std::vector<int> meant;
-    const Reading* reading = nullptr;  // the word's reading, when it has one that fits it
+    const Reading* reading = nullptr;          // the word's reading, when it has one that belongs to it (FitOf)
+    std::size_t pieceBegin = 0, pieceEnd = 0;  // the whole blank-separated piece
   };
   std::vector<Word> words;
 };
@@ -83,9 +85,12 @@ class StudyBook {
   int FirstFable(int id) const { return firstFable_[id]; }
 
  private:
-  BookLine ScanLine(std::string text, int fable, std::size_t line);
+  BookLine ScanLine(std::string text);
+  // Gives each word of the fable the reading that belongs to it, then what it means.
+  void TakeReadings(BookFable& fable);
 
   std::optional<BookReadings> readings_;
+  std::deque<Reading> kept_;  // the readings that belong to a word, and no others
   std::vector<IndexRecord> records_;
   std::vector<LexiconEntry> lexicon_;
   HeadwordTable table_;

@@ -2,11 +2,11 @@
 
 #include "reading/clean_word.h"
 #include "reading/fable_text.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace quorvix {
 
@@ -36,6 +37,9 @@ struct CaptionSet {
   const char* forButtonName;
   const char* revButtonName;
   const char* pictureName;
+  // The menu item after the help item, and the title of the window it opens.
+  const char* chooseAbbr;
+  const char* compendiaTitle;
 };
 
 const CaptionSet& CaptionsFor(Language language);
@@ -48,6 +52,14 @@ std::string FablePrompt(Language language, int fableCount);
 
 // The help message: four lines joined by CR LF, none after the last.
 std::string HelpText(Language language);
+
+// What an abbreviation of the lexicon box's analyses means, "" for a text that is none.
+std::string AbbreviationMeaning(Language language, std::string_view abbreviation);
+
+// The text of the window that explains the lexicon box: its marks, its brackets, every
+// abbreviation an analysis can be written with, and the keys. Lines end in LF; in each
+// line of the abbreviations and the keys a tab parts what is shown from what it means.
+std::string CompendiaText(Language language);
 
 // The notice of the title window: four lines, each followed by CR LF.
 std::string NoticeText();

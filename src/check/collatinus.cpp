@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -229,13 +230,7 @@ constexpr std::pair<const char*, const char*> kPrefixes[] = {
     {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"}, {"succ", "subc"}, {"suff", "subf"}, {"sugg", "subg"},
     {"summ", "subm"}, {"supp", "subp"}};
 
-std::string FirstWord(const std::string& heading) {
-  std::string first = heading.substr(0, heading.find(','));
-  std::istringstream words(first);
-  std::string word;
-  words >> word;
-  return word;
-}
+std::string FirstWord(const std::string& heading) { return HeadingFirstWord(heading); }
 
 // A heading without what its label states beside the word class, so that it is read
 // as any other of its class: "morior, mor~i, mortuus sum, v. intr. (fut. ptcp. morit~urus)"
@@ -301,7 +296,95 @@ std::string Ordinal(std::size_t n) {
   return std::to_string(n) + (n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th");
 }
 
+// A difference found between one word of a heading and a word or stems of a lemma.
+struct Found {
+  std::string ourWord, theirWord;
+  std::vector<Difference> differences;
+};
+
+// The lemmas of the heading's word and part of speech: those of its exact class, else
+// of a broad one.
+std::vector<std::size_t> Candidates(const std::vector<CollatinusLemma>& lemmas,
+                                    const std::unordered_map<std::string, std::vector<std::size_t>>& byKey,
+                                    const std::string& first, const std::string& key, const std::string& cls) {
+  auto found = byKey.find(key);
+  // Each pair has the same length, so the letters still line up one for one.
+  for (auto [assimilated, plain] : kPrefixes)
+    if (found == byKey.end() && key.starts_with(assimilated))
+      found = byKey.find(plain + key.substr(std::string_view(assimilated).size()));
+  std::set<std::string> want = cls == "pron." ? std::set<std::string>{"pron.", "adj."} : std::set<std::string>{cls};
+  bool capital = StartsWithCapital(first);
+  std::vector<std::size_t> exact, broad;
+  if (found != byKey.end()) {
+    for (std::size_t i : found->second) {
+      if (StartsWithCapital(lemmas[i].word) != capital) continue;  // names stand only for names
+      Classes c = ClassesOf(lemmas[i]);
+      bool e = std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.exact.count(x); });
+      bool b = std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.broad.count(x); });
+      if (e) exact.push_back(i);
+      if (b) broad.push_back(i);
+    }
+  }
+  return exact.empty() ? broad : exact;
+}
+
+// The differences from the lemma that agrees best: fewest differences in the first word,
+// then in the rest; empty when one agrees.
+std::vector<Found> BestMatch(const std::vector<CollatinusLemma>& lemmas, const std::vector<Word>& words,
+                             const std::vector<std::size_t>& candidates, const std::string& heading,
+                             const std::string& first, const Word& ours, const std::string& cls) {
+  std::vector<std::string> later = LaterWords(heading);
+  std::vector<Found> best;
+  std::size_t bestCount = SIZE_MAX;
+  for (std::size_t i : candidates) {
+    std::vector<Found> found;
+    std::vector<Difference> d = Compare(ours, words[i]);
+    if (!d.empty()) found.push_back({first, lemmas[i].word, d});
+    // A verb's perfect and supine, a noun's or adjective's genitive, against its stems.
+    // (Infinitive, perfect, supine; a deponent's infinitive and participle.)
+    bool verb = cls == "v.";
+    bool deponent = heading.find(" sum,") != std::string::npos;
+    std::vector<std::pair<std::size_t, const std::string*>> parts;
+    if (verb && later.size() >= 2) parts.push_back({1, deponent ? &lemmas[i].supines : &lemmas[i].stems});
+    if (verb && later.size() >= 3) parts.push_back({2, &lemmas[i].supines});
+    if (!verb && !later.empty()) parts.push_back({0, &lemmas[i].stems});
+    for (auto [at, stems] : parts) {
+      bool matched = false;
+      std::vector<Difference> s = CompareStems(*stems, later[at], matched);
+      if (matched && !s.empty()) found.push_back({later[at], *stems, s});
+    }
+    std::size_t count = 0;
+    for (const Found& f : found) count += f.differences.size() + (f.ourWord == first ? 100 : 0);
+    if (count < bestCount) best = found, bestCount = count;
+    if (count == 0) break;
+  }
+  return best;
+}
+
 }  // namespace
+
+std::filesystem::path CollatinusDataFolder() {
+  if (const char* named = std::getenv("QUORVIX_COLLATINUS")) return named;
+  return std::filesystem::path(kCollatinusLemmaFile).parent_path();
+}
+
+std::filesystem::path CollatinusLemmaFile() {
+  std::filesystem::path folder = CollatinusDataFolder();
+  return folder.empty() ? folder : folder / "lemmes.la";
+}
+
+LemmaFinder::LemmaFinder(const std::vector<CollatinusLemma>& lemmas) : lemmas_(lemmas) {
+  for (std::size_t i = 0; i < lemmas.size(); ++i) byKey_[Key(ReadTheirs(lemmas[i].word))].push_back(i);
+}
+
+std::vector<std::size_t> LemmaFinder::Find(const std::string& heading) const {
+  std::string bare = BareHeading(heading);
+  std::string first = FirstWord(bare);
+  if (first.empty() || first.front() == '-') return {};
+  std::size_t space = bare.find_last_of(' ');
+  std::string cls = space == std::string::npos ? bare : bare.substr(space + 1);
+  return Candidates(lemmas_, byKey_, first, Key(ReadOurs(first)), cls);
+}
 
 std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in) {
   std::vector<CollatinusLemma> lemmas;
@@ -314,7 +397,11 @@ std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in) {
     std::string field;
     while (std::getline(parts, field, '|')) fields.push_back(field);
     if (fields.size() < 5) continue;
-    lemmas.push_back({fields[0].substr(0, fields[0].find('=')), fields[1], fields[2], fields[3], fields[4]});
+    long count = 0;
+    if (fields.size() > 5 && !fields[5].empty() &&
+        std::all_of(fields[5].begin(), fields[5].end(), [](char c) { return c >= '0' && c <= '9'; }))
+      count = std::stol(fields[5]);
+    lemmas.push_back({fields[0].substr(0, fields[0].find('=')), fields[1], fields[2], fields[3], fields[4], count});
   }
   return lemmas;
 }
@@ -333,63 +420,15 @@ QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, con
     std::string first = FirstWord(heading);
     if (first.empty() || first.front() == '-') continue;
     Word ours = ReadOurs(first);
-    std::string key = Key(ours);
-    auto found = byKey.find(key);
-    // Each pair has the same length, so the letters still line up one for one.
-    for (auto [assimilated, plain] : kPrefixes)
-      if (found == byKey.end() && key.starts_with(assimilated))
-        found = byKey.find(plain + key.substr(std::string_view(assimilated).size()));
     std::size_t space = heading.find_last_of(' ');
     std::string cls = space == std::string::npos ? heading : heading.substr(space + 1);
-    std::set<std::string> want = cls == "pron." ? std::set<std::string>{"pron.", "adj."} : std::set<std::string>{cls};
-    bool capital = StartsWithCapital(first);
-    std::vector<std::size_t> exact, broad;
-    if (found != byKey.end()) {
-      for (std::size_t i : found->second) {
-        if (StartsWithCapital(lemmas[i].word) != capital) continue;  // names stand only for names
-        Classes c = ClassesOf(lemmas[i]);
-        bool e = std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.exact.count(x); });
-        bool b = std::any_of(want.begin(), want.end(), [&](const std::string& x) { return c.broad.count(x); });
-        if (e) exact.push_back(i);
-        if (b) broad.push_back(i);
-      }
-    }
-    const std::vector<std::size_t>& candidates = exact.empty() ? broad : exact;
+    std::vector<std::size_t> candidates = Candidates(lemmas, byKey, first, Key(ours), cls);
     if (candidates.empty()) {
       ++result.notFound;
       continue;
     }
     ++result.compared;
-    // The lemma that agrees best: fewest differences in the first word, then in the rest.
-    std::vector<std::string> later = LaterWords(heading);
-    struct Found {
-      std::string ourWord, theirWord;
-      std::vector<Difference> differences;
-    };
-    std::vector<Found> best;
-    std::size_t bestCount = SIZE_MAX;
-    for (std::size_t i : candidates) {
-      std::vector<Found> found;
-      std::vector<Difference> d = Compare(ours, words[i]);
-      if (!d.empty()) found.push_back({first, lemmas[i].word, d});
-      // A verb's perfect and supine, a noun's or adjective's genitive, against its stems.
-      // (Infinitive, perfect, supine; a deponent's infinitive and participle.)
-      bool verb = cls == "v.";
-      bool deponent = heading.find(" sum,") != std::string::npos;
-      std::vector<std::pair<std::size_t, const std::string*>> parts;
-      if (verb && later.size() >= 2) parts.push_back({1, deponent ? &lemmas[i].supines : &lemmas[i].stems});
-      if (verb && later.size() >= 3) parts.push_back({2, &lemmas[i].supines});
-      if (!verb && !later.empty()) parts.push_back({0, &lemmas[i].stems});
-      for (auto [at, stems] : parts) {
-        bool matched = false;
-        std::vector<Difference> s = CompareStems(*stems, later[at], matched);
-        if (matched && !s.empty()) found.push_back({later[at], *stems, s});
-      }
-      std::size_t count = 0;
-      for (const Found& f : found) count += f.differences.size() + (f.ourWord == first ? 100 : 0);
-      if (count < bestCount) best = found, bestCount = count;
-      if (count == 0) break;
-    }
+    std::vector<Found> best = BestMatch(lemmas, words, candidates, heading, first, ours, cls);
     if (best.empty()) continue;
     if (allowed.count(first)) {
       ++result.allowed;

@@ -5,7 +5,10 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "reading/book_file_table.h"
 
 namespace quorvix {
 
@@ -16,6 +19,7 @@ struct CollatinusLemma {
   std::string stems;       // the perfect stems of a verb, the oblique stem of a noun ("cēp", "āestāt")
   std::string supines;     // the supine stems of a verb ("capt")
   std::string morphology;  // its dictionary line ("is, ire, ueni, uentum")
+  long count = 0;          // how often the corpus of the list has it (its last field); 0 when not given
 };
 
 struct HeadingAt {
@@ -36,11 +40,33 @@ struct QuantityComparison {
 };
 
 inline constexpr const char* kCollatinusLemmaFile = "/usr/share/collatinus/data/lemmes.la";
-inline constexpr const char* kQuantityAllowFile = "collatinus-allow.txt";
+
+// The folder of collatinus's data that the check and make-book read: the one the
+// environment variable QUORVIX_COLLATINUS names, an empty one meaning none, or else the
+// Debian package's. Empty when there is none.
+std::filesystem::path CollatinusDataFolder();
+// Its lemma list, lemmes.la; empty when there is no folder.
+std::filesystem::path CollatinusLemmaFile();
 
 // Reads collatinus's lemmes.la: "word=variants|model|perfect|supine|dictionary line|count",
 // "!" comments. The word before "=" marks the quantities by nature only.
 std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in);
+
+// Finds the lemmas a heading's first word can stand for: those of the same word (j read
+// as i, v as u; a prefix collatinus writes unassimilated read so too) and part of speech,
+// names only for names; those whose class is exactly the heading's, if any, else those it
+// may be.
+class LemmaFinder {
+ public:
+  explicit LemmaFinder(const std::vector<CollatinusLemma>& lemmas);
+  // Indexes into the list; empty for a heading whose word the list lacks, or one that
+  // begins with "-" (an enclitic).
+  std::vector<std::size_t> Find(const std::string& heading) const;
+
+ private:
+  const std::vector<CollatinusLemma>& lemmas_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
+};
 
 // Compares the long vowels of each heading's first word with those of the lemmas of the
 // same word and part of speech, and those of its genitive, perfect and supine with the

@@ -1,30 +1,16 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
-#include <string>
-#include <vector>
+
+#include "check/check_report.h"
+#include "check/whitakers.h"
+#include "reading/book_file_table.h"
 
 namespace quorvix {
 
-struct CheckFault {
-  std::string file;
-  std::size_t line;  // 0: the file as a whole
-  std::string message;
-};
-
-struct CheckReport {
-  std::vector<CheckFault> faults;
-  // What the check names without calling it a fault: a data file's encoding that the
-  // reader reads although the format is code page 1252.
-  std::vector<CheckFault> notes;
-  std::size_t words = 0, wordsFound = 0;  // Latin words as a selection cleans them
-  std::size_t forms = 0, formsFound = 0;  // distinct cleaned words
-  std::size_t headwords = 0, lexiconLines = 0, fables = 0;
-  std::string dictionaryNote;  // what became of the whitakers-words part
-  std::string inflectionNote;  // what the inflection engine made of the index
-  std::string quantityNote;    // what became of the comparison with collatinus's lemma list
-  std::string readingsNote;    // how many words the readings beside the fable text prove; empty without them
+struct CheckOptions {
+  bool useDictionary = true;  // whitakers-words and collatinus, where installed
+  ParserLimits parser;
 };
 
 // Checks the three data files of `folder` with the reader's own reading and search
@@ -35,8 +21,8 @@ struct CheckReport {
 // collatinus is installed and `useDictionary`) that the long vowels of each heading
 // agree with collatinus's lemma list, save the words of collatinus-allow.txt; and when the
 // folder holds readings, that each word of the Latin has one the index and the engine prove.
+// Throws ParserFailure when whitakers-words fails.
+CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& options);
 CheckReport CheckData(const std::filesystem::path& folder, bool useDictionary = true);
-
-inline constexpr const char* kAllowListFile = "whitakers-allow.txt";
 
 }  // namespace quorvix

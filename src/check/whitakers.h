@@ -1,39 +1,54 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "check/whitakers_output.h"
 
 namespace quorvix {
 
-// What the Latin parser whitakers-words says of one form.
-struct ParsedForm {
-  bool known = false;
-  // The dictionary lines it gives, each as its words ("amo", "amare", ...), folded.
-  std::vector<std::vector<std::string>> dictionaryForms;
-  // The part of speech each dictionary line names ("N", "ADV", ...; "TACKON" for an
-  // enclitic, "" where the line names none), one for each of dictionaryForms.
-  std::vector<std::string> dictionaryPartsOfSpeech;
-  // The parts of speech of its readings: "N", "V", "PRON", "ADV", ...
-  std::vector<std::string> partsOfSpeech;
+// The bounds of the parser's runs. Past either the runs are ended and the check fails.
+struct ParserLimits {
+  unsigned timeoutSeconds = 300;                 // for each run; 0 for none
+  std::size_t outputBytes = 256u * 1024 * 1024;  // all runs' output together
+  unsigned processes = 0;                        // runs side by side; 0: one for each core
+};
+
+// The parser could not be run, was ended, failed, or said nothing the check understands:
+// one message for the whole check, never faults of the book.
+class ParserFailure : public std::runtime_error {
+ public:
+  explicit ParserFailure(const std::string& why) : std::runtime_error("whitakers-words failed: " + why) {}
 };
 
 // The parser's executable on PATH, if it is installed.
 std::optional<std::filesystem::path> FindWhitakersWords();
 
-// Runs the parser once on all forms (a child process, no shell) and returns what it
-// says of each, in order. Throws std::runtime_error when it cannot be run.
-std::vector<ParsedForm> ParseForms(const std::filesystem::path& program, const std::vector<std::string>& forms);
+// What the parser says of each form, in order: the forms split over several runs of its
+// file mode (child processes, no shell), each form followed by the delimiter line.
+// Throws ParserFailure.
+std::vector<WordsAnswer> ParseForms(const std::filesystem::path& program, const std::vector<std::string_view>& forms,
+                                    const ParserLimits& limits = {});
 
-// The parser's whole output for `forms`, each answer after a "=>" prompt at the start of
-// a line, with answers to spacer lines ("qqqqq") between them.
-std::string RunParser(const std::filesystem::path& program, const std::vector<std::string>& forms);
+}  // namespace quorvix
 
-// Reads the parser's output for `count` forms; exposed for tests.
-std::vector<ParsedForm> ReadParserOutput(const std::string& output, std::size_t count);
+namespace quorvix {
 
-// Lower case with j read as i and v as u, so spellings compare alike.
-std::string FoldLatin(std::string word);
+// What the parser said of each form it was asked about.
+struct ParserAnswers {
+  std::vector<std::string_view> forms;  // sorted, distinct
+  std::vector<WordsAnswer> answers;
+  // The answer for a form that was asked about.
+  const WordsAnswer& Of(std::string_view form) const;
+};
+
+// Asks the parser about `forms` (sorted and distinct) once.
+ParserAnswers AskParser(const std::filesystem::path& program, std::vector<std::string_view> forms,
+                        const ParserLimits& limits);
 
 }  // namespace quorvix

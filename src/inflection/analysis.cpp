@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 8> kCaseNames = {"", "nom.", "gen.", "dat
 constexpr std::array<std::string_view, 4> kPersonNames = {"", "1", "2", "3"};
 constexpr std::array<std::string_view, 3> kNumberNames = {"", "sg.", "pl."};
 constexpr std::array<std::string_view, 4> kGenderNames = {"", "m.", "f.", "n."};
+// The enclitics a word may be read with, as an analysis joins them with "+".
+constexpr std::array<std::string_view, 3> kEncliticNames = {"-que", "-ne", "-ve"};
 
 template <typename Enum, std::size_t N>
 std::string_view Name(const std::array<std::string_view, N>& names, Enum value) {
@@ -123,6 +125,30 @@ std::string CompactAnalyses(const std::vector<Analysis>& analyses, std::string_v
   return out;
 }
 
+std::vector<std::string_view> AnalysisAbbreviations() {
+  std::vector<std::string_view> all;
+  auto add = [&all](const auto& names) {
+    for (std::size_t v = 1; v < names.size(); ++v) all.push_back(names[v]);
+  };
+  add(kDegreeNames);
+  all.push_back("adv.");
+  add(kTenseNames);
+  add(kMoodNames);
+  add(kVerbalNounNames);
+  add(kVoiceNames);
+  add(kCaseNames);
+  add(kPersonNames);
+  add(kNumberNames);
+  add(kGenderNames);
+  all.push_back("+ cum");
+  // Each "+ X" is one abbreviation; the strings outlive every caller.
+  static const std::array<std::string, 3> joined = {"+ " + std::string(kEncliticNames[0]),
+                                                    "+ " + std::string(kEncliticNames[1]),
+                                                    "+ " + std::string(kEncliticNames[2])};
+  for (const std::string& enclitic : joined) all.push_back(enclitic);
+  return all;
+}
+
 std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclitic) {
   if (enclitic != nullptr) enclitic->clear();
   if (text == "-") return Analysis{};
@@ -142,12 +168,13 @@ std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclit
     std::string_view word = text.substr(from, blank - from);
     from = blank + 1;
     if (word == "+") {
+      if (from > text.size()) return std::nullopt;  // nothing joined after it
       std::size_t next = std::min(text.find(' ', from), text.size());
       std::string_view joined = text.substr(from, next - from);
       from = next + 1;
       if (joined == "cum")
         analysis.withCum = true;
-      else if (joined == "-que" || joined == "-ne" || joined == "-ve")
+      else if (std::find(kEncliticNames.begin(), kEncliticNames.end(), joined) != kEncliticNames.end())
         found = joined.substr(1);
       else
         return std::nullopt;

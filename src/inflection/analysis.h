@@ -59,4 +59,8 @@ std::optional<Analysis> ParseAnalysis(std::string_view text, std::string* enclit
 // by "; "; the enclitic, if any, follows each group as it follows each analysis.
 std::string CompactAnalyses(const std::vector<Analysis>& analyses, std::string_view enclitic = {});
 
+// Every word an analysis can be written with, each once, in the order an analysis writes
+// them: "comp.", "superl.", "adv.", the tenses, ..., "+ cum", "+ -que", "+ -ne", "+ -ve".
+std::vector<std::string_view> AnalysisAbbreviations();
+
 }  // namespace quorvix

@@ -2,11 +2,14 @@
 
 // What the word classes of the inflection engine share. Spellings are marked as the
 // lexicon marks them: "~" before a long vowel.
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "inflection/word_forms.h"
+#include "reading/clean_word.h"
 
 namespace quorvix::inflection {
 
@@ -24,6 +27,10 @@ struct HeadingFacts {
   std::vector<std::string> comparative, superlative;  // (comp. melior, superl. optimus)
   std::vector<std::string> adverb;                    // (adv. dupliciter)
   std::vector<std::string> genitivePlural;            // (gen. pl. m~urium)
+  bool noPlural = false;                              // (no pl.)
+  std::vector<std::string> accusativeSingular;        // (acc. sg. turrim)
+  std::vector<std::string> ablativeSingular;          // (abl. sg. turr~i)
+  std::vector<std::string> vocativeSingular;          // (voc. sg. f~il~i)
   std::vector<std::string> futureParticiple;          // (fut. ptcp. morit~urus)
   bool noSupine = false;                              // (no sup.)
   bool noFutureParticiple = false;                    // (no fut. ptcp.)
@@ -76,10 +83,44 @@ void DeclineFirstSecond(Forms& out, std::string_view stem, std::string_view masc
 // A participle in -ns: the nominative (am~ans) and the stem of its other cases (amant).
 void DeclinePresentParticiple(Forms& out, std::string_view nom, std::string_view stem, const Analysis& base);
 
+inline bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; }
+inline bool PlainEndsWith(std::string_view marked, std::string_view tail) {
+  return CleanedWord(marked).ends_with(tail);
+}
+// Whether the word, marks aside, is one of `words` (written without marks).
+template <std::size_t N>
+bool PlainIn(std::string_view marked, const std::string_view (&words)[N]) {
+  std::string plain = CleanedWord(marked);
+  return std::find(std::begin(words), std::end(words), plain) != std::end(words);
+}
+
+inline constexpr Analysis kAdverb{.adverb = true};
+inline constexpr Analysis kComparativeAdverb{.degree = Degree::Comparative, .adverb = true};
+inline constexpr Analysis kSuperlativeAdverb{.degree = Degree::Superlative, .adverb = true};
+
+// A pronoun's table, one row per case: masculine, feminine, neuter forms, each "a/b"
+// for alternatives.
+struct GenderedTable {
+  const char* sg[6][3];
+  const char* pl[6][3];
+};
+void AddTable(Forms& out, const GenderedTable& t, std::string_view prefix = {}, std::string_view suffix = {});
+// Forms of the pronouns and the words declined like them (duo, tr~es), by their first
+// word without marks; false for any other word.
+bool PronounTable(std::string_view plain, Forms& out);
+
+// The facts a grammar states of single words, as a lexicon heading states them: each row
+// is a heading with its notes ("canis, canis, m. (gen. pl. canum)"). A heading of the
+// same first word (marks aside) and word class takes a row's facts where it states none
+// of that kind itself (default_facts.cpp).
+const std::vector<std::string_view>& DefaultFactRows();
+// The forms of a heading by the rules and its own notes alone, without the rows above.
+std::optional<Forms> FormsByRulesAlone(std::string_view heading);
+
 bool NounForms(const Parts& parts, char gender, const HeadingFacts& facts, Forms& out);
 bool AdjectiveForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 bool PronounForms(const Parts& parts, Forms& out);
-bool AdverbForms(const Parts& parts, Forms& out);
+bool AdverbForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 bool VerbForms(const Parts& parts, const HeadingFacts& facts, Forms& out);
 
 }  // namespace quorvix::inflection

@@ -3,6 +3,7 @@
 
 #include "inflection/paradigm_parts.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix::inflection {
 namespace {
@@ -185,7 +186,8 @@ constexpr Conjugation kVolo = {.presInd = {"vol~o", "v~is", "vult/volt", "volumu
                                .infinitive = "velle",
                                .participleNom = "vol~ens",
                                .participleStem = "volent"};
-constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "", "", "n~olumus", "", "n~olunt"},
+// The negated forms of vol~o stand in its table as two words: n~on v~is.
+constexpr Conjugation kNolo = {.presInd = {"n~ol~o", "n~on v~is", "n~on vult", "n~olumus", "n~on vultis", "n~olunt"},
                                .imperfectTheme = "n~ol~e",
                                .futureFirst = "n~olam",
                                .futureTheme = "n~ole",
@@ -295,13 +297,13 @@ void AddPresentSystem(VerbBuilder& b, std::string_view stem, const Conjugation& 
     if (!pass) {
       b.One(stem, c.imperative[0], Finite(kPres, kImp, v, k2Sg));
       b.One(stem, c.imperative[1], Finite(kPres, kImp, v, k2Pl));
-      constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
-      for (int i = 0; i < 4; ++i) b.One(stem, c.futureImperative[i], Finite(kFut, kImp, v, persons[i]));
+      constexpr int kPersons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
+      for (int i = 0; i < 4; ++i) b.One(stem, c.futureImperative[i], Finite(kFut, kImp, v, kPersons[i]));
     } else {
       b.One(stem, c.imperativePass[0], Finite(kPres, kImp, v, k2Sg));
       b.One(stem, c.imperativePass[1], Finite(kPres, kImp, v, k2Pl));
-      constexpr int persons[3] = {k2Sg, k3Sg, k3Pl};
-      for (int i = 0; i < 3; ++i) b.One(stem, c.futureImperativePass[i], Finite(kFut, kImp, v, persons[i]));
+      constexpr int kPersons[3] = {k2Sg, k3Sg, k3Pl};
+      for (int i = 0; i < 3; ++i) b.One(stem, c.futureImperativePass[i], Finite(kFut, kImp, v, kPersons[i]));
     }
   }
 }
@@ -366,22 +368,15 @@ void AddShortened(Forms& out, std::string_view stem, std::string_view ending, co
 void AddPerfectSystem(VerbBuilder& b, std::string_view stem, std::string_view present = {}, bool contracted = false) {
   contracted = contracted && CleanedWord(stem).ends_with("i") && !EndsWith(stem, "~i");
   const char* const* tables[5] = {kPerfect, kPluperfect, kFuturePerfect, kPerfectSubj, kPluperfectSubj};
-  constexpr Tense tenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
-  constexpr Mood moods[5] = {kInd, kInd, kInd, kSubj, kSubj};
+  constexpr Tense kTenses[5] = {kPerf, kPlpf, kFutp, kPerf, kPlpf};
+  constexpr Mood kMoods[5] = {kInd, kInd, kInd, kSubj, kSubj};
   for (int t = 0; t < 5; ++t)
     for (int p = 0; p < 6; ++p) {
-      Analysis analysis = Finite(tenses[t], moods[t], b.Act(), p);
+      Analysis analysis = Finite(kTenses[t], kMoods[t], b.Act(), p);
       if (!b.Keeps(analysis)) continue;
-      std::string_view all(tables[t][p]);
-      std::size_t from = 0;
-      while (true) {
-        std::size_t slash = all.find('/', from);
-        std::string_view one =
-            all.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+      for (std::string_view one : SplitAlternatives(tables[t][p])) {
         if (!contracted || !one.starts_with("is")) b.Out().push_back({std::string(stem) + std::string(one), analysis});
         AddShortened(b.Out(), stem, one, analysis, present);
-        if (slash == std::string_view::npos) break;
-        from = slash + 1;
       }
     }
   Analysis analysis = NonFinite(kPerf, VerbalNoun::Infinitive, b.Act());
@@ -428,7 +423,7 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
     Mood mood;
     const char* forms[6];
   };
-  static constexpr Row rows[] = {
+  static constexpr Row kRows[] = {
       {kPres, kInd, {"sum", "es", "est", "sumus", "estis", "sunt"}},
       {kImpf, kInd, {"eram", "er~as", "erat", "er~amus", "er~atis", "erant"}},
       {kFut, kInd, {"er~o", "eris", "erit", "erimus", "eritis", "erunt"}},
@@ -436,13 +431,13 @@ void AddSum(VerbBuilder& b, const std::string& beforeConsonant, const std::strin
       {kImpf, kSubj, {"essem", "ess~es", "esset", "ess~emus", "ess~etis", "essent"}},
       {kImpf, kSubj, {"forem", "for~es", "foret", "for~emus", "for~etis", "forent"}},
   };
-  for (const Row& r : rows)
+  for (const Row& r : kRows)
     for (int p = 0; p < 6; ++p) b.Out().push_back({on(r.forms[p]), Finite(r.tense, r.mood, b.Act(), p)});
   b.Out().push_back({on("es"), Finite(kPres, kImp, b.Act(), k2Sg)});
   b.Out().push_back({on("este"), Finite(kPres, kImp, b.Act(), k2Pl)});
-  constexpr int persons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
+  constexpr int kPersons[4] = {k2Sg, k3Sg, k2Pl, k3Pl};
   const char* future[4] = {"est~o", "est~o", "est~ote", "sunt~o"};
-  for (int i = 0; i < 4; ++i) b.Out().push_back({on(future[i]), Finite(kFut, kImp, b.Act(), persons[i])});
+  for (int i = 0; i < 4; ++i) b.Out().push_back({on(future[i]), Finite(kFut, kImp, b.Act(), kPersons[i])});
   b.Out().push_back({on("esse"), NonFinite(kPres, VerbalNoun::Infinitive, b.Act())});
   b.Out().push_back({on("fore"), NonFinite(kFut, VerbalNoun::Infinitive, b.Act())});
 }
@@ -453,14 +448,14 @@ void AddPossum(VerbBuilder& b) {
     Mood mood;
     const char* forms[6];
   };
-  static constexpr Row rows[] = {
+  static constexpr Row kRows[] = {
       {kPres, kInd, {"possum", "potes", "potest", "possumus", "potestis", "possunt"}},
       {kImpf, kInd, {"poteram", "poter~as", "poterat", "poter~amus", "poter~atis", "poterant"}},
       {kFut, kInd, {"poter~o", "poteris", "poterit", "poterimus", "poteritis", "poterunt"}},
       {kPres, kSubj, {"possim", "poss~is", "possit", "poss~imus", "poss~itis", "possint"}},
       {kImpf, kSubj, {"possem", "poss~es", "posset", "poss~emus", "poss~etis", "possent"}},
   };
-  for (const Row& r : rows)
+  for (const Row& r : kRows)
     for (int p = 0; p < 6; ++p) b.Out().push_back({r.forms[p], Finite(r.tense, r.mood, b.Act(), p)});
   b.Out().push_back({"posse", NonFinite(kPres, VerbalNoun::Infinitive, b.Act())});
 }
@@ -524,14 +519,10 @@ struct VerbHeading {
 bool PerfectAndSupine(VerbBuilder& b, const VerbHeading& h, std::size_t at, bool perfectParticiple,
                       bool contracted = false) {
   if (h.p.size() > at) {
-    std::string_view perfects(h.p[at]);
-    while (true) {
-      std::size_t slash = perfects.find('/');
-      std::string stem = PerfectStem(perfects.substr(0, slash));
+    for (std::string_view perfect : SplitAlternatives(h.p[at])) {
+      std::string stem = PerfectStem(perfect);
       if (stem.empty()) return false;
       AddPerfectSystem(b, stem, h.inf, contracted);
-      if (slash == std::string_view::npos) break;
-      perfects.remove_prefix(slash + 1);
     }
   }
   if (h.p.size() > at + 1) {
@@ -573,7 +564,8 @@ std::optional<bool> Inquam(const VerbHeading& h, Forms& out) {
       {"inquitis", Finite(kPres, kInd, kAct, 4)},      {"inquiunt", Finite(kPres, kInd, kAct, 5)},
       {"inqui~ebat", Finite(kImpf, kInd, kAct, k3Sg)}, {"inqui~es", Finite(kFut, kInd, kAct, k2Sg)},
       {"inquiet", Finite(kFut, kInd, kAct, k3Sg)},     {"inqu~ist~i", Finite(kPerf, kInd, kAct, k2Sg)},
-      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)}};
+      {"inquit", Finite(kPerf, kInd, kAct, k3Sg)},     {"inque", Finite(kPres, kImp, kAct, k2Sg)},
+      {"inquit~o", Finite(kFut, kImp, kAct, k2Sg)},    {"inquit~o", Finite(kFut, kImp, kAct, k3Sg)}};
   out.insert(out.end(), std::begin(kInquam), std::end(kInquam));
   return true;
 }
@@ -704,12 +696,17 @@ struct ExtraForms {
   const WordForm* forms;
   std::size_t count;
 };
-const WordForm kShortEdo[] = {
-    {"~es", Finite(kPres, kInd, kAct, k2Sg)},     {"~est", Finite(kPres, kInd, kAct, k3Sg)},
-    {"~estis", Finite(kPres, kInd, kAct, k2Pl)},  {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
-    {"~es", Finite(kPres, kImp, kAct, k2Sg)},     {"~este", Finite(kPres, kImp, kAct, k2Pl)},
-    {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},   {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
-    {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)}, {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)}};
+const WordForm kShortEdo[] = {{"~es", Finite(kPres, kInd, kAct, k2Sg)},
+                              {"~est", Finite(kPres, kInd, kAct, k3Sg)},
+                              {"~estis", Finite(kPres, kInd, kAct, k2Pl)},
+                              {"~estur", Finite(kPres, kInd, Voice::Passive, k3Sg)},
+                              {"~es", Finite(kPres, kImp, kAct, k2Sg)},
+                              {"~este", Finite(kPres, kImp, kAct, k2Pl)},
+                              {"~est~o", Finite(kFut, kImp, kAct, k2Sg)},
+                              {"~est~o", Finite(kFut, kImp, kAct, k3Sg)},
+                              {"~est~ote", Finite(kFut, kImp, kAct, k2Pl)},
+                              {"~esse", NonFinite(kPres, VerbalNoun::Infinitive, kAct)},
+                              {"~ess~etur", Finite(kImpf, kSubj, Voice::Passive, k3Sg)}};
 const WordForm kDic[] = {{"d~ic", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kDuc[] = {{"d~uc", Finite(kPres, kImp, kAct, k2Sg)}};
 const WordForm kFac[] = {{"fac", Finite(kPres, kImp, kAct, k2Sg)}};
@@ -735,6 +732,19 @@ void AddExtraForms(const VerbHeading& h, Forms& out) {
   }
 }
 
+// ed~o and its compounds (comed~o): the old short forms beside the regular ones.
+void AddShortEdo(VerbBuilder& b, const VerbHeading& h, Forms& out) {
+  if (!h.pf.ends_with("edo") || h.p.size() < 3 || CleanedWord(h.p[2]) != Cut(h.pf, 3) + "edi") return;
+  std::string prefix = PrefixOf(h.first, 3);
+  auto prefixed = [&](const WordForm* from, const WordForm* to) {
+    for (const WordForm* f = from; f != to; ++f) out.push_back({prefix + f->marked, f->analysis});
+  };
+  prefixed(std::begin(kShortEdo), std::begin(kShortEdo) + 4);
+  b.Pattern(prefix, "edi", nullptr, kPres, kSubj, false);
+  b.Pattern(prefix, "~esse", nullptr, kImpf, kSubj, false);
+  prefixed(std::begin(kShortEdo) + 4, std::end(kShortEdo));
+}
+
 // The four conjugations and d~o, with the semi-deponents (aude~o, aud~ere, ausus sum).
 std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   if (!h.pf.ends_with("o")) return false;
@@ -751,13 +761,7 @@ std::optional<bool> Regular(const VerbHeading& h, Forms& out) {
   }
   VerbBuilder b(out, Voice::Active, Voice::Passive);
   AddPresentSystem(b, present.stem, c, true, true);
-  // ed~o: the old short forms beside the regular ones.
-  if (h.pf == "edo" && h.p.size() >= 3 && CleanedWord(h.p[2]) == "edi") {
-    out.insert(out.end(), std::begin(kShortEdo), std::begin(kShortEdo) + 4);
-    b.Pattern("", "edi", nullptr, kPres, kSubj, false);
-    b.Pattern("", "~esse", nullptr, kImpf, kSubj, false);
-    out.insert(out.end(), std::begin(kShortEdo) + 4, std::end(kShortEdo));
-  }
+  AddShortEdo(b, h, out);
   AddExtraForms(h, out);
   AddPresentNonFinite(b, present.stem, c, true, true);
   return PerfectAndSupine(b, h, 2, true);

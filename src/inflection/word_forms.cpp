@@ -4,6 +4,7 @@
 
 #include "inflection/paradigm_parts.h"
 #include "reading/clean_word.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace inflection {
@@ -11,18 +12,12 @@ namespace inflection {
 void Add(Forms& out, std::string_view stem, std::string_view endings, const Analysis& analysis,
          std::string_view whole) {
   if (endings.empty()) return;
-  std::size_t from = 0;
-  while (true) {
-    std::size_t slash = endings.find('/', from);
-    std::string_view one =
-        endings.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+  for (std::string_view one : SplitAlternatives(endings)) {
     // "-" stands for the bare stem, so that a table can hold it.
     if (one == "*")
       out.push_back({std::string(whole), analysis});
     else
       out.push_back({std::string(stem) + std::string(one == "-" ? std::string_view() : one), analysis});
-    if (slash == std::string_view::npos) break;
-    from = slash + 1;
   }
 }
 
@@ -58,7 +53,7 @@ namespace {
 // "(comp. melior, superl. optimus)" stays with the label it follows.
 std::vector<std::string> SplitHeading(std::string_view heading) {
   std::vector<std::string> parts;
-  while (!heading.empty() && heading.back() == ' ') heading.remove_suffix(1);
+  heading = Trimmed(heading);
   std::size_t from = 0;
   int depth = 0;
   for (std::size_t i = 0; i < heading.size(); ++i) {
@@ -120,7 +115,7 @@ bool WithoutFacts(const inflection::Parts& p, const inflection::HeadingFacts&, i
 }
 
 // Which notes a word class reads; a note of another class leaves the heading unread.
-enum class Notes { None, Noun, Adjective, Verb };
+enum class Notes { None, Noun, Adjective, Adverb, Verb };
 
 // The word classes by the label that ends a heading, with what the label itself states
 // (v. intr.); the parts before it decide the declension or conjugation inside each class.
@@ -142,7 +137,7 @@ constexpr HeadingShape kHeadingShapes[] = {
     {"v. tr.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::transitive},
     {"v. intr.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::intransitive},
     {"v. impers.", inflection::VerbForms, Notes::Verb, "v.", &inflection::HeadingFacts::impersonal},
-    {"adv.", WithoutFacts<inflection::AdverbForms>},
+    {"adv.", inflection::AdverbForms, Notes::Adverb},
     {"prep.", WithoutFacts<IndeclinableForms>},
     {"conj.", WithoutFacts<IndeclinableForms>},
     {"interj.", WithoutFacts<IndeclinableForms>},
@@ -154,19 +149,16 @@ constexpr HeadingShape kHeadingShapes[] = {
 
 // A note's forms, "a" or "a/b", each a word.
 bool NoteForms(std::string_view text, std::vector<std::string>& out) {
-  std::size_t from = 0;
-  while (true) {
-    std::size_t slash = text.find('/', from);
-    std::string one(text.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
-    if (!IsWord(one) || one.find_first_of(" -") != std::string::npos) return false;
-    out.push_back(one);
-    if (slash == std::string_view::npos) return true;
-    from = slash + 1;
+  for (std::string_view one : SplitAlternatives(text)) {
+    if (!IsWord(one) || one.find_first_of(" -") != std::string_view::npos) return false;
+    out.emplace_back(one);
   }
+  return true;
 }
 
 // The notes in the brackets after a label, each "no comp.", "comp. FORM", "superl. FORM",
-// "adv. FORM", "gen. pl. FORM", "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
+// "adv. FORM", "gen. pl. FORM", "no pl.", "acc. sg. FORM", "abl. sg. FORM", "voc. sg. FORM",
+// "fut. ptcp. FORM", "no sup." or "no fut. ptcp.", parted by ", " or "; ".
 bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& facts) {
   std::size_t from = 0;
   while (from <= text.size()) {
@@ -179,9 +171,13 @@ bool ReadNotes(std::string_view text, Notes notes, inflection::HeadingFacts& fac
       return notes == cls && note == key && (into = true);
     };
     bool read =
-        flag("no comp.", Notes::Adjective, facts.noComparison) || form("comp. ", Notes::Adjective, facts.comparative) ||
-        form("superl. ", Notes::Adjective, facts.superlative) || form("adv. ", Notes::Adjective, facts.adverb) ||
-        form("gen. pl. ", Notes::Noun, facts.genitivePlural) ||
+        flag("no comp.", Notes::Adjective, facts.noComparison) || flag("no comp.", Notes::Adverb, facts.noComparison) ||
+        form("comp. ", Notes::Adjective, facts.comparative) || form("superl. ", Notes::Adjective, facts.superlative) ||
+        form("adv. ", Notes::Adjective, facts.adverb) || form("gen. pl. ", Notes::Noun, facts.genitivePlural) ||
+        form("gen. pl. ", Notes::Adjective, facts.genitivePlural) || flag("no pl.", Notes::Noun, facts.noPlural) ||
+        form("acc. sg. ", Notes::Noun, facts.accusativeSingular) ||
+        form("abl. sg. ", Notes::Noun, facts.ablativeSingular) ||
+        form("voc. sg. ", Notes::Noun, facts.vocativeSingular) ||
         form("fut. ptcp. ", Notes::Verb, facts.futureParticiple) || flag("no sup.", Notes::Verb, facts.noSupine) ||
         flag("no fut. ptcp.", Notes::Verb, facts.noFutureParticiple);
     if (!read) return false;
@@ -204,7 +200,18 @@ const HeadingShape* ShapeOf(std::string_view label) {
   return shape == std::end(kHeadingShapes) ? nullptr : shape;
 }
 
+// The first part without the number that tells homographs apart: "i~us (1)" -> "i~us".
+std::string FirstWordOfParts(const std::vector<std::string>& parts) {
+  const std::string& first = parts.front();
+  if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
+                                           first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
+    return first.substr(0, open);
+  return first;
+}
+
 }  // namespace
+
+std::string HeadingFirstWord(std::string_view heading) { return FirstWordOfParts(SplitHeading(heading)); }
 
 std::string WordClassOfHeading(std::string_view heading) {
   std::vector<std::string> parts = SplitHeading(heading);
@@ -214,15 +221,58 @@ std::string WordClassOfHeading(std::string_view heading) {
   return std::string(shape->wordClass.empty() ? shape->label : shape->wordClass);
 }
 
-std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
+namespace {
+
+// What a default row states, where the heading states nothing of its kind.
+void FillIn(inflection::HeadingFacts& f, const inflection::HeadingFacts& row) {
+  if (!f.noComparison && f.comparative.empty() && f.superlative.empty()) {
+    f.noComparison = row.noComparison;
+    f.comparative = row.comparative;
+    f.superlative = row.superlative;
+  }
+  if (f.adverb.empty()) f.adverb = row.adverb;
+  if (f.genitivePlural.empty() && !f.noPlural) f.genitivePlural = row.genitivePlural;
+  for (auto cell : {&inflection::HeadingFacts::accusativeSingular, &inflection::HeadingFacts::ablativeSingular,
+                    &inflection::HeadingFacts::vocativeSingular})
+    if ((f.*cell).empty()) f.*cell = row.*cell;
+}
+
+// The default rows read once: each row's first word without marks, its class of notes
+// and its facts.
+struct DefaultRow {
+  std::string plainFirst;
+  Notes notes;
+  inflection::HeadingFacts facts;
+};
+const std::vector<DefaultRow>& DefaultRows() {
+  static const std::vector<DefaultRow> kRows = [] {
+    std::vector<DefaultRow> read;
+    for (std::string_view row : inflection::DefaultFactRows()) {
+      std::vector<std::string> parts = SplitHeading(row);
+      auto [label, notes] = LabelAndNotes(parts.back());
+      const HeadingShape* shape = ShapeOf(label);
+      DefaultRow r{CleanedWord(FirstWordOfParts(parts)), shape ? shape->notes : Notes::None, {}};
+      // A row that does not read stays without facts; the table's test names it.
+      if (shape && ReadNotes(notes, shape->notes, r.facts)) read.push_back(std::move(r));
+    }
+    return read;
+  }();
+  return kRows;
+}
+
+// The default rows of the heading's first word and class lend what it does not state.
+void FillInDefaults(inflection::HeadingFacts& facts, Notes notes, std::string_view firstWord) {
+  if (notes == Notes::None) return;
+  std::string plainFirst = CleanedWord(firstWord);
+  for (const DefaultRow& row : DefaultRows())
+    if (row.notes == notes && row.plainFirst == plainFirst) FillIn(facts, row.facts);
+}
+
+std::optional<std::vector<WordForm>> ReadHeading(std::string_view heading, bool defaults) {
   if (heading.size() > kLongestHeading) return std::nullopt;
   std::vector<std::string> parts = SplitHeading(heading);
   if (parts.size() < 2) return std::nullopt;
-  // Homographs are told apart by a number after the first word: "i~us (1)".
-  std::string& first = parts.front();
-  if (std::size_t open = first.find(" ("); open != std::string::npos && first.back() == ')' &&
-                                           first.find_first_not_of("0123456789", open + 2) == first.size() - 1)
-    first.erase(open);
+  parts.front() = FirstWordOfParts(parts);
   auto [label, notes] = LabelAndNotes(parts.back());
   parts.pop_back();
   const HeadingShape* shape = ShapeOf(label);
@@ -230,6 +280,7 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   inflection::HeadingFacts facts;
   if (shape->stated) facts.*(shape->stated) = true;
   if (!notes.empty() && !ReadNotes(notes, shape->notes, facts)) return std::nullopt;
+  if (defaults) FillInDefaults(facts, shape->notes, parts.front());
   for (std::size_t i = 0; i < parts.size(); ++i) {
     // A verb may give two perfects in its third part: "i~i/~iv~i".
     std::vector<std::string> alternatives;
@@ -242,12 +293,21 @@ std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) {
   return forms;
 }
 
+}  // namespace
+
+std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading) { return ReadHeading(heading, true); }
+
+namespace inflection {
+std::optional<Forms> FormsByRulesAlone(std::string_view heading) { return ReadHeading(heading, false); }
+}  // namespace inflection
+
 std::vector<FormReading> ReadWord(const std::vector<WordForm>& forms, std::string_view word) {
   std::vector<FormReading> readings;
   auto collect = [&](std::string_view stem, std::string_view enclitic) {
     bool any = false;
     for (const WordForm& form : forms) {
-      if (CleanedWord(form.marked) != stem) continue;
+      // A form of two words (n~on v~is) is never one word read.
+      if (form.marked.find(' ') != std::string::npos || CleanedWord(form.marked) != stem) continue;
       any = true;
       // A word that does not inflect is named only by the enclitic it was read with.
       if (form.analysis.Empty() && enclitic.empty()) continue;

@@ -27,6 +27,11 @@ inline constexpr std::size_t kLongestHeading = 4096;
 // are never guessed.
 std::optional<std::vector<WordForm>> FormsOfHeading(std::string_view heading);
 
+// The heading's first word as it writes it, without the number that tells homographs
+// apart: "i~us" of "i~us (1), i~uris, n.", "capi~o" of "capi~o, capere, ..."; a note in
+// brackets is never a part ("nihil" of "nihil, pron.").
+std::string HeadingFirstWord(std::string_view heading);
+
 // The word class a heading's label names, without what the label or its notes state
 // besides: "v." for "v. intr." and for "v. (fut. ptcp. morit~urus)", "adj." for
 // "adj. (no comp.)"; an unknown label as it stands.

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "book/book_files.h"
 #include "lookup/block_scan.h"
+#include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/line_reader.h"
 #include "reading/text_decoding.h"
@@ -46,7 +50,29 @@ struct Hits {
     recordLines.pop_back();
     lastLine = kNone;
   }
+  // The hits so far as a batch of their own, all but the last when `keepLast`: these
+  // are left, renumbered, to be taken later.
+  Hits TakeBatch(bool keepLast) {
+    Hits batch;
+    std::size_t n = records.size() - (keepLast && !records.empty() ? 1 : 0);
+    for (std::size_t r = 0; r < n; ++r) {
+      auto [it, fresh] =
+          batch.known.try_emplace(headwords[records[r]], static_cast<std::uint32_t>(batch.headwords.size()));
+      if (fresh) batch.headwords.push_back(headwords[records[r]]);
+      batch.records.push_back(it->second);
+      batch.recordLines.push_back(recordLines[r]);
+    }
+    Hits rest;
+    if (n < records.size()) rest.Add(headwords[records.back()], true, recordLines.back());
+    rest.lastLine = lastLine;
+    std::swap(*this, rest);
+    return batch;
+  }
 };
+
+// Called between blocks with whether the last hit's line is still being read; may take
+// the hits gathered so far away as a batch.
+using OnBlock = std::function<void(Hits&, bool lastLineOpen)>;
 
 // Where a block scan stands: lines are counted up to `countPos`, and `lineStart` is
 // where the line holding it begins. Positions are offsets in the reader's buffer.
@@ -99,7 +125,7 @@ struct LineCount {
 
 // Finds the records whose forms line holds `pattern`, a block at a time. Returns false
 // when the file is UTF-16, which only the channel reads.
-bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hits) {
+bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hits, const OnBlock* onBlock) {
   BlockReader in(file);
   if (in.Utf16()) return false;
   LineCount at(in);
@@ -141,6 +167,7 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
     std::size_t unused;
     std::size_t keep = at.lines % 2 == 1 ? at.PreviousLineStart(&unused) : at.lineStart;
     searchPos = std::max(scanEnd - std::min(scanEnd, pattern.size() - 1), at.lineStart);
+    if (onBlock != nullptr) (*onBlock)(hits, hits.lastLine == at.lines);
     in.Refill(keep);
     at.Shift(keep);
     searchPos -= keep;
@@ -154,10 +181,13 @@ bool ScanIndexInBlocks(const DataFile& file, std::string_view pattern, Hits& hit
 
 // The same through the index's own reader: for a word that is not plain ASCII and for
 // UTF-16 files.
-void ScanIndexByRecord(const DataFile& file, std::string_view pattern, Hits& hits) {
+void ScanIndexByRecord(const DataFile& file, std::string_view pattern, Hits& hits, const OnBlock* onBlock) {
   IndexReader index(file);
   for (IndexRecord record; index.Next(record);)
-    if (record.forms.find(pattern) != std::string::npos) hits.Add(record.headword, true, record.lineNumber);
+    if (record.forms.find(pattern) != std::string::npos) {
+      hits.Add(record.headword, true, record.lineNumber);
+      if (onBlock != nullptr) (*onBlock)(hits, false);
+    }
 }
 
 using Entry = LexiconEntry;
@@ -305,7 +335,8 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
     // is found in the decoded line, so only the headwords of matching records are
     // decoded.
     bool plain = IsAscii(pattern);
-    if (!plain || !ScanIndexInBlocks(indexFile, pattern, hits)) ScanIndexByRecord(indexFile, pattern, hits);
+    if (!plain || !ScanIndexInBlocks(indexFile, pattern, hits, nullptr))
+      ScanIndexByRecord(indexFile, pattern, hits, nullptr);
   } catch (const DataFileError& e) {
     indexFault = e;
   }
@@ -330,6 +361,101 @@ LookupResult LexiconSearch::FindWord(std::string_view word, std::size_t maxEntri
   }
   if (indexFault) throw *indexFault;
   return result;
+}
+
+void LexiconSearch::EachFound(std::string_view word, const std::function<void(FoundEntry&)>& take) const {
+  std::string pattern = "/";
+  pattern.append(word).append("/");
+  DataFile indexFile = folders_.Locate(kHeadwordIndexFile);
+  // A batch's records, in index order, each with the first lexicon line of its headword.
+  auto emit = [&](const Hits& batch) {
+    if (batch.records.empty()) return;
+    std::vector<std::optional<Entry>> entries = FirstEntries(folders_, batch.headwords);
+    for (std::size_t r = 0; r < batch.records.size(); ++r) {
+      FoundEntry found{batch.headwords[batch.records[r]], batch.recordLines[r], entries[batch.records[r]], {}};
+      take(found);
+    }
+  };
+  // Records are taken a batch at a time, and only those whose lines are whole: a hit in
+  // a line still being read may yet turn out to be in a line too long to read.
+  const OnBlock onBlock = [&](Hits& hits, bool lastLineOpen) {
+    if (hits.records.size() >= kRecordsABatch) emit(hits.TakeBatch(lastLineOpen));
+  };
+  Hits hits;
+  std::optional<DataFileError> indexFault;
+  try {
+    if (!IsAscii(pattern) || !ScanIndexInBlocks(indexFile, pattern, hits, &onBlock))
+      ScanIndexByRecord(indexFile, pattern, hits, &onBlock);
+  } catch (const DataFileError& e) {
+    indexFault = e;
+  }
+  emit(hits);
+  if (indexFault) throw *indexFault;
+}
+
+HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word, std::size_t most) {
+  HeadingsNamed named;
+  std::unordered_set<std::string> seen;
+  auto offer = [&](std::string_view line) {
+    std::string_view heading = line.substr(0, HeadingEnd(line));
+    std::string_view first = heading.substr(0, heading.find(", "));
+    if (CleanedWord(first) != word || !seen.emplace(first).second) return;
+    if (named.firstWords.size() < most)
+      named.firstWords.emplace_back(first);
+    else
+      ++named.more;
+  };
+  BlockReader in(file);
+  if (in.Utf16()) {
+    LexiconReader lexicon(file);
+    for (LexiconEntry entry; lexicon.Next(entry);) offer(entry.line);
+    return named;
+  }
+  if (word.empty()) return named;
+  // Letters a-z are the same bytes in code page 1252 and UTF-8, and cleaning drops every
+  // other byte alike: a line whose first letter is not the word's is passed over undecoded.
+  auto mayBe = [&](const char* from, const char* to) {
+    for (const char* c = from; c < to; ++c)
+      if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) return (*c | 0x20) == word[0];
+    return false;
+  };
+  auto take = [&](const char* from, const char* to) {
+    if (mayBe(from, to)) offer(Decoded(std::string_view(from, to - from)));
+  };
+  std::size_t pos = in.TextStart();
+  bool skipping = false;  // within a line too long for any reader, which begins no heading
+  for (;;) {
+    const char* b = in.Data();
+    const char* end = b + in.Size();
+    const char* lf = nullptr;  // the next LF at or after pos, once looked for
+    bool noLf = false;         // none is left in the block: a file of CR line ends
+    for (;;) {
+      const char* start = b + pos;
+      if (!noLf && (lf == nullptr || lf < start)) {
+        lf = static_cast<const char*>(std::memchr(start, '\n', end - start));
+        noLf = lf == nullptr;
+      }
+      const char* stop = lf != nullptr ? lf : end;
+      const char* cr = static_cast<const char*>(std::memchr(start, '\r', stop - start));
+      const char* lineEnd = cr != nullptr ? cr : lf;
+      if (lineEnd == nullptr) break;
+      // A CR at the end of the block may be the first half of a CR LF.
+      if (lineEnd == cr && cr + 1 == end && !in.AtEnd()) break;
+      if (!skipping) take(start, lineEnd);
+      skipping = false;
+      pos = lineEnd - b + 1 + (lineEnd == cr && cr + 1 < end && cr[1] == '\n' ? 1 : 0);
+    }
+    if (in.AtEnd()) {
+      if (!skipping && b + pos < end) take(b + pos, end);
+      return named;
+    }
+    if (in.Size() - pos > kMaxLineLength) {
+      skipping = true;
+      pos = in.Size() - (in.Data()[in.Size() - 1] == '\r' ? 1 : 0);
+    }
+    in.Refill(pos);
+    pos = 0;
+  }
 }
 
 }  // namespace quorvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,10 +29,28 @@ class LexiconSearch {
   LookupResult FindWord(std::string_view word, std::size_t maxEntries = std::numeric_limits<std::size_t>::max(),
                         std::optional<std::string_view> alsoGather = std::nullopt) const;
 
+  // The records FindWord finds, without a bound, each handed to `take` in index order
+  // with its entry: they are found and read a batch at a time, so that a lookup of any
+  // number of records holds no more than a batch of them.
+  void EachFound(std::string_view word, const std::function<void(FoundEntry&)>& take) const;
+
   const DataFolders& Folders() const { return folders_; }
 
  private:
   DataFolders folders_;
 };
+
+// The records a batch of EachFound holds at most.
+inline constexpr std::size_t kRecordsABatch = 1 << 16;
+
+// The first words of the lexicon's headings that clean to `word` (a-z), each once, in the
+// order of the lexicon: at most `most`, as stored (decoded), and the count of the others.
+// One pass over the file's blocks, in which only the lines whose first letter is the
+// word's are decoded. Throws DataFileError as a channel does.
+struct HeadingsNamed {
+  std::vector<std::string> firstWords;
+  std::size_t more = 0;
+};
+HeadingsNamed HeadingsWithFirstWord(const DataFile& lexicon, std::string_view word, std::size_t most);
 
 }  // namespace quorvix

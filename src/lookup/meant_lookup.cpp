@@ -1,5 +1,6 @@
 #include "lookup/meant_lookup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "book/entry_format.h"
@@ -9,17 +10,28 @@
 namespace quorvix {
 
 LookupResult LookUpWordAt(const LexiconSearch& search, std::string_view word, const BookReadings* readings,
-                          const std::optional<TextPlace>& place, std::size_t maxEntries) {
-  const Reading* meant = readings != nullptr && place ? readings->At(place->fable, place->line, place->word) : nullptr;
-  // A reading recorded for another text than the one shown (the fable file changed and its
-  // readings did not) is of another word: it leads nothing.
-  if (meant != nullptr && CleanedWord(meant->text) != word) meant = nullptr;
-  LookupResult result = search.FindWord(
-      word, maxEntries, meant != nullptr ? std::optional<std::string_view>(meant->headword) : std::nullopt);
+                          const std::optional<PlacedWord>& at, std::size_t maxEntries) {
+  std::optional<Reading> meant;
+  if (readings != nullptr && at) meant = readings->At(at->place.fable, at->place.line, at->place.word);
+  LookupResult result =
+      search.FindWord(word, maxEntries, meant ? std::optional<std::string_view>(meant->headword) : std::nullopt);
   ReadForms(result);
-  if (meant != nullptr)
-    LeadWithMeant(result, meant->headword, FormReading{meant->form, meant->enclitic, meant->analyses});
+  // The records found are those that list the word; the one entry the bound may leave
+  // out is the reading's, and the search gathers that one past it.
+  if (meant && FitOf(*meant, at->place, at->piece, word, [&](std::string_view headword) {
+                 return std::any_of(result.entries.begin(), result.entries.end(),
+                                    [&](const FoundEntry& f) { return f.headword == headword; });
+               }) == ReadingFit::Fits)
+    LeadWithMeant(result, meant->headword, FormReading{meant->form, meant->enclitic, meant->analyses},
+                  meant->Proposed());
   return result;
+}
+
+std::optional<std::string> PieceOfLine(std::string_view line, std::size_t word) {
+  std::vector<TextWord> words = WordsOfLine(line);
+  if (word < 1 || word > words.size()) return std::nullopt;
+  const TextWord& w = words[word - 1];
+  return std::string(line.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin));
 }
 
 }  // namespace quorvix

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "reading/book_file_table.h"
+
 namespace quorvix {
 
 // A data file as the program found it: the folder it was looked for in and its full path.
@@ -39,14 +41,5 @@ class DataFolders {
 // Why `folder` cannot be a book folder, "missing: no such folder" or "x is not a folder";
 // empty when it can.
 std::string BookFolderProblem(const std::string& folder);
-
-inline constexpr const char* kFableTextFile = "quorvix.txt";
-inline constexpr const char* kHeadwordIndexFile = "quohdwds.dat";
-inline constexpr const char* kLexiconFile = "quorvlex.txt";
-
-// Every file a book folder may hold: the data files, the readings of the fables' words and
-// the check's allow-lists. Nothing the tool writes may take the place of one of them.
-inline constexpr const char* kBookFiles[] = {kFableTextFile,        kHeadwordIndexFile,     kLexiconFile,
-                                             "whitakers-allow.txt", "inflection-allow.txt", "quorread.txt"};
 
 }  // namespace quorvix

@@ -34,7 +34,7 @@ int CountBlocks(LineReader& in, int before) {
 
 }  // namespace
 
-FableText::FableText(DataFolders folders) : folders_(std::move(folders)) {}
+FableText::FableText(DataFolders folders, Sections sections) : folders_(std::move(folders)), sections_(sections) {}
 
 std::optional<FableText::Stamp> FableText::StampOf(const DataFile& file) {
   struct stat s {};
@@ -110,7 +110,8 @@ void FableText::EndsBefore(int wanted, const std::string& where) const {
 std::string FableText::ReadSection(char mark, bool markLongVowels, int fable, const std::string& where) {
   LineReader& in = Channel();
   if (in.AtEnd()) EndsBefore(fable, where);
-  ShownText text(kMaxShownText, static_cast<std::size_t>(-1));
+  ShownText text(sections_ == Sections::AsShown ? kMaxShownText : static_cast<std::size_t>(-1),
+                 static_cast<std::size_t>(-1));
   ReadInto();
   while ((lineBuffer_.empty() || lineBuffer_.front() != mark) && !in.AtEnd()) {
     if (text.Full()) {
@@ -143,6 +144,20 @@ std::string FableText::ReadLatinSection(int fable) {
   std::string text = ReadSection(EndOfFableMark, false, fable, "with the notes of a fable, ");
   ++fablesPassed_;
   return text;
+}
+
+std::optional<std::string> FableText::ReadLatinLine(int fable, std::size_t number) {
+  LineReader& in = Channel();
+  if (in.AtEnd()) EndsBefore(fable, "with the notes of a fable, ");
+  // As ReadSection reads it: a line read at the end of the file ends the section as its
+  // mark would. The lines before the one wanted are looked at only for the mark.
+  for (std::size_t n = 0;; ++n) {
+    std::string_view line = n == number ? in.ReadLine() : in.PassLine();
+    bool mark = !line.empty() && line.front() == EndOfFableMark;
+    if (mark || n == number) lineBuffer_.assign(line);
+    if (mark || in.AtEnd()) return std::nullopt;
+    if (n == number) return lineBuffer_;
+  }
 }
 
 std::string FableCaption(int fable) {

@@ -19,7 +19,10 @@ inline constexpr char EndOfNotesMark = '#';
 // a notes section ended by a "#" line and a Latin section ended by a "*" line.
 class FableText {
  public:
-  explicit FableText(DataFolders folders);
+  // How much of a section is read: what a box shows (kMaxShownText, then a line saying what
+  // was left out), or all of it, as the tool and the study aids read a fable.
+  enum class Sections { AsShown, Whole };
+  explicit FableText(DataFolders folders, Sections sections = Sections::AsShown);
 
   void OpenFableText();
   void CloseFableText();
@@ -32,6 +35,9 @@ class FableText {
   std::string ReadLatinSection(int fable);
   // The notes section with its long-vowel marks as stored, for those who mark them otherwise.
   std::string ReadNotesSectionAsStored(int fable);
+  // After the notes section, line `number` of the Latin section (the title 0), read no
+  // further than it; nullopt when the section ends before it.
+  std::optional<std::string> ReadLatinLine(int fable, std::size_t number);
 
   // How many fables the file holds: a block is a fable once its "#" line is there, with
   // its "*" line or, last in the file, without; blank lines after the last "*" are no
@@ -54,6 +60,7 @@ class FableText {
   LineReader& Channel();
 
   DataFolders folders_;
+  Sections sections_;
   std::optional<LineReader> channel_;
   std::string lineBuffer_;
   int fablesPassed_ = 0;  // fables read or skipped since the file was opened, for messages

@@ -49,6 +49,9 @@ class LineReader {
   bool AtEnd();
   // The next line without its line end, valid until the next read or atEnd().
   std::string_view ReadLine();
+  // The next line's bytes as stored, undecoded, for a caller that looks at its ASCII
+  // bytes alone (a mark at its start), at less cost than ReadLine.
+  std::string_view PassLine() { return ReadRawLine(); }
   // Passes over lines up to the next one whose first character is `first` (ASCII) and
   // reads that one as readLine() does; nullopt, every line passed, when there is none.
   // The lines passed over are not decoded, but they are counted by lineNumber().

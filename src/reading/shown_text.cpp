@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reading/text_pieces.h"
+
 namespace quorvix {
 namespace {
 
@@ -48,13 +50,7 @@ std::string ListedEntries(std::string entries, std::size_t moreEntries) {
     if (lines <= kMaxListedEntries) return entries;
   }
   ShownText shown(kMaxShownText, kMaxListedEntries);
-  std::string_view rest = entries;
-  while (!rest.empty()) {
-    std::size_t end = rest.find("\r\n");
-    if (end == std::string_view::npos) end = rest.size();
-    shown.AddLine(rest.substr(0, end));
-    rest.remove_prefix(std::min(rest.size(), end + 2));
-  }
+  for (std::string_view line : SplitLines(entries)) shown.AddLine(line);
   shown.LeaveOut(moreEntries);
   std::size_t more = shown.LeftOut();
   return shown.Take("[... and " + Count(more, "more entry", "more entries") + ", not listed]");

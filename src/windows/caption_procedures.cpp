@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "captions/caption_texts.h"
+#include "windows/compendia_window.h"
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
 #include "windows/title_window.h"
@@ -35,6 +36,7 @@ void CaptionTexts::SetCaptions(Language language) {
   reader_.NoteButton->setText(text(NoteButtonCaption(language, shared_.ViewMode)));
   reader_.ChooseFab->setText(text(c.chooseFab));
   reader_.ChooseAux->setText(text(c.chooseAux));
+  reader_.ChooseAbbr->setText(text(c.chooseAbbr));
   reader_.ChooseExit->setText(text(c.chooseExit));
 
   title.Picture1->setAccessibleName(text(c.pictureName));
@@ -45,6 +47,9 @@ void CaptionTexts::SetCaptions(Language language) {
   reader_.RevButton->setAccessibleName(text(c.revButtonName));
 
   shared_.Language = language;
+  // An open explanation follows the captions; a closed one is written when it opens.
+  if (reader_.Compendia() && reader_.Compendia()->isVisible())
+    reader_.ShowCompendia(c.compendiaTitle, CompendiaText(language), false);
 }
 
 void CaptionTexts::LanguageKey(int keyCode, int /*shift*/) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <string>
 
+class QIcon;
+class QImage;
+class QIODevice;
 class QKeyEvent;
 class QWidget;
 
@@ -36,6 +39,17 @@ inline constexpr int KEY_RETURN = 13;
 
 // The Windows virtual-key code of a key (F5 is 116), 0 for keys without one here.
 int VirtualKeyCode(const QKeyEvent& event);
+
+// A bitmap (BMP) read by Qt's own reader, without the image plugins' probe of its bytes.
+QImage ReadBitmap(QIODevice* device);
+
+// The program's icon (the 32 x 32 picture of the assets' icon file), read without the
+// image plugins: a 16-colour icon is a bitmap and its mask, which Qt's own reader reads.
+QIcon ProgramIcon();
+
+// Where the reader keeps its settings between runs: quorvix/quorvix.conf in the user's
+// configuration folder (XDG_CONFIG_HOME, ~/.config where it is not set), asked afresh.
+QString KeptSettingsFile();
 
 // Text crossing between the core (UTF-8, CR LF line breaks) and Qt widgets.
 QString ToDisplay(const std::string& text);

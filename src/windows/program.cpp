@@ -31,8 +31,9 @@ void Program::Start() {
   // The windows are hidden and shown again; only the program's own commands end it.
   QApplication::setQuitOnLastWindowClosed(false);
   // The program's icon, which the reader window carries as its own.
-  QApplication::setWindowIcon(QIcon(":/quorvix/quorvix.ico"));
+  QApplication::setWindowIcon(ProgramIcon());
   reader_ = std::make_unique<ReaderWindow>();
+  reader_->KeepSettingsIn(KeptSettingsFile());
   navigation_ = std::make_unique<FableNavigation>(*reader_, shared_, vars_, fableText_);
   lookup_ = std::make_unique<WordLookup>(*reader_, vars_, search_);
   captions_ = std::make_unique<CaptionTexts>([this]() -> TitleWindow& { return Title(); }, *reader_, shared_);
@@ -78,6 +79,10 @@ void Program::QuitButton_Click() { EndProgram(0); }
 
 void Program::ShowHelp() { MessageBox(reader_.get(), HelpText(shared_.Language), ""); }
 
+void Program::ShowCompendia() {
+  reader_->ShowCompendia(CaptionsFor(shared_.Language).compendiaTitle, CompendiaText(shared_.Language), true);
+}
+
 void Program::WireReaderWindow() {
   ReaderWindow& w = *reader_;
   FableNavigation& nav = *navigation_;
@@ -93,6 +98,7 @@ void Program::WireReaderWindow() {
   QObject::connect(w.LatinTextBox, &TextBox::DoubleClicked, &w, Guarded([&lookup] { lookup.LookUpSelection(); }));
   QObject::connect(w.ChooseFab, &QAction::triggered, &w, Guarded([&nav] { nav.ChooseFable(); }));
   QObject::connect(w.ChooseAux, &QAction::triggered, &w, Guarded([this] { ShowHelp(); }));
+  QObject::connect(w.ChooseAbbr, &QAction::triggered, &w, Guarded([this] { ShowCompendia(); }));
   QObject::connect(w.ChooseExit, &QAction::triggered, &w, Guarded([this] { ReturnToTitle(); }));
   new KeyPreview(&w, [this](int keyCode, int shift) { captions_->LanguageKey(keyCode, shift); });
 }

@@ -38,6 +38,7 @@ class Program {
   void WireTitleWindow();
   void ApplyCaptions();
   void ShowHelp();
+  void ShowCompendia();
   void LoadTitle();
   void ShowReader();
   void ReturnToTitle();

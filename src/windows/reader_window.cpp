@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "book/entry_format.h"
+#include "windows/compendia_window.h"
 #include "windows/fatal_error.h"
 #include "windows/platform.h"
 #include "windows/text_box.h"
@@ -122,29 +126,33 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   LexBox->setReadOnly(true);
   LexBox->setFocusPolicy(Qt::NoFocus);
   LexBox->setTextInteractionFlags(Qt::NoTextInteraction);
-  LexBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   LexBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The entry meant here, or one the book proposes, stands out.
+  LexBox->SetEntryBox(
+      {QString::fromUtf8(kMeantMark.data(), static_cast<qsizetype>(kMeantMark.size())), QStringLiteral("? ")});
   // The arrows are the same in both languages.
   ForButton->setText(" >>");
   RevButton->setText(" <<");
   LatinTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   LatinTextBox->SetText(" ");
+  LatinTextBox->ShowLineNumbers();
 
-  // Three commands straight on the menu bar, no drop-down menus; the caption
-  // procedures name them.
-  QMenuBar* bar = menuBar();
-  bar->setNativeMenuBar(false);
-  ChooseFab = bar->addAction(QString());
-  ChooseFab->setObjectName("ChooseFab");
-  ChooseAux = bar->addAction(QString());
-  ChooseAux->setObjectName("ChooseAux");
-  ChooseExit = bar->addAction(QString());
-  ChooseExit->setObjectName("ChooseExit");
+  // Commands straight on the menu bar, no drop-down menus; the caption procedures name
+  // them. The bar itself is made when the window first shows (MenuBar).
+  auto command = [this](const char* name) {
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
+  ChooseFab = command("ChooseFab");
+  ChooseAux = command("ChooseAux");
+  ChooseAbbr = command("ChooseAbbr");
+  ChooseExit = command("ChooseExit");
 
   for (TextBox* box : {LatinTextBox, NoteBox, LexBox}) boxFonts_.emplace_back(box, box->font());
   // Ctrl with the plus key reaches the window as plus where the layout has one, and as
   // the equals key it shares where plus needs Shift; the keypad's keys match too.
-  auto addKeys = [this](const QList<QKeySequence>& keys, void (ReaderWindow::*command)()) {
+  auto addKeys = [this](const QList<QKeySequence>& keys, auto command) {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -154,11 +162,42 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   addKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &ReaderWindow::EnlargeText);
   addKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ReaderWindow::ShrinkText);
   addKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, &ReaderWindow::RestoreTextSize);
+  // The fable keys press the arrow buttons, so they do all that a click does.
+  addKeys({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+          [this] { ForButton->click(); });
+  addKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+          [this] { RevButton->click(); });
 
   move(TwipsPosition(ReaderWindowRow.box));
 }
 
+QMenuBar* ReaderWindow::MenuBar() {
+  QMenuBar* bar = menuBar();
+  if (bar->actions().isEmpty()) {
+    bar->setNativeMenuBar(false);
+    bar->addActions({ChooseFab, ChooseAux, ChooseAbbr, ChooseExit});
+  }
+  return bar;
+}
+
+void ReaderWindow::setVisible(bool visible) {
+  if (visible) MenuBar();
+  QMainWindow::setVisible(visible);
+}
+
 void ReaderWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void ReaderWindow::ShowCompendia(const std::string& title, const std::string& text, bool show) {
+  if (!compendia_) {
+    if (!show) return;
+    compendia_ = new CompendiaWindow(this);
+  }
+  compendia_->SetContents(title, text);
+  if (!show) return;
+  compendia_->show();
+  compendia_->raise();
+  compendia_->activateWindow();
+}
 
 void ReaderWindow::EnlargeText() {
   textStep_ = std::min(textStep_ + 1, LargestTextStep);
@@ -182,13 +221,71 @@ double ReaderWindow::TextScale() const {
 void ReaderWindow::ApplyTextScale() {
   const double scale = TextScale();
   for (auto& [box, designFont] : boxFonts_) {
+    // The line at the top stays there; the lexicon box starts at its top anyway.
+    const int top = box->TopLine();
     QFont font = designFont;
     if (designFont.pointSizeF() > 0)
       font.setPointSizeF(designFont.pointSizeF() * scale);
     else
       font.setPixelSize(std::max(1, static_cast<int>(std::lround(designFont.pixelSize() * scale))));
     box->setFont(font);
+    if (box != LexBox) box->ShowLineAtTop(top);
   }
+  Keep("textScale", scale, 1.0);
+}
+
+void ReaderWindow::Keep(const char* key, const QVariant& value, const QVariant& usual) {
+  // Nothing is written while the window is as it would open anyway.
+  if (!kept_) return;
+  const QString name = QLatin1String(key);
+  if (kept_->contains(name) ? kept_->value(name) == value : value == usual) return;
+  kept_->setValue(name, value);
+}
+
+void ReaderWindow::KeepSettingsIn(const QString& file) {
+  kept_.reset();
+  auto settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+  const QSize size = settings->value("size").toSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() : QSize();
+  // The layout's size is also the smallest; one larger than the screen could not be seen whole.
+  if (size.isValid() && size.width() >= minimumSizeHint().width() && size.height() >= minimumSizeHint().height() &&
+      size.width() <= room.width() && size.height() <= room.height())
+    resize(size);
+  if (settings->value("maximized").toString() == QLatin1String("true"))
+    setWindowState(windowState() | Qt::WindowMaximized);
+  bool isNumber = false;
+  const double scale = settings->value("textScale").toDouble(&isNumber);
+  if (isNumber && scale >= SmallestTextScale && scale <= LargestTextScale) {
+    // The step whose scale is nearest the one kept.
+    int nearest = 0;
+    for (int step = SmallestTextStep; step <= LargestTextStep; ++step) {
+      textStep_ = step;
+      const double here = std::abs(TextScale() - scale);
+      textStep_ = nearest;
+      if (here < std::abs(TextScale() - scale)) nearest = step;
+    }
+    textStep_ = nearest;
+    if (textStep_ != 0) ApplyTextScale();
+  }
+  kept_ = std::move(settings);
+}
+
+void ReaderWindow::KeepWindow() {
+  if (!kept_ || !isVisible()) return;
+  const bool maximised = isMaximized();
+  Keep("maximized", maximised, false);
+  if (!maximised && !isMinimized() && !isFullScreen()) Keep("size", size(), sizeHint());
+}
+
+void ReaderWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepWindow();
+}
+
+void ReaderWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) KeepWindow();
 }
 
 void ReaderWindow::closeEvent(QCloseEvent* event) {

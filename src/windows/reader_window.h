@@ -2,15 +2,19 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QSettings>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QAction;
+class QMenuBar;
 class QPushButton;
 
 namespace quorvix {
 
+class CompendiaWindow;
 class TextBox;
 
 // The reader window: the Latin text and the notes in one place, the lexicon box under
@@ -34,12 +38,25 @@ class ReaderWindow : public QMainWindow {
   TextBox* LatinTextBox;
   QAction* ChooseFab;
   QAction* ChooseAux;
+  QAction* ChooseAbbr;
   QAction* ChooseExit;
 
   // Query-unload: the user closes the window.
   std::function<void()> queryUnloadHandler;
 
   void SetCaption(const std::string& caption);
+
+  // The menu bar with its commands. It is made when the window first shows, or here: the
+  // style's pictures for it would have every image plugin loaded while the title window
+  // is still to be painted.
+  QMenuBar* MenuBar();
+  void setVisible(bool visible) override;
+
+  // The window that explains the lexicon box, made on first use; shown, raised and given
+  // the focus with `show`, its text replaced either way.
+  void ShowCompendia(const std::string& title, const std::string& text, bool show);
+  // Null until first shown.
+  CompendiaWindow* Compendia() const { return compendia_; }
 
   // The type of the Latin text, the notes and the lexicon box, for a class watching a
   // projector: Ctrl+plus (or Ctrl+=) enlarges it by about a tenth, Ctrl+minus shrinks
@@ -51,14 +68,26 @@ class ReaderWindow : public QMainWindow {
   // The type's size as a multiple of its size at creation.
   double TextScale() const;
 
+  // The size of the window, whether it is maximised, and the type's scale are kept for
+  // the next run in `file` (an INI file). What it holds is taken where it is sound: a
+  // size that fits the screen, a scale from half to four times. A file that cannot be
+  // read or written changes nothing and says nothing.
+  void KeepSettingsIn(const QString& file);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ApplyTextScale();
+  void KeepWindow();
+  void Keep(const char* key, const QVariant& value, const QVariant& usual);
 
   int textStep_ = 0;
   std::vector<std::pair<TextBox*, QFont>> boxFonts_;
+  std::unique_ptr<QSettings> kept_;
+  CompendiaWindow* compendia_ = nullptr;
 };
 
 }  // namespace quorvix

@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 #include <utility>
 
@@ -17,6 +20,37 @@ bool IsBreak(QChar c) {
 }
 
 }  // namespace
+
+class LineNumberMargin : public QWidget {
+ public:
+  explicit LineNumberMargin(TextBox* box) : QWidget(box), box_(box) {
+    setObjectName("LineNumbers");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { box_->PaintLineNumbers(event); }
+
+ private:
+  TextBox* box_;
+};
+
+namespace {
+
+// Every fifth line carries its number, as the handout numbers its lines.
+constexpr int kNumberedEvery = 5;
+
+bool IsForeignBreak(QChar c) {
+  return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar('\f') || c == QChar('\v');
+}
+
+}  // namespace
+
+QString WithoutForeignBreaks(QString text) {
+  for (QChar& c : text)
+    if (IsForeignBreak(c)) c = QChar::ReplacementCharacter;
+  return text;
+}
 
 qsizetype LongestUnbrokenRun(QStringView text) {
   qsizetype longest = 0, run = 0;
@@ -61,8 +95,141 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent), usualWrap_(wordWrapM
 
 void TextBox::SetText(const std::string& text) {
   setWordWrapMode(usualWrap_);
-  const QString shown = ToDisplay(text);
-  setPlainText(longRuns_ == LongRuns::Break ? BreakLongRuns(shown) : shown);
+  asSet_ = ToDisplay(text);
+  QString shown = WithoutForeignBreaks(asSet_);
+  // A broken box is no text of the file's lines: what it shows is all it holds.
+  if (longRuns_ == LongRuns::Break) asSet_ = shown = BreakLongRuns(shown);
+  setPlainText(shown);
+  if (!entryBox_) return;
+  const QTextBlock first = document()->firstBlock();
+  const QString lead = first.text();
+  if (std::any_of(leadMarks_.begin(), leadMarks_.end(), [&](const QString& m) { return lead.startsWith(m); })) {
+    QTextCursor cursor(first);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+  }
+  FitScrollBar();
+}
+
+QString TextBox::LineAsSet(const QTextBlock& block) const { return asSet_.mid(block.position(), block.length() - 1); }
+
+void TextBox::ShowLineNumbers() {
+  if (margin_) return;
+  margin_ = new LineNumberMargin(this);
+  connect(this, &QPlainTextEdit::updateRequest, margin_, [this](const QRect& rect, int dy) {
+    if (dy != 0)
+      margin_->scroll(0, dy);
+    else
+      margin_->update(0, rect.y(), margin_->width(), rect.height());
+  });
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { PlaceMargin(); });
+  PlaceMargin();
+}
+
+int TextBox::MarginWidth() const {
+  int digits = 1;
+  for (int n = std::max(kNumberedEvery, blockCount()); n >= 10; n /= 10) ++digits;
+  const QFontMetrics metrics(font());
+  return metrics.horizontalAdvance(QString(digits, QChar('0'))) + metrics.horizontalAdvance(QChar('0'));
+}
+
+void TextBox::PlaceMargin() {
+  // Measured once the box is on show: its font need not be found before.
+  if (!margin_ || !isVisible()) return;
+  const int width = MarginWidth();
+  setViewportMargins(width, 0, 0, 0);
+  const QRect inside = contentsRect();
+  margin_->setGeometry(inside.left(), inside.top(), width, inside.height());
+  margin_->update();
+}
+
+void TextBox::PaintLineNumbers(QPaintEvent* event) {
+  QPainter painter(margin_);
+  const QPalette& colours = palette();
+  painter.fillRect(event->rect(), colours.color(QPalette::Base));
+  QColor ink = colours.color(QPalette::Text);
+  ink.setAlpha(160);
+  painter.setPen(ink);
+  QFont numbers = font();
+  numbers.setBold(false);
+  painter.setFont(numbers);
+  const int gap = QFontMetrics(numbers).horizontalAdvance(QChar('0')) / 2;
+  const int lineHeight = QFontMetrics(numbers).height();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    if (box.top() > event->rect().bottom()) break;
+    const int n = block.blockNumber();
+    if (!block.isVisible() || n == 0 || n % kNumberedEvery != 0 || box.bottom() < event->rect().top()) continue;
+    painter.drawText(QRect(0, static_cast<int>(box.top()), margin_->width() - gap, lineHeight),
+                     Qt::AlignRight | Qt::AlignTop, QString::number(n));
+  }
+}
+
+int TextBox::TopLine() const { return firstVisibleBlock().blockNumber(); }
+
+void TextBox::ShowLineAtTop(int line) {
+  const QTextBlock block = document()->findBlockByNumber(line);
+  if (!block.isValid()) return;
+  // The scroll bar counts rows as the document does, lines not laid out yet as one row.
+  verticalScrollBar()->setValue(block.firstLineNumber());
+}
+
+void TextBox::SetEntryBox(QStringList leadMarks) {
+  entryBox_ = true;
+  leadMarks_ = std::move(leadMarks);
+  FitScrollBar();
+}
+
+bool TextBox::ScrollBarShown() const { return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn; }
+
+void TextBox::FitScrollBar() {
+  if (!entryBox_ || fitting_) return;
+  fitting_ = true;
+  // Measured without the bar, which would only narrow the lines and lengthen the text.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The line break after the last entry opens an empty line, which needs no room.
+  const QTextBlock last = document()->lastBlock();
+  const int room = viewport()->height();
+  qreal height = 2 * document()->documentMargin();
+  for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
+    if (b == last && b.text().isEmpty() && b != document()->firstBlock()) break;
+    height += blockBoundingRect(b).height();
+    if (height > room) break;
+  }
+  const bool fits = height <= room;
+  setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+  if (fits) verticalScrollBar()->setValue(0);
+  fitting_ = false;
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+  QPlainTextEdit::showEvent(event);
+  PlaceMargin();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  PlaceMargin();
+  if (entryBox_) FitScrollBar();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    PlaceMargin();
+    if (entryBox_) FitScrollBar();
+  }
+}
+
+void TextBox::wheelEvent(QWheelEvent* event) {
+  // Entries that fit do not move.
+  if (entryBox_ && !ScrollBarShown()) {
+    event->ignore();
+    return;
+  }
+  QPlainTextEdit::wheelEvent(event);
 }
 
 void TextBox::WrapAnywhereIfLongRun(int from, int added) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QStringView>
+#include <QTextBlock>
 #include <QTextOption>
 #include <functional>
 #include <string>
@@ -18,6 +20,13 @@ inline constexpr qsizetype kLongestRun = 1000;
 qsizetype LongestUnbrokenRun(QStringView text);
 // `text` with a line break after every kLongestRun characters of a run that has none.
 QString BreakLongRuns(const QString& text);
+
+// `text` with each character that Qt lays out as a line break but a data file does not
+// (paragraph and line separators, form feed, vertical tab) replaced by U+FFFD, one for
+// one, so that the box's lines and the places in them are the file's.
+QString WithoutForeignBreaks(QString text);
+
+class LineNumberMargin;
 
 // A multi-line text box. Its Text keeps CR LF line breaks; on screen they are lines.
 // Click is the mouse button released over the box after a press in it (so the end of
@@ -36,6 +45,22 @@ class TextBox : public QPlainTextEdit {
 
   void SetText(const std::string& text);
   std::string Text() const;
+  // Line `block` of the text as it was last set, with the characters WithoutForeignBreaks
+  // replaced; valid while the document is as set (not typed into).
+  QString LineAsSet(const QTextBlock& block) const;
+
+  // A margin inside the box, left of the text, carrying the number of every fifth line
+  // (line 0 has none). It is no part of the document: nothing selects, copies or looks
+  // up its numbers.
+  void ShowLineNumbers();
+  // The number of the line whose first row is at the top of the box, and the opposite.
+  int TopLine() const;
+  void ShowLineAtTop(int line);
+
+  // A box of entries: the scroll bar shows only while the text does not fit, and a first
+  // line that begins with one of `leadMarks` is bold. The text itself is not changed.
+  void SetEntryBox(QStringList leadMarks);
+  bool ScrollBarShown() const;
   // The selected characters, "" when nothing is selected; line breaks as LF.
   std::string SelText() const;
 
@@ -47,6 +72,10 @@ class TextBox : public QPlainTextEdit {
   void DoubleClicked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -56,7 +85,18 @@ class TextBox : public QPlainTextEdit {
   // Typed or pasted text is kept as it comes; a long run in it wraps anywhere.
   void WrapAnywhereIfLongRun(int from, int added);
 
+  friend class LineNumberMargin;
+  int MarginWidth() const;
+  void PlaceMargin();
+  void PaintLineNumbers(QPaintEvent* event);
+  void FitScrollBar();
+
   LongRuns longRuns_ = LongRuns::WrapAnywhere;
+  QString asSet_;
+  LineNumberMargin* margin_ = nullptr;
+  bool entryBox_ = false;
+  bool fitting_ = false;
+  QStringList leadMarks_;
   QTextOption::WrapMode usualWrap_;
   bool pressedInside_ = false;
 };

@@ -1,6 +1,8 @@
 #include "windows/title_window.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -41,7 +43,8 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
   Picture1->setMargin(0);
   Picture1->setIndent(0);
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Picture1->setPixmap(QPixmap(":/quorvix/illustration.bmp"));
+  QFile illustration(":/quorvix/illustration.bmp");
+  if (illustration.open(QIODevice::ReadOnly)) Picture1->setPixmap(QPixmap::fromImage(ReadBitmap(&illustration)));
   Picture1->setFocusPolicy(Qt::NoFocus);
   Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -1,6 +1,7 @@
 #include "windows/window_style.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -42,10 +43,29 @@ void InstallFontSubstitutes() {
 
 namespace {
 
+// A push button whose focus shows as a black ring two pixels wide just inside its edge:
+// black stands out from the button's face and from any ground the tables give (at
+// least 4.4:1 against teal), where the style's own dotted line hardly shows.
+class FocusRingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, FocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = FocusRingWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+};
+
 QWidget* MakeControl(QWidget* parent, ControlKind kind) {
   switch (kind) {
     case ControlKind::TextBox: return new TextBox(parent);
-    case ControlKind::Button: return new QPushButton(parent);
+    case ControlKind::Button: return new FocusRingButton(parent);
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);

@@ -21,6 +21,10 @@ QFont LayoutFont(const FontSetting& setting);
 // Fonts of the tables that Linux desktops lack, mapped to metric-compatible ones.
 void InstallFontSubstitutes();
 
+// The width of the ring that marks the focused button, in pixels of the layout: two
+// pixels of the screen or more at any scale.
+inline constexpr int FocusRingWidth = 2;
+
 // Makes the controls of a table in `parent`: kind, name, rectangle, colours and font
 // of each row, stacked and tab-ordered as the table says. Returns them in table order.
 std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const ControlRow> rows);

@@ -21,21 +21,25 @@ namespace {
 // The place of the fable's text that the selection is one whole word of, while the box
 // holds the text as it was read: none once the user has typed into it, or for part of a
 // word, two words, or a selection that runs over a line break.
-std::optional<TextPlace> SelectedPlace(const TextBox& box, int fable) {
+std::optional<PlacedWord> SelectedPlace(const TextBox& box, int fable) {
   if (fable < 1 || box.document()->isModified()) return std::nullopt;
   QTextCursor cursor = box.textCursor();
   if (!cursor.hasSelection()) return std::nullopt;
   QTextBlock block = box.document()->findBlock(cursor.selectionStart());
   int from = cursor.selectionStart() - block.position();
   int to = cursor.selectionEnd() - block.position();
-  const QString text = block.text();
+  // The line as read, characters the box shows otherwise included: places are the file's.
+  const QString text = box.LineAsSet(block);
   if (to > text.size()) return std::nullopt;
   // The core counts in the bytes of the line as read.
   std::size_t fromByte = static_cast<std::size_t>(text.left(from).toUtf8().size());
   std::size_t toByte = static_cast<std::size_t>(text.left(to).toUtf8().size());
-  std::optional<std::size_t> word = WholeWordAt(text.toStdString(), fromByte, toByte);
+  const std::string line = text.toStdString();
+  std::optional<std::size_t> word = WholeWordAt(line, fromByte, toByte);
   if (!word) return std::nullopt;
-  return TextPlace{fable, static_cast<std::size_t>(block.blockNumber()), *word};
+  std::optional<std::string> piece = PieceOfLine(line, *word);
+  if (!piece) return std::nullopt;
+  return PlacedWord{TextPlace{fable, static_cast<std::size_t>(block.blockNumber()), *word}, std::move(*piece)};
 }
 
 }  // namespace
@@ -55,11 +59,20 @@ void WordLookup::LookUpSelection() {
   const std::string word = vars_.LookupWord;
   vars_.LookupWord = "/" + word + "/";
   // Only the text on show is looked up, so its fable is the one last read.
-  std::optional<TextPlace> place = SelectedPlace(*window_.LatinTextBox, vars_.CurrentFable);
-  // The readings are read afresh, as the index and the lexicon are, and only for a whole word.
-  std::optional<BookReadings> readings = place ? BookReadings::Beside(search_.Folders()) : std::nullopt;
-  window_.LexBox->SetText(
-      BoxText(LookUpWordAt(search_, word, readings ? &*readings : nullptr, place, kMaxListedEntries)));
+  std::optional<PlacedWord> place = SelectedPlace(*window_.LatinTextBox, vars_.CurrentFable);
+  // The readings are read afresh, as the index and the lexicon are, and only for a whole
+  // word: the one reading at its place. Where the fables begin in the file is kept from one
+  // lookup to the next while the file stays the same.
+  const BookReadings* readings = nullptr;
+  if (place) {
+    std::optional<BookReadings> beside = BookReadings::Beside(search_.Folders());
+    if (!beside)
+      readings_.reset();
+    else if (!readings_ || readings_->File().Path() != beside->File().Path())
+      readings_ = std::move(beside);
+    readings = readings_ ? &*readings_ : nullptr;
+  }
+  window_.LexBox->SetText(BoxText(LookUpWordAt(search_, word, readings, place, kMaxListedEntries)));
 }
 
 void WordLookup::LatinTextBox_KeyPress(int& keyAscii) {

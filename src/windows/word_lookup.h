@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "book/readings.h"
 #include "lookup/lexicon_search.h"
 #include "windows/reader_state.h"
 
@@ -20,6 +23,7 @@ class WordLookup {
   ReaderWindow& window_;
   ReaderVariables& vars_;
   const LexiconSearch& search_;
+  std::optional<BookReadings> readings_;  // the readings last used, with their table of fables
 };
 
 }  // namespace quorvix

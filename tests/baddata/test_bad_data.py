@@ -363,10 +363,11 @@ class Session:
         return found[0]
 
     def look_up_first_word(self, reader_window):
-        # The first word of the text begins at the top left of the Latin text box.
+        # The first word of the text begins at the top left of the Latin text box, right
+        # of the margin that numbers the lines (up to three digits wide).
         x, y, width, height = desktop.on_screen(desktop.reader_client_origin(self.x, reader_window),
                                                 desktop.LATIN_TEXT_BOX)
-        self.x.xdotool("mousemove", x + 14, y + 10)
+        self.x.xdotool("mousemove", x + 44, y + 10)
         self.x.xdotool("click", "--repeat", 2, "--delay", 80, 1)
 
     def choose_fable(self, reader_window, number):

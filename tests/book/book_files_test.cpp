@@ -3,15 +3,78 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include "book/readings.h"
+#include "book/study_book.h"
 #include "book/text_words.h"
+#include "check/data_check.h"
+#include "lookup/lexicon_search.h"
 #include "lookup/literal_search.h"
 #include "reading/data_file_error.h"
+#include "reading/fable_text.h"
+#include "small_book.h"
 #include "test_folder.h"
 
 namespace quorvix {
 namespace {
 
 using testing::TestFolder;
+
+// One row a file and a file a role; the bundled book holds the table's files and no other.
+TEST(BookFileTable, NamesEachFileOnceAndTheBundledBookHasNoOther) {
+  std::set<std::string> names;
+  std::set<BookFileRole> roles;
+  for (const BookFile& file : kBookFileTable) {
+    EXPECT_TRUE(names.insert(file.name).second) << file.name;
+    EXPECT_TRUE(roles.insert(file.role).second) << file.name;
+    EXPECT_EQ(std::string_view(file.name).find('/'), std::string_view::npos) << file.name;
+    EXPECT_TRUE(IsBookFileName(file.name));
+  }
+  EXPECT_FALSE(IsBookFileName("quorvix.txt.bak"));
+  EXPECT_FALSE(IsBookFileName(""));
+  std::set<std::string> bundled;
+  for (const auto& entry : std::filesystem::directory_iterator(QUORVIX_DATA_DIR))
+    if (!entry.is_directory()) bundled.insert(entry.path().filename().string());
+  std::set<std::string> expected = names;
+  expected.erase(kMadeFilesList);  // a book that make-book wrote has it, the bundled one not
+  EXPECT_EQ(bundled, expected);
+}
+
+// The files of a book folder that the readers and the check open are files of the table,
+// seen by the kernel as they are opened: the table misses none that -o must refuse.
+TEST(BookFileTable, EveryFileTheReadersAndTheCheckOpenIsInIt) {
+  TestFolder folder;
+  testing::ReadingsBook().WriteTo(folder);
+  for (const BookFile& file : kBookFileTable)
+    if (file.codePage == BookCodePage::Utf8) folder.Write(file.name, "# nothing allowed\n");
+  int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, folder.Path().c_str(), IN_OPEN), 0);
+
+  FableText fables(folder.Folders());
+  fables.SeekFable(0);
+  fables.ReadLatinSection(1);
+  LexiconSearch(folder.Folders()).FindWord("corvus");
+  StudyBook book(folder.Folders());
+  BookReadings::Beside(folder.Folders());
+  CheckData(folder.Path());
+
+  std::set<std::string> opened;
+  alignas(inotify_event) char buffer[1 << 16];
+  for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* at = buffer; at < buffer + n;) {
+      auto* event = reinterpret_cast<inotify_event*>(at);
+      if (event->len > 0) opened.insert(event->name);
+      at += sizeof(inotify_event) + event->len;
+    }
+  ::close(watch);
+  for (const std::string& name : opened) EXPECT_TRUE(IsBookFileName(name)) << name << " is read but not in the table";
+  for (const char* name : {kFableTextFile, kHeadwordIndexFile, kLexiconFile, kReadingsFile, kInflectionAllowFile})
+    EXPECT_TRUE(opened.count(name)) << name << " was not seen opened";
+}
 
 TEST(IndexReader, ReadsRecordsWithTheLineOfTheirHeadword) {
   TestFolder folder;
@@ -184,30 +247,6 @@ TEST(ReadFables, TitleLinesAndNotesAsStored) {
   EXPECT_EQ(fables[6].notes, std::vector<std::string>{"notes 7 f~abula"});
   EXPECT_EQ(fables[6].title, "Fabula 7");
   EXPECT_EQ(fables[6].lines, std::vector<std::string>{"line two of 7"});
-}
-
-TEST(LexiconMayHaveFirstWord, TellsFromTheBytesWhetherSomeHeadingBeginsWithTheWord) {
-  struct Case {
-    std::string_view lexicon;
-    const char* word;
-    bool may;
-  };
-  using namespace std::string_view_literals;
-  const Case cases[] = {
-      {"lupus, lup~i, m. \x97 wolf\r\ncapi~o, capere, c~ep~i, captum, v. \x97 to take\r\n"sv, "capio", true},
-      {"lupus, lup~i, m. \x97 wolf\r\n"sv, "capio", false},
-      {"Capi~o, capere, v. \x97 to take"sv, "capio", true},         // capitals fold, no line end
-      {"-que, enclitic conj. \x97 and\n"sv, "que", true},           // LF alone
-      {"lupus, lup~i, m.\rcapi~o, capere, v.\r"sv, "capio", true},  // CR alone
-      {"capi~o, capere, v.\r\n"sv, "capi", false},                  // the whole first word, not its start
-      {"capere, capi~o, v.\r\n"sv, "capio", false},                 // only the first word counts
-      {"\xFF\xFEl\0u\0"sv, "capio", true},                          // UTF-16 is left to the readers
-  };
-  for (const Case& c : cases) {
-    TestFolder folder;
-    folder.Write(kLexiconFile, std::string(c.lexicon));
-    EXPECT_EQ(LexiconMayHaveFirstWord(folder.Folders().Locate(kLexiconFile), c.word), c.may) << c.lexicon;
-  }
 }
 
 }  // namespace

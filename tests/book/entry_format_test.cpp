@@ -48,6 +48,12 @@ TEST(EntryLine, AddsOneBracketPerMarkingOfTheWord) {
       {"rosa, rosae, f. \u2014 rose", "rosis", "rosa, rosae, f. \u2014 rose  [ros\u00EEs: dat./abl. pl.]"},
       {"rosa, rosae, f. \u2014 rose", "rosum", "rosa, rosae, f. \u2014 rose"},
       {"et, conj. \u2014 and", "et", "et, conj. \u2014 and"},
+      // Each of the three enclitics, on a word that inflects and on one that does not.
+      {"rosa, rosae, f. \u2014 rose", "rosave",
+       "rosa, rosae, f. \u2014 rose  [rosave: nom./voc. sg. + -ve] [ros\u00E2ve: abl. sg. + -ve]"},
+      {"saepe, adv. \u2014 often", "saepeve", "saepe, adv. \u2014 often  [saepeve: + -ve]"},
+      {"saepe, adv. \u2014 often", "saepeque", "saepe, adv. \u2014 often  [saepeque: + -que]"},
+      {"saepe, adv. \u2014 often", "saepene", "saepe, adv. \u2014 often  [saepene: + -ne]"},
       {"", "et", ""},
       // Every dash between blanks ends the heading alike, a hyphen too.
       {"rosa, rosae, f. - rose", "rosam", "rosa, rosae, f. - rose  [rosam: acc. sg.]"},
@@ -57,6 +63,44 @@ TEST(EntryLine, AddsOneBracketPerMarkingOfTheWord) {
        "c\u00FBra, c\u00FBrae, f. \u2014 care  [c\u00FBrae: gen./dat. sg.; nom./voc. pl.]"},
   };
   for (const Case& c : cases) EXPECT_EQ(EntryLine(OneEntry(c.stored, c.word).entries.front()), c.expected) << c.word;
+}
+
+// The entry meant leads, marked, with the reading meant alone; a word that does not
+// inflect leads without a bracket, unless it was read with an enclitic.
+TEST(LeadWithMeant, TheEntryMeantLeadsWithItsReadingAlone) {
+  auto lookup = [](const std::string& word) {
+    LookupResult result;
+    result.word = word;
+    for (const char* stored : {"rosa, rosae, f. \u2014 rose", "et, conj. \u2014 and"}) {
+      FoundEntry found;
+      found.entry = LexiconEntry{stored, 1};
+      found.headword = std::string(found.entry->Heading());
+      result.entries.push_back(found);
+    }
+    ReadForms(result);
+    return result;
+  };
+  struct Led {
+    const char* word;
+    FormReading meant;
+    const char* lead;
+  };
+  const Led cases[] = {
+      {"et", {"et", "", {Analysis{}}}, "\u00BB et, conj. \u2014 and"},
+      {"etque", {"etque", "que", {Analysis{}}}, "\u00BB et, conj. \u2014 and  [etque: + -que]"},
+  };
+  for (const Led& c : cases) {
+    LookupResult result = lookup(c.word);
+    ASSERT_TRUE(LeadWithMeant(result, "et, conj.", c.meant)) << c.word;
+    EXPECT_EQ(EntryLine(result.entries.front()), c.lead) << c.word;
+    EXPECT_EQ(EntryLine(result.entries.back()), "rosa, rosae, f. \u2014 rose") << c.word;
+  }
+  LookupResult rosa = lookup("rosam");
+  ASSERT_TRUE(
+      LeadWithMeant(rosa, "rosa, rosae, f.",
+                    {"rosam", "", {Analysis{.grammaticalCase = Case::Accusative, .number = Number::Singular}}}));
+  EXPECT_EQ(EntryLine(rosa.entries.front()), "\u00BB rosa, rosae, f. \u2014 rose  [rosam: acc. sg.]");
+  EXPECT_FALSE(LeadWithMeant(rosa, "lupus, lup~i, m.", {"lupum", "", {}}));
 }
 
 TEST(HeadingEnd, OneRuleForEveryLine) {

@@ -85,7 +85,9 @@ TEST(StudyBook, TakesTheHeadwordOfEachReadingOfTheBundledBookAsTheOneMeant) {
       for (std::size_t w = 0; w < lines[place]->words.size(); ++w) {
         const BookLine::Word& word = lines[place]->words[w];
         ASSERT_NE(word.reading, nullptr) << fable.number << ":" << place << ":" << w + 1;
-        EXPECT_EQ(word.reading, book.Readings()->At(fable.number, place, w + 1));
+        std::optional<Reading> there = book.Readings()->At(fable.number, place, w + 1);
+        ASSERT_TRUE(there);
+        EXPECT_EQ(word.reading->form, there->form);
         ASSERT_EQ(word.meant.size(), 1u);
         EXPECT_EQ(book.Headwords().Headword(word.meant[0]), word.reading->headword);
       }

@@ -149,31 +149,6 @@ TEST(DataCheck, AMissingFileIsAFaultOfItsOwn) {
   EXPECT_NE(report.faults[0].message.find("not found"), std::string::npos);
 }
 
-TEST(Whitakers, ReadsEachAnswerAfterItsPromptAndSkipsSpacers) {
-  std::string output =
-      "banner\n=>\nlup.us  N 2 1 NOM S M\nlupus, lupi  N (2nd) M   [XXXAX]\nwolf; [x => y]\n\n"
-      "=>qqqqq   ========   UNKNOWN\n\n=>xyzzy   ========   UNKNOWN\n\n"
-      "=>\nm.e  PRON 5 1 ACC S C\n [XXXAX]\nI, me\n\n"
-      "=>\nque  TACKON\n-que = and (enclitic)\nalt.um  ADJ 1 1 NOM S N POS\naltus, alta -um, altior -or -us  ADJ   "
-      "[XXXAO]\n";
-  auto parsed = ReadParserOutput(output, 4);
-  ASSERT_EQ(parsed.size(), 4u);
-  EXPECT_TRUE(parsed[0].known);
-  ASSERT_EQ(parsed[0].dictionaryForms.size(), 1u);
-  EXPECT_EQ(parsed[0].dictionaryForms[0], (std::vector<std::string>{"lupus", "lupi"}));
-  EXPECT_FALSE(parsed[1].known);
-  EXPECT_TRUE(parsed[2].known);
-  EXPECT_TRUE(parsed[2].dictionaryForms.empty());
-  EXPECT_EQ(parsed[2].partsOfSpeech, std::vector<std::string>{"PRON"});
-  ASSERT_EQ(parsed[3].dictionaryForms.size(), 2u);
-  EXPECT_EQ(parsed[3].dictionaryForms[0], std::vector<std::string>{"que"});
-  EXPECT_EQ(parsed[3].dictionaryForms[1], (std::vector<std::string>{"altus", "alta", "altior"}));
-  // Each dictionary line's part of speech, so that an adverb is not taken for a pronoun.
-  EXPECT_EQ(parsed[0].dictionaryPartsOfSpeech, std::vector<std::string>{"N"});
-  EXPECT_EQ(parsed[3].dictionaryPartsOfSpeech, (std::vector<std::string>{"TACKON", "ADJ"}));
-  EXPECT_EQ(FoldLatin("Iuvenis Jovis"), "iuuenis iouis");
-}
-
 TEST(DataCheck, DictionaryPartFlagsFormsUnderTheWrongHeadwordAndHonoursTheAllowList) {
   if (!FindWhitakersWords()) GTEST_SKIP() << "whitakers-words is not installed";
   TestFolder clean;
@@ -275,6 +250,10 @@ TEST(DataCheck, DictionaryPartFindsAHeadwordOfOursThatAFormIsNotListedUnder) {
 struct ReadBook : SmallBook {
   std::string readings;
   ReadBook() {
+    fables.clear();  // notes whose long marks are those of the readings
+    for (int n = 1; n <= 31; ++n)
+      fables +=
+          "The wolf and the lamb, lupus et agnus, of fable " + std::to_string(n) + ".\r\n#\r\nLupus et agnus.\r\n*\r\n";
     for (int n = 1; n <= 31; ++n) {
       std::string at = std::to_string(n) + ":0:";
       readings += at + "1\tLupus\tlupus\tlupus, lup~i, m.\tnom. sg.\r\n" + at + "2\tet\tet\tet, conj.\t-\r\n" + at +

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "check/data_check.h"
 #include "check/whitakers.h"
 #include "small_book.h"
 
@@ -109,60 +110,6 @@ TEST(InflectionCheck, ANounIsComparedWithTheParsersNounOfTheSameGenitive) {
   book.WriteTo(folder);
   CheckReport report = CheckData(folder.Path(), true);
   for (const CheckFault& f : report.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
-}
-
-TEST(ParserReadings, ReadsEachReadingUnderItsEntryInOurAbbreviations) {
-  std::string output =
-      "banner\n=>\n"
-      "cep.erat             V      3 1 PLUP ACTIVE  IND 3 S\n"
-      "capio, capere, cepi, captus  V (3rd) TRANS   [XXXAO]\n"
-      "take\n"
-      "capt.a               VPAR   3 1 NOM S F PERF PASSIVE PPL\n"
-      "\n=>qqqqq   ========   UNKNOWN\n\n"
-      "=>\n"
-      "ros.a                N      1 1 NOM S F\n"
-      "ros.a                N      1 1 LOC S F\n"
-      "rosa, rosae  N (1st) F   [XXXBO]\n"
-      "rose\n"
-      "bon.a                ADJ    1 1 ABL S F COMP\n"
-      "av.is                N      3 3 ACC P F                   Early\n"
-      "bonus, bona -um, melior -or -us  ADJ   [XXXAO]\n";
-  auto answers = ReadParserReadings(output, 2);
-  ASSERT_EQ(answers.size(), 2u);
-  ASSERT_EQ(answers[0].size(), 2u);
-  EXPECT_EQ(answers[0][0].analysis, "plpf. ind. act. 3 sg.");
-  EXPECT_EQ(answers[0][0].lemma.front(), "capio");
-  // A participle printed after its verb's entry belongs to it.
-  EXPECT_EQ(answers[0][1].analysis, "perf. ptcp. pass. nom. sg. f.");
-  EXPECT_EQ(answers[0][1].lemma.front(), "capio");
-  // The locative is left out; the dated reading is kept and marked; a noun's reading
-  // among an adjective's belongs to the last noun entry.
-  std::vector<std::string> second;
-  for (const auto& r : answers[1]) second.push_back(r.analysis + (r.dated ? " (dated)" : "") + " " + r.lemma.front());
-  EXPECT_EQ(second, (std::vector<std::string>{"nom. sg. rosa", "comp. abl. sg. f. bonus", "acc. pl. (dated) rosa"}));
-}
-
-TEST(ParserReadings, AnAdverbBelongsToItsOwnEntryOrToTheAdjectiveItIsMadeFrom) {
-  // An entry of one word looks like a reading line; an adverb made by a suffix is
-  // printed before the adjective it comes from.
-  std::string output =
-      "=>\n"
-      "maxime               ADV    SUPER\n"
-      "maxime  ADV   [XXXAO]\n"
-      "especially\n"
-      "=>\n"
-      "tard.e               ADJ    1 1 VOC S M POS\n"
-      "tardus, tarda -um, tardior -or -us, tardissimus -a -um  ADJ   [XXXAX]\n"
-      "slow\n"
-      "e                    SUFFIX\n"
-      "-ly; -ily;  Converting ADJ to ADV\n"
-      "tard.e               ADV    POS\n"
-      "tardus, tarda -um, tardior -or -us, tardissimus -a -um  ADJ   [XXXAX]\n";
-  auto answers = ReadParserReadings(output, 2);
-  std::vector<std::string> read;
-  for (const auto& answer : answers)
-    for (const auto& r : answer) read.push_back(r.analysis + " " + r.lemma.front() + " " + r.pos);
-  EXPECT_EQ(read, (std::vector<std::string>{"superl. adv. maxime ADV", "voc. sg. m. tardus ADJ", "adv. tardus ADV"}));
 }
 
 }  // namespace

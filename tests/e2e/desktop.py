@@ -439,6 +439,12 @@ class Program:
         self.folder = folder
         env = dict(desktop.env if desktop is not None else env)
         env.update(extra_env or {})
+        # The settings the reader keeps between runs go to a folder of this run's own,
+        # unless the test names one, so that no run opens as an earlier one left it.
+        if "XDG_CONFIG_HOME" not in (extra_env or {}):
+            self.config_home = tempfile.mkdtemp(prefix="quorvix-config-",
+                                                dir=log_dir or (desktop.home if desktop is not None else None))
+            env["XDG_CONFIG_HOME"] = self.config_home
         if probe:
             env.update(probe_environment())
         fd, self.log_path = tempfile.mkstemp(prefix="quorvix-", suffix=".log", dir=log_dir or desktop.home)

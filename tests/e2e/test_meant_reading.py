@@ -94,6 +94,12 @@ class MeantReadingTest(desktop.DesktopTest):
         first = desktop.wait_for("the box's first line", lambda: a11y.text_of(lexicon).split("\n")[0] or None)
         self.assertEqual(first, "\u00bb contentus, contenta, contentum, adj. \u2014 content, satisfied (+ abl.)  "
                                 "[contentus: nom. sg. m.]")
+        # The entry meant is bold, from its mark to its end, and the next one is not.
+        attributes, start, end = a11y.Atspi.Text.get_attribute_run(lexicon, 2, False)
+        self.assertEqual((start, end), (0, len(first)), attributes)
+        self.assertIn(attributes.get("weight"), ("700", "bold"), attributes)
+        attributes, start, end = a11y.Atspi.Text.get_attribute_run(lexicon, len(first) + 3, True)
+        self.assertNotIn(attributes.get("weight"), ("700", "bold"), attributes)
         rest = a11y.text_of(lexicon).split("\n")[1:]
         self.assertTrue(rest[0].startswith("contine\u00f4, ") and rest[1].startswith("contend\u00f4, "), rest)
         self.assertFalse(any(line.startswith("contentus, ") for line in rest), rest)

@@ -133,7 +133,13 @@ class CompletionTest(unittest.TestCase):
             (("lookup", "lup"), []),
             (("where", ""), []),
             (("forms", ""), []),
-            (("--book", "b", ""), ["lookup", "fable", "vocab", "where", "readings", "handout", "forms", "check"]),
+            (
+                ("--book", "b", ""),
+                ["lookup", "fable", "vocab", "where", "readings", "handout", "forms", "check", "make-book", "choose"],
+            ),
+            (("--book", "b", "choose", "-"), ["--unsure"]),
+            (("check", "-"), ["--parser-timeout"]),
+            (("check", "--parser-timeout", ""), []),
             (("--book", "b", "fable", "3"), ["3", "30", "31"]),
             (("--book", "b", "vocab", "4", "-"), ["--new", "--tsv", "--anki", "--macrons"]),
         ]

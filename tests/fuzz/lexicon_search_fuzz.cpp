@@ -48,6 +48,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Require(found == reference::LiteralFindWord(folders, word), "the search differs from its algorithm");
 
+  // The unbounded lookup, a batch at a time, prints the box's entries in the same order.
+  try {
+    std::string each;
+    search.EachFound(word, [&](FoundEntry& f) {
+      if (f.entry) each += Shown(f.entry->line) + "\r\n";
+    });
+    fuzz::Require(!found.faultFile && each == found.lexText, "the lookup a batch at a time differs from FindWord");
+  } catch (const DataFileError& e) {
+    fuzz::Require(found.faultFile == e.File(), "the lookup a batch at a time faults where FindWord does not");
+  }
+
+  // The headings whose first word is the word, in blocks, against the lexicon's reader.
+  try {
+    HeadingsNamed named = HeadingsWithFirstWord(folders.Locate(kLexiconFile), word, 5);
+    std::vector<std::string> all;
+    LexiconReader lexicon(folders.Locate(kLexiconFile));
+    for (LexiconEntry e; lexicon.Next(e);) {
+      std::string_view heading = e.Heading();
+      std::string first(heading.substr(0, heading.find(", ")));
+      if (CleanedWord(first) == word && std::find(all.begin(), all.end(), first) == all.end()) all.push_back(first);
+    }
+    std::vector<std::string> five(all.begin(),
+                                  all.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, all.size())));
+    fuzz::Require(named.firstWords == five && named.more == all.size() - five.size(),
+                  "the headings named differ from the lexicon's");
+  } catch (const DataFileError&) {
+  }
+
   // The whole book in memory, as the study aids and the checks read it: the headwords
   // of each word and the first line that begins with each, against the literal search.
   std::vector<std::string> words = {word};

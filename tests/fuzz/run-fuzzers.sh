@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 seconds=${1:-60}
 build=${2:-$root/build-fuzz}
-targets=(fable_text lexicon_search long_vowels clean_word reply_number data_check inflection)
+targets=(fable_text lexicon_search long_vowels clean_word reply_number data_check inflection write_output words_output readings led_lookup study_aids)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVIX_FUZZ=ON -DQUORVIX_BUILD_TESTS=OFF >/dev/null

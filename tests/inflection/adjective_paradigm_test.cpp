@@ -563,3 +563,69 @@ TEST(AdjectiveParadigm, AdverbsAsHeadwords) {
 
 }  // namespace
 }  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// Every word of the closed classes a grammar names and the code holds as lists (the
+// facts of single words stand in default_facts_test.cpp): one form each that only its
+// place in the list gives.
+TEST(AdjectiveParadigm, EveryWordOfTheClosedClasses) {
+  struct Case {
+    const char* heading;
+    const char* analysis;
+    const char* forms;
+  };
+  const Case cases[] = {
+      // Six adjectives in -lis with the superlative in -limus.
+      {"facilis, facile, adj.", "superl. nom. sg. m.", "facillimus"},
+      {"difficilis, difficile, adj.", "superl. nom. sg. m.", "difficillimus"},
+      {"similis, simile, adj.", "superl. nom. sg. m.", "simillimus"},
+      {"dissimilis, dissimile, adj.", "superl. nom. sg. m.", "dissimillimus"},
+      {"humilis, humile, adj.", "superl. nom. sg. m.", "humillimus"},
+      {"gracilis, gracile, adj.", "superl. nom. sg. m.", "gracillimus"},
+      // Adjectives declined as pronouns in the singular, without degrees.
+      {"~unus, ~una, ~unum, adj.", "gen. sg. f.", "ûnîus"},
+      {"s~olus, s~ola, s~olum, adj.", "gen. sg. f.", "sôlîus"},
+      {"t~otus, t~ota, t~otum, adj.", "dat. sg. f.", "tôtî"},
+      {"n~ullus, n~ulla, n~ullum, adj.", "gen. sg. m.", "nûllîus"},
+      {"~ullus, ~ulla, ~ullum, adj.", "gen. sg. n.", "ûllîus"},
+      {"alter, altera, alterum, adj.", "gen. sg. m.", "alterîus"},
+      {"uter, utra, utrum, adj.", "gen. sg. m.", "utrîus"},
+      {"neuter, neutra, neutrum, adj.", "dat. sg. f.", "neutrî"},
+      {"n~onn~ullus, n~onn~ulla, n~onn~ullum, adj.", "gen. sg. m.", "nônnûllîus"},
+      {"alius, alia, aliud, adj.", "gen. sg. m.", "alterius"},
+      {"~unus, ~una, ~unum, adj.", "comp. nom. sg. m./f.", ""},
+      // The indeclinable cardinals, read as adjectives of one form.
+      {"quattuor, adj.", "", "quattuor"},
+      {"m~ille, adj.", "", "mîlle"},
+      // The degrees a grammar gives by name, of adjectives and of adverbs.
+      {"malus, mala, malum, adj.", "comp. nom. sg. m./f.", "peior"},
+      {"magnus, magna, magnum, adj.", "superl. adv.", "maximê"},
+      {"parvus, parva, parvum, adj.", "comp. adv.", "minus"},
+      {"multus, multa, multum, adj.", "comp. nom./acc. sg. n.", "plûs"},
+      {"saepe, adv.", "superl. adv.", "saepissimê"},
+      {"prope, adv.", "comp. adv.", "propius"},
+      {"di~u, adv.", "comp. adv.", "diûtius"},
+      {"parum, adv.", "superl. adv.", "minimê"},
+      {"nuper, adv.", "superl. adv.", "nuperrimê"},
+      {"nuper, adv.", "comp. adv.", ""},
+      {"s~er~o, adv.", "comp. adv.", "sêrius"},
+      {"multum, adv.", "superl. adv.", "plûrimum"},
+      // Short imperatives, of compounds too save where the vowel changes.
+      {"d~uc~o, d~ucere, d~ux~i, ductum, v.", "pres. imp. act. 2 sg.", "dûc, dûce"},
+      {"~ed~uc~o, ~ed~ucere, ~ed~ux~i, ~eductum, v.", "pres. imp. act. 2 sg.", "êdûc, êdûce"},
+      {"d~ic~o, d~icere, d~ix~i, dictum, v.", "pres. imp. act. 2 sg.", "dîc, dîce"},
+      {"faci~o, facere, f~ec~i, factum, v.", "pres. imp. act. 2 sg.", "fac, face"},
+      {"c~onfici~o, c~onficere, c~onf~ec~i, c~onfectum, v.", "pres. imp. act. 2 sg.", "cônfice"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(FormsOfHeading(c.heading).has_value()) << c.heading;
+    ExpectParadigm(c.heading, {{c.analysis, c.forms}});
+  }
+  // The indeclinable cardinals are a closed list: another word of one part is no adjective.
+  EXPECT_FALSE(FormsOfHeading("bonus, adj.").has_value());
+}
+
+}  // namespace
+}  // namespace quorvix

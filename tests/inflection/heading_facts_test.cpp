@@ -1,5 +1,5 @@
 // The facts a heading states as school dictionaries do (v. intr., (no comp.),
-// (gen. pl. mûrium), (fut. ptcp. moritûrus), two perfects, v. impers.), and the nouns a
+// (gen. pl. mûrium), (no pl.), (fut. ptcp. moritûrus), two perfects, v. impers.), and the nouns a
 // grammar declines by name; the tables are the grammar's, whole.
 #include "inflection/word_forms.h"
 #include "paradigm_table.h"
@@ -195,6 +195,11 @@ TEST(HeadingFacts, StatedFutureParticipleExactly) {
           .PresentParticiple("pres. ptcp.", "moriêns", "morient")
           .Bonus("perf. ptcp.", "mortu")
           .Bonus("fut. ptcp.", "moritûr"));
+  // The future participle on the present stem, not on the participle's (nâtûrus).
+  ExpectParadigm("n~ascor, n~asc~i, n~atus sum, v. intr. (fut. ptcp. n~ascit~urus)",
+                 {{"fut. ptcp. nom. sg. m.", "nâscitûrus"},
+                  {"fut. ptcp. gen. pl. f.", "nâscitûrârum"},
+                  {"perf. ptcp. nom. sg. m.", "nâtus"}});
   // An active verb: the stated participle replaces the rule's, the supine stays.
   ExpectParadigm("pari~o, parere, peper~i, partum, v. (fut. ptcp. parit~urus)",
                  {{"fut. ptcp. act. nom. sg. m.", "paritûrus"},
@@ -268,6 +273,24 @@ TEST(HeadingFacts, StatedGenitivePluralExactly) {
                  {{"gen. pl.", "mênsium, mênsum"}, {"acc. pl.", "mênsês, mênsîs"}});
   // A genitive plural in -um makes a consonant stem, without -îs.
   ExpectParadigm("p~anis, p~anis, m. (gen. pl. p~anum)", {{"gen. pl.", "pânum"}, {"acc. pl.", "pânês"}});
+  // A neuter that the rules read as a consonant stem, an i-stem in the plural only.
+  ExpectExactParadigm("os, ossis, n. (gen. pl. ossium)", {{"nom./acc./voc. sg.", "os"},
+                                                          {"gen. sg.", "ossis"},
+                                                          {"dat. sg.", "ossî"},
+                                                          {"abl. sg.", "osse"},
+                                                          {"nom./acc./voc. pl.", "ossa"},
+                                                          {"gen. pl.", "ossium"},
+                                                          {"dat./abl. pl.", "ossibus"}});
+}
+
+TEST(HeadingFacts, NounWithoutPluralExactly) {
+  ExpectExactParadigm("n~em~o, n~eminis, m. (no pl.)", {{"nom./voc. sg.", "nêmô"},
+                                                        {"gen. sg.", "nêminis"},
+                                                        {"dat. sg.", "nêminî"},
+                                                        {"acc. sg.", "nêminem"},
+                                                        {"abl. sg.", "nêmine"}});
+  ExpectExactParadigm("aurum, aur~i, n. (no pl.)",
+                      {{"nom./acc./voc. sg.", "aurum"}, {"gen. sg.", "aurî"}, {"dat./abl. sg.", "aurô"}});
 }
 
 // Nouns a grammar declines by name.
@@ -377,8 +400,28 @@ TEST(HeadingFacts, UnmarkedAndUnsoundHeadings) {
       {"omnis, omne, adj. (no comp.", false},
       {"nihil, pron. (no comp.)", false},
       {"v~ox, v~ocis, f. (gen. pl. v~ocum); (no comp.)", false},
+      {"n~em~o, n~eminis, m. (no pl.)", true},
+      {"fauc~es, faucium, f. (no pl.)", false},
+      {"v~ox, v~ocis, f. (no pl., gen. pl. v~ocum)", false},
+      {"bonus, bona, bonum, adj. (no pl.)", false},
+      {"n~em~o, n~eminis, m. (no pl)", false},
   };
   for (const Case& c : cases) EXPECT_EQ(FormsOfHeading(c.heading).has_value(), c.read) << c.heading;
+}
+
+TEST(HeadingFacts, HeadingFirstWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"capi~o, capere, c~ep~i, captum, v.", "capi~o"},
+      {"i~us (1), i~uris, n.", "i~us"},
+      {"i~us (2), i~uris, n.", "i~us"},
+      {"nihil, pron.", "nihil"},
+      {"-que, enclitic conj.", "-que"},
+      {"m~us, m~uris, m. (gen. pl. m~urium)", "m~us"},
+      // Brackets that are not a homograph's number stay with the word.
+      {"i~us (a), i~uris, n.", "i~us (a)"},
+      {"  lupus, lup~i, m. ", "lupus"},
+  };
+  for (auto [heading, first] : cases) EXPECT_EQ(HeadingFirstWord(heading), first) << heading;
 }
 
 TEST(HeadingFacts, WordClassOfHeading) {

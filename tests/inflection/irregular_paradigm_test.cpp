@@ -1,4 +1,6 @@
 // The irregular verbs and the pronouns, from the tables of a school grammar.
+#include <functional>
+
 #include "paradigm_table.h"
 
 namespace quorvix {
@@ -404,9 +406,12 @@ TEST(IrregularParadigm, EoVoloNoloExactly) {
                                                    {"pres. ptcp. act. gen. pl. m./f./n.", "volentium"},
                                                    {"pres. ptcp. act. dat./abl. pl. m./f./n.", "volentibus"},
                                                    {"pres. ptcp. act. acc. pl. m./f.", "volentês, volentîs"}});
-  // nôn vîs, nôn vult, nôn vultis are two words each.
+  // The negated forms of volô are two words each, as the grammar prints them.
   ExpectExactParadigm("n~ol~o, n~olle, n~olu~i, v.", {{"pres. ind. act. 1 sg.", "nôlô"},
+                                                      {"pres. ind. act. 2 sg.", "nôn vîs"},
+                                                      {"pres. ind. act. 3 sg.", "nôn vult"},
                                                       {"pres. ind. act. 1 pl.", "nôlumus"},
+                                                      {"pres. ind. act. 2 pl.", "nôn vultis"},
                                                       {"pres. ind. act. 3 pl.", "nôlunt"},
                                                       {"impf. ind. act. 1 sg.", "nôlêbam"},
                                                       {"impf. ind. act. 2 sg.", "nôlêbâs"},
@@ -798,6 +803,14 @@ TEST(IrregularParadigm, FeroVoloNoloMaloFioEdo) {
                                                    {"pres. inf. act.", "edere, êsse"},
                                                    {"perf. ind. act. 1 sg.", "êdî"},
                                                    {"perf. ptcp. pass. nom. sg. m.", "êsus"}});
+  // Its compounds keep the short forms on their prefix.
+  ExpectParadigm("comed~o, comedere, com~ed~i, com~esum, v.", {{"pres. ind. act. 2 sg.", "comedis, comês"},
+                                                               {"pres. ind. act. 3 sg.", "comedit, comêst"},
+                                                               {"pres. ind. pass. 3 sg.", "comeditur, comêstur"},
+                                                               {"pres. subj. act. 3 sg.", "comedat, comedit"},
+                                                               {"impf. subj. act. 3 sg.", "comederet, comêsset"},
+                                                               {"pres. imp. act. 2 sg.", "comede, comês"},
+                                                               {"pres. inf. act.", "comedere, comêsse"}});
   ExpectParadigm("d~o, dare, ded~i, datum, v.", {{"pres. ind. act. 2 sg.", "dâs"},
                                                  {"pres. ind. act. 1 pl.", "damus"},
                                                  {"impf. ind. act. 1 sg.", "dabam"},
@@ -1249,7 +1262,7 @@ TEST(IrregularParadigm, RelativeInterrogativeAndIndefinitePronouns) {
                                              {"nom. pl. n.", "aliqua"}});
   ExpectParadigm("aliqu~i, aliqua, aliquod, adj.", {{"nom. sg. f.", "aliqua"}, {"nom. sg. n.", "aliquod"}});
   ExpectParadigm("quisque, quidque, pron.", {{"nom. sg. m.", "quisque"},
-                                             {"nom. sg. n.", "quidque"},
+                                             {"nom. sg. n.", "quidque, quodque"},
                                              {"gen. sg. m.", "cuiusque"},
                                              {"acc. sg. f.", "quamque"},
                                              {"abl. sg. m.", "quôque"}});
@@ -1261,6 +1274,239 @@ TEST(IrregularParadigm, RelativeInterrogativeAndIndefinitePronouns) {
                                                       {"gen. pl. f.", "quârundam"},
                                                       {"dat. pl. n.", "quibusdam"}});
   ExpectParadigm("nihil, pron.", {{"nom. sg. n.", "nihil, nîl"}, {"gen. sg. n.", "nihilî"}});
+}
+
+}  // namespace
+}  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+using testing::MadeForms;
+using testing::Paradigm;
+
+// The five tenses of the perfect system and its infinitive on a perfect stem ("memin").
+Paradigm& PerfectSystem(Paradigm& p, const std::string& s) {
+  return p
+      .Persons("perf. ind. act.", {(s + "î").c_str(), (s + "istî").c_str(), (s + "it").c_str(), (s + "imus").c_str(),
+                                   (s + "istis").c_str(), (s + "êrunt, " + s + "êre").c_str()})
+      .Persons("plpf. ind. act.", {(s + "eram").c_str(), (s + "erâs").c_str(), (s + "erat").c_str(),
+                                   (s + "erâmus").c_str(), (s + "erâtis").c_str(), (s + "erant").c_str()})
+      .Persons("futp. ind. act.", {(s + "erô").c_str(), (s + "eris").c_str(), (s + "erit").c_str(),
+                                   (s + "erimus").c_str(), (s + "eritis").c_str(), (s + "erint").c_str()})
+      .Persons("perf. subj. act.", {(s + "erim").c_str(), (s + "erîs").c_str(), (s + "erit").c_str(),
+                                    (s + "erîmus").c_str(), (s + "erîtis").c_str(), (s + "erint").c_str()})
+      .Persons("plpf. subj. act.", {(s + "issem").c_str(), (s + "issês").c_str(), (s + "isset").c_str(),
+                                    (s + "issêmus").c_str(), (s + "issêtis").c_str(), (s + "issent").c_str()})
+      .Row("perf. inf. act.", s + "isse");
+}
+
+TEST(IrregularParadigm, CompoundPronounsExactly) {
+  // aliquis has aliqua for a woman, as the adjective aliquî has.
+  ExpectExactParadigm("aliquis, aliquid, pron.", {{"nom. sg. m.", "aliquis"},
+                                                  {"nom. sg. f.", "aliqua"},
+                                                  {"nom./acc. sg. n.", "aliquid"},
+                                                  {"gen. sg. m./f./n.", "alicuius"},
+                                                  {"dat. sg. m./f./n.", "alicui"},
+                                                  {"acc. sg. m.", "aliquem"},
+                                                  {"acc. sg. f.", "aliquam"},
+                                                  {"abl. sg. m./n.", "aliquô"},
+                                                  {"abl. sg. f.", "aliquâ"},
+                                                  {"nom. pl. m.", "aliquî"},
+                                                  {"nom. pl. f.", "aliquae"},
+                                                  {"nom./acc. pl. n.", "aliqua"},
+                                                  {"gen. pl. m./n.", "aliquôrum"},
+                                                  {"gen. pl. f.", "aliquârum"},
+                                                  {"dat./abl. pl. m./f./n.", "aliquibus"},
+                                                  {"acc. pl. m.", "aliquôs"},
+                                                  {"acc. pl. f.", "aliquâs"}});
+  ExpectExactParadigm("quisque, quidque, pron.", {{"nom. sg. m.", "quisque"},
+                                                  {"nom. sg. f.", "quaeque"},
+                                                  {"nom./acc. sg. n.", "quidque, quodque"},
+                                                  {"gen. sg. m./f./n.", "cuiusque"},
+                                                  {"dat. sg. m./f./n.", "cuique"},
+                                                  {"acc. sg. m.", "quemque"},
+                                                  {"acc. sg. f.", "quamque"},
+                                                  {"abl. sg. m./n.", "quôque"},
+                                                  {"abl. sg. f.", "quâque"},
+                                                  {"nom. pl. m.", "quîque"},
+                                                  {"nom. pl. f.", "quaeque"},
+                                                  {"nom./acc. pl. n.", "quaeque"},
+                                                  {"gen. pl. m./n.", "quôrumque"},
+                                                  {"gen. pl. f.", "quârumque"},
+                                                  {"dat./abl. pl. m./f./n.", "quibusque"},
+                                                  {"acc. pl. m.", "quôsque"},
+                                                  {"acc. pl. f.", "quâsque"}});
+  ExpectExactParadigm("qu~idam, quaedam, quoddam, pron.", {{"nom. sg. m.", "quîdam"},
+                                                           {"nom. sg. f.", "quaedam"},
+                                                           {"nom./acc. sg. n.", "quiddam, quoddam"},
+                                                           {"gen. sg. m./f./n.", "cuiusdam"},
+                                                           {"dat. sg. m./f./n.", "cuidam"},
+                                                           {"acc. sg. m.", "quendam"},
+                                                           {"acc. sg. f.", "quandam"},
+                                                           {"abl. sg. m./n.", "quôdam"},
+                                                           {"abl. sg. f.", "quâdam"},
+                                                           {"nom. pl. m.", "quîdam"},
+                                                           {"nom. pl. f.", "quaedam"},
+                                                           {"nom./acc. pl. n.", "quaedam"},
+                                                           {"gen. pl. m./n.", "quôrundam"},
+                                                           {"gen. pl. f.", "quârundam"},
+                                                           {"dat./abl. pl. m./f./n.", "quibusdam"},
+                                                           {"acc. pl. m.", "quôsdam"},
+                                                           {"acc. pl. f.", "quâsdam"}});
+  // nôs and vôs as headings of their own; only vôs is called.
+  ExpectExactParadigm("n~os, nostrum, pron.", {{"nom./acc. pl.", "nôs"},
+                                               {"gen. pl.", "nostrum, nostrî"},
+                                               {"dat./abl. pl.", "nôbîs"},
+                                               {"abl. pl. + cum", "nôbîscum"}});
+  ExpectExactParadigm("v~os, vestrum, pron.", {{"nom./acc./voc. pl.", "vôs"},
+                                               {"gen. pl.", "vestrum, vestrî"},
+                                               {"dat./abl. pl.", "vôbîs"},
+                                               {"abl. pl. + cum", "vôbîscum"}});
+}
+
+TEST(IrregularParadigm, MaloAndTheDefectiveVerbsExactly) {
+  // mâlô: no imperative and no participle.
+  Paradigm malo{{"pres. inf. act.", "mâlle"}};
+  malo.Persons("pres. ind. act.", {"mâlô", "mâvîs", "mâvult, mâvolt", "mâlumus", "mâvultis", "mâlunt"})
+      .Persons("impf. ind. act.", {"mâlêbam", "mâlêbâs", "mâlêbat", "mâlêbâmus", "mâlêbâtis", "mâlêbant"})
+      .Persons("fut. ind. act.", {"mâlam", "mâlês", "mâlet", "mâlêmus", "mâlêtis", "mâlent"})
+      .Persons("pres. subj. act.", {"mâlim", "mâlîs", "mâlit", "mâlîmus", "mâlîtis", "mâlint"})
+      .Persons("impf. subj. act.", {"mâllem", "mâllês", "mâllet", "mâllêmus", "mâllêtis", "mâllent"});
+  ExpectExactParadigm("m~al~o, m~alle, m~alu~i, v.", PerfectSystem(malo, "mâlu"));
+  // The perfect in the sense of a present, with the future imperative.
+  Paradigm memini{{"fut. imp. act. 2 sg.", "mementô"}, {"fut. imp. act. 2 pl.", "mementôte"}};
+  ExpectExactParadigm("memin~i, meminisse, v.", PerfectSystem(memini, "memin"));
+  // coepî: the perfect system, and the participles of the supine's stem.
+  Paradigm coepi{};
+  PerfectSystem(coepi, "coep").Bonus("perf. ptcp. pass.", "coept").Bonus("fut. ptcp. act.", "coeptûr");
+  ExpectExactParadigm("coep~i, coepisse, coeptum, v.", coepi);
+  // inquam: the forms in use, with its imperative and future imperative.
+  ExpectExactParadigm("inquam, inquis, inquit, v.", {{"pres. ind. act. 1 sg.", "inquam"},
+                                                     {"pres. ind. act. 2 sg.", "inquis"},
+                                                     {"pres. ind. act. 3 sg.", "inquit"},
+                                                     {"pres. ind. act. 1 pl.", "inquimus"},
+                                                     {"pres. ind. act. 2 pl.", "inquitis"},
+                                                     {"pres. ind. act. 3 pl.", "inquiunt"},
+                                                     {"impf. ind. act. 3 sg.", "inquiêbat"},
+                                                     {"fut. ind. act. 2 sg.", "inquiês"},
+                                                     {"fut. ind. act. 3 sg.", "inquiet"},
+                                                     {"perf. ind. act. 2 sg.", "inquîstî"},
+                                                     {"perf. ind. act. 3 sg.", "inquit"},
+                                                     {"pres. imp. act. 2 sg.", "inque"},
+                                                     {"fut. imp. act. 2/3 sg.", "inquitô"}});
+}
+
+TEST(IrregularParadigm, EdoExactly) {
+  // edô: the regular forms of the third conjugation, and beside them the old short ones
+  // in ês-, with the subjunctive in -im.
+  Paradigm edo{{"pres. imp. act. 2 sg.", "ede, ês"},
+               {"pres. imp. act. 2 pl.", "edite, êste"},
+               {"fut. imp. act. 2/3 sg.", "editô, êstô"},
+               {"fut. imp. act. 2 pl.", "editôte, êstôte"},
+               {"fut. imp. act. 3 pl.", "eduntô"},
+               {"pres. imp. pass. 2 sg.", "edere"},
+               {"pres. imp. pass. 2 pl.", "ediminî"},
+               {"fut. imp. pass. 2/3 sg.", "editor"},
+               {"fut. imp. pass. 3 pl.", "eduntor"},
+               {"pres. inf. act.", "edere, êsse"},
+               {"pres. inf. pass.", "edî"},
+               {"ger. gen.", "edendî"},
+               {"ger. dat./abl.", "edendô"},
+               {"ger. acc.", "edendum"},
+               {"sup. acc.", "êsum"},
+               {"sup. abl.", "êsû"}};
+  edo.Persons("pres. ind. act.", {"edô", "edis, ês", "edit, êst", "edimus", "editis, êstis", "edunt"})
+      .Persons("impf. ind. act.", {"edêbam", "edêbâs", "edêbat", "edêbâmus", "edêbâtis", "edêbant"})
+      .Persons("fut. ind. act.", {"edam", "edês", "edet", "edêmus", "edêtis", "edent"})
+      .Persons("pres. subj. act.",
+               {"edam, edim", "edâs, edîs", "edat, edit", "edâmus, edîmus", "edâtis, edîtis", "edant, edint"})
+      .Persons("impf. subj. act.", {"ederem, êssem", "ederês, êssês", "ederet, êsset", "ederêmus, êssêmus",
+                                    "ederêtis, êssêtis", "ederent, êssent"})
+      .Persons("pres. ind. pass.", {"edor", "ederis", "editur, êstur", "edimur", "ediminî", "eduntur"})
+      .Persons("impf. ind. pass.", {"edêbar", "edêbâris, edêbâre", "edêbâtur", "edêbâmur", "edêbâminî", "edêbantur"})
+      .Persons("fut. ind. pass.", {"edar", "edêris, edêre", "edêtur", "edêmur", "edêminî", "edentur"})
+      .Persons("pres. subj. pass.", {"edar", "edâris, edâre", "edâtur", "edâmur", "edâminî", "edantur"})
+      .Persons("impf. subj. pass.",
+               {"ederer", "ederêris, ederêre", "ederêtur, êssêtur", "ederêmur", "ederêminî", "ederentur"})
+      .PresentParticiple("pres. ptcp. act.", "edêns", "edent")
+      .Bonus("gerv.", "edend")
+      .Bonus("perf. ptcp. pass.", "ês")
+      .Bonus("fut. ptcp. act.", "êsûr");
+  ExpectExactParadigm("ed~o, edere, ~ed~i, ~esum, v.", PerfectSystem(edo, "êd"));
+}
+
+// A grammar gives a compound as its simple verb with the prefix: the compound's forms
+// are the simple verb's, each through `prefixed`, cell for cell. The simple verbs'
+// tables are typed above; "" drops a form the compound's heading does not give.
+void ExpectCompoundOf(const char* simple, const char* compound,
+                      const std::function<std::string(const std::string&)>& prefixed) {
+  std::map<std::string, std::set<std::string>> expected;
+  for (const auto& [analysis, forms] : MadeForms(simple))
+    for (const std::string& form : forms)
+      if (std::string made = prefixed(form); !made.empty()) expected[analysis].insert(made);
+  auto made = MadeForms(compound);
+  ASSERT_FALSE(made.empty()) << compound << ": heading not read";
+  for (const auto& [analysis, forms] : expected)
+    EXPECT_EQ(made[analysis], forms) << compound << " | " << analysis << ": made " << testing::Joined(made[analysis]);
+  for (const auto& [analysis, forms] : made)
+    EXPECT_TRUE(expected.count(analysis)) << compound << " | " << analysis << ": made " << testing::Joined(forms)
+                                          << ", which " << simple << " does not have";
+}
+
+// The prefix of a compound of sum, as it stands before a consonant and before a vowel;
+// the future participle only where the heading gives it.
+std::function<std::string(const std::string&)> SumPrefixed(std::string consonant, std::string vowel,
+                                                           bool futureParticiple) {
+  return [=](const std::string& form) -> std::string {
+    if (form.starts_with("fut") && !futureParticiple) return "";
+    return (form.starts_with("e") ? vowel : consonant) + form;
+  };
+}
+
+std::function<std::string(const std::string&)> Replaced(std::vector<std::pair<std::string, std::string>> stems) {
+  return [=](const std::string& form) -> std::string {
+    for (const auto& [from, to] : stems)
+      if (form.starts_with(from)) return to + form.substr(from.size());
+    return "?" + form;
+  };
+}
+
+TEST(IrregularParadigm, CompoundsOfTheIrregularVerbsExactly) {
+  const char* sum = "sum, esse, fu~i, fut~urus, v.";
+  ExpectCompoundOf(sum, "adsum, adesse, adfu~i, v.", SumPrefixed("ad", "ad", false));
+  ExpectCompoundOf(sum, "supersum, superesse, superfu~i, v.", SumPrefixed("super", "super", false));
+  ExpectCompoundOf(sum, "d~esum, deesse, d~efu~i, v.", SumPrefixed("dê", "de", false));
+  ExpectCompoundOf(sum, "pr~osum, pr~odesse, pr~ofu~i, pr~ofut~urus, v.", SumPrefixed("prô", "prôd", true));
+  // The compounds of eô have the perfect in -iî only.
+  const char* eo = "e~o, ~ire, i~i/~iv~i, itum, v. intr.";
+  for (const auto& compound : {std::pair{"ab", "abe~o, ab~ire, abi~i, abitum, v. intr."},
+                               std::pair{"ex", "exe~o, ex~ire, exi~i, exitum, v. intr."},
+                               std::pair{"per", "pere~o, per~ire, peri~i, peritum, v. intr."},
+                               std::pair{"red", "rede~o, red~ire, redi~i, reditum, v. intr."}}) {
+    std::string prefix = compound.first;
+    ExpectCompoundOf(eo, compound.second, [prefix](const std::string& form) {
+      return form.starts_with("îv") ? std::string() : prefix + form;
+    });
+  }
+  // Those that take an object have the whole passive, as ineô has (heading_facts_test).
+  const char* ineo = "ine~o, in~ire, ini~i, initum, v. tr.";
+  ExpectCompoundOf(ineo, "praetere~o, praeter~ire, praeteri~i, praeteritum, v. tr.", Replaced({{"in", "praeter"}}));
+  ExpectCompoundOf(ineo, "sube~o, sub~ire, subi~i, subitum, v. tr.", Replaced({{"in", "sub"}}));
+  ExpectCompoundOf(ineo, "tr~anse~o, tr~ans~ire, tr~ansi~i, tr~ansitum, v. tr.", Replaced({{"in", "trâns"}}));
+  const char* fero = "fer~o, ferre, tul~i, l~atum, v.";
+  ExpectCompoundOf(fero, "c~onfer~o, c~onferre, contul~i, coll~atum, v.",
+                   Replaced({{"fer", "cônfer"}, {"tul", "contul"}, {"lât", "collât"}}));
+  ExpectCompoundOf(fero, "effer~o, efferre, extul~i, ~el~atum, v.",
+                   Replaced({{"fer", "effer"}, {"tul", "extul"}, {"lât", "êlât"}}));
+  ExpectCompoundOf(fero, "refer~o, referre, rettul~i, rel~atum, v.",
+                   Replaced({{"fer", "refer"}, {"tul", "rettul"}, {"lât", "relât"}}));
+  ExpectCompoundOf("ed~o, edere, ~ed~i, ~esum, v.", "comed~o, comedere, com~ed~i, com~esum, v.",
+                   [](const std::string& form) { return "com" + form; });
+  // The impersonal verbs as licet (heading_facts_test).
+  const char* licet = "licet, lic~ere, licuit, v. impers.";
+  ExpectCompoundOf(licet, "decet, dec~ere, decuit, v. impers.", Replaced({{"lic", "dec"}}));
+  ExpectCompoundOf(licet, "pudet, pud~ere, puduit, v. impers.", Replaced({{"lic", "pud"}}));
 }
 
 }  // namespace

@@ -114,6 +114,87 @@ TEST(FindWord, GathersAtMostTheEntriesABoxListsAndCountsTheRest) {
   }
 }
 
+// The unbounded lookup, taken a batch at a time, finds the records FindWord finds, in the
+// same order with the same entries, however many there are.
+TEST(EachFound, FindsWhatFindWordFindsABatchAtATime) {
+  auto same = [](const LexiconSearch& search, const std::string& word) {
+    LookupResult all = search.FindWord(word);
+    std::vector<FoundEntry> each;
+    search.EachFound(word, [&](FoundEntry& f) { each.push_back(f); });
+    EXPECT_EQ(each.size(), all.entries.size()) << word;
+    for (std::size_t i = 0; i < std::min(each.size(), all.entries.size()); ++i) {
+      EXPECT_EQ(each[i].headword, all.entries[i].headword) << word << " " << i;
+      EXPECT_EQ(each[i].indexLine, all.entries[i].indexLine) << word << " " << i;
+      EXPECT_EQ(each[i].entry.has_value(), all.entries[i].entry.has_value()) << word << " " << i;
+      if (each[i].entry && all.entries[i].entry) {
+        EXPECT_EQ(each[i].entry->line, all.entries[i].entry->line);
+      }
+    }
+    return each.size();
+  };
+  TestFolder folder;
+  folder.Write("quohdwds.dat", kIndex);
+  folder.Write("quorvlex.txt", kLexicon);
+  LexiconSearch search(folder.Folders());
+  for (const char* word : {"vulpes", "lupus", "lupo", "lupi", "canem", "am", "vacuum", "gaudium"}) same(search, word);
+  // More records than a batch, of headwords old and new, some long lines among them.
+  std::string index;
+  for (std::size_t i = 0; i < kRecordsABatch * 2 + 100; ++i)
+    index += (i % 3 == 0   ? "lupus"
+              : i % 3 == 1 ? "homo"
+                           : "h" + std::to_string(i)) +
+             "\r\n/lupi/" + (i % 1000 == 0 ? std::string(70'000, 'x') + "/" : "") + "\r\n";
+  folder.Write("quohdwds.dat", index);
+  folder.Write("quorvlex.txt", std::string(kLexicon) + "h9999 - a generated word\r\n");
+  EXPECT_EQ(same(search, "lupi"), kRecordsABatch * 2 + 100);
+  // A fault of the index comes after the records before it, as in FindWord.
+  folder.Write("quohdwds.dat", index + "lupus\r\n");
+  std::size_t taken = 0;
+  EXPECT_THROW(search.EachFound("lupi", [&](FoundEntry&) { ++taken; }), DataFileError);
+  EXPECT_EQ(taken, kRecordsABatch * 2 + 100);
+}
+
+TEST(HeadingsWithFirstWord, NamesTheHeadingsWhoseFirstWordIsTheWordAtMostFive) {
+  struct Case {
+    std::string lexicon;
+    const char* word;
+    std::vector<std::string> named;
+    std::size_t more;
+  };
+  const Case cases[] = {
+      {"lupus, lup~i, m. \x97 wolf\r\ncapi~o, capere, c~ep~i, captum, v. \x97 to take\r\n", "capio", {"capi~o"}, 0},
+      {"lupus, lup~i, m. \x97 wolf\r\n", "capio", {}, 0},
+      {"Capi~o, capere, v. \x97 to take", "capio", {"Capi~o"}, 0},         // capitals fold, no line end
+      {"-que, enclitic conj. \x97 and\n", "que", {"-que"}, 0},             // LF alone
+      {"lupus, lup~i, m.\rcapi~o, capere, v.\r", "capio", {"capi~o"}, 0},  // CR alone
+      {"capi~o, capere, v.\r\n", "capi", {}, 0},                           // the whole first word, not its start
+      {"capere, capi~o, v.\r\n", "capio", {}, 0},                          // only the first word counts
+      {"et \x97 and\r\n", "et", {"et"}, 0},                                // a heading of one word
+      {"et \x97 and, also\r\n", "and", {}, 0},                             // the meaning is no heading
+      {std::string("\xFF\xFE") + std::string("c\0a\0p\0i\0o\0,\0 \0v\0.\0", 18), "capio", {"capio"}, 0},  // UTF-16
+      {"capi~o, v.\r\ncapio, v.\r\ncapi~o, n.\r\ncap-io\r\nCAPIO\r\nc~apio\r\ncapi\xF4\r\nc.a.p.i.o\r\n",
+       "capio",
+       {"capi~o", "capio", "cap-io", "CAPIO", "c~apio"},
+       1},  // each once, five, then how many more
+  };
+  for (const Case& c : cases) {
+    TestFolder folder;
+    folder.Write(kLexiconFile, c.lexicon);
+    HeadingsNamed named = HeadingsWithFirstWord(folder.Folders().Locate(kLexiconFile), c.word, 5);
+    EXPECT_EQ(named.firstWords, c.named) << c.lexicon;
+    EXPECT_EQ(named.more, c.more) << c.lexicon;
+  }
+  // Across blocks, with a line far longer than a block.
+  std::string lexicon;
+  for (int i = 0; i < 20'000; ++i)
+    lexicon += (i == 7'000 ? "capi~o, v." + std::string(200'000, 'y') : "lupus") + "\r\n";
+  lexicon += "c~api~o, -ere\r\n";
+  TestFolder folder;
+  folder.Write(kLexiconFile, lexicon);
+  HeadingsNamed named = HeadingsWithFirstWord(folder.Folders().Locate(kLexiconFile), "capio", 5);
+  EXPECT_EQ(named.firstWords, (std::vector<std::string>{"capi~o", "c~api~o"}));
+}
+
 // The whole book in memory, as the study aids and the checks read it, finds for each
 // word the headwords and entries that the search finds.
 TEST(HeadwordTable, FindsForEachWordWhatFindWordFinds) {
@@ -185,12 +266,12 @@ struct BundledCase {
 TEST(BundledBook, ListsTheWordsAReaderCouldMeanCommonerFirst) {
   const BundledCase cases[] = {
       {"venit", {"veni\u00F4, ven\u00EEre, v\u00EAn\u00EE, ventum, v. intr."}},  // not v\u00EAne\u00F4, "be sold"
-      {"potes", {"possum, posse, potu\u00EE, v."}},                              // not p\u00F4t\u00F4, "drink"
+      {"potes", {"possum, posse, potu\u00EE, v. intr."}},                        // not p\u00F4t\u00F4, "drink"
       {"quis", {"quis, quid, pron."}},                                           // not que\u00F4
       {"unda", {"unda, undae, f."}},                                             // not und\u00F4
       {"hic", {"hic, haec, hoc, pron.", "h\u00EEc, adv."}},
       {"sola", {"s\u00F4lus, s\u00F4la, s\u00F4lum, adj.", "solum, sol\u00EE, n."}},
-      {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v.", "canis, canis, m."}},
+      {"canis", {"can\u00F4, canere, cecin\u00EE, cantum, v. tr.", "canis, canis, m."}},
       {"exitu", {"exitus, exit\u00FBs, m."}},  // not the supine of exe\u00F4
   };
   LexiconSearch search(DataFolders({QUORVIX_DATA_DIR}));

@@ -107,6 +107,9 @@ TEST(LineReader, NextLineStartingWithAcrossTheBoundaryAndItsLineNumber) {
       {"after_lone_cr", y + "\r*mark", "*mark", 2},
       {"inside_a_line_at_the_boundary", y + "y*no\r\n*yes", "*yes", 2},
       {"lf_files", "a\nb\n\nc\n*m\n", "*m", 5},
+      // An LF that begins the file, or the piece the count reads, ends a line too.
+      {"lf_files_beginning_with_empty_lines", "\n\n*m\n", "*m", 3},
+      {"lf_at_the_start_of_a_piece", y + "y\n*m", "*m", 2},
       {"cr_files", "a\rb\r\rc\r*m\r", "*m", 5},
       {"mixed_ends", "a\r\nb\n\rc\r\r\n*m", "*m", 6},
       {"on_the_first_line", "*first\r\n*second", "*first", 1},

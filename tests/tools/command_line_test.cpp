@@ -12,6 +12,7 @@
 #include <set>
 #include <signal.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -244,7 +245,9 @@ std::vector<Case> Cases() {
        {},
        {"page.html"},
        mode("page.html", fs::perms::owner_read | fs::perms::owner_write)},
-      {"a_link_written_through",
+      // A link named by -o is replaced by the page, as a rename replaces any name; what it
+      // led to is left as it was.
+      {"a_link_replaced",
        {"handout", "7", "-o", "link.html"},
        0,
        "",
@@ -255,11 +258,11 @@ std::vector<Case> Cases() {
          fs::create_symlink("pages/page.html", f.Path() / "link.html");
        },
        {},
-       {},
+       {"link.html"},
        [](const TestFolder& f, const Result&) {
-         EXPECT_TRUE(fs::is_symlink(f.Path() / "link.html"));
-         EXPECT_TRUE(ReadAll(f.Path() / "pages" / "page.html").starts_with("<!DOCTYPE html>"));
-         EXPECT_EQ(std::distance(fs::directory_iterator(f.Path() / "pages"), fs::directory_iterator()), 1);
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.Path() / "link.html")));
+         EXPECT_TRUE(ReadAll(f.Path() / "link.html").starts_with("<!DOCTYPE html>"));
+         EXPECT_EQ(ReadAll(f.Path() / "pages" / "page.html"), "old page\n");
        }},
       // Standard output: a write that fails is a failure, a closed pipe ends the command quietly.
       {"vocab_onto_a_full_disk", {"vocab", "1"}, 2, kFull, "", {}, full},
@@ -294,7 +297,7 @@ std::vector<Case> Cases() {
       {"lookup_h", {"lookup", "-h"}, 0, "", "usage: quorvix-tool lookup WORD...   print the lexicon entries"},
       {"forms_help", {"forms", "--help"}, 0, "", "usage: quorvix-tool forms HEADWORD "},
       {"fable_help", {"fable", "-h"}, 0, "", "usage: quorvix-tool fable N "},
-      {"check_h", {"check", "-h"}, 0, "", "usage: quorvix-tool check [DIR] "},
+      {"check_h", {"check", "-h"}, 0, "", "usage: quorvix-tool check [--parser-timeout SECONDS] [DIR]\n"},
       {"vocab_help_after_its_number",
        {"vocab", "7", "--help"},
        0,
@@ -530,7 +533,9 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, SIG_DFL);
+    struct rlimit noCore {};
+    ::setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT would leave a core in the book's folder
     ::execl(QUORVIX_TOOL, QUORVIX_TOOL, "check", static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -556,8 +561,40 @@ TEST_P(CheckSignals, EndTheParserAndRemoveTheScratchFolder) {
   EXPECT_EQ(Snapshot(folder.Path()), book);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, CheckSignals, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A parser that fails or does not answer is one message and exit status 2; its time limit
+// is check's --parser-timeout.
+TEST(CheckParser, AFailingParserIsOneMessageAndStatusTwo) {
+  TestFolder folder;
+  WriteBook(folder);
+  TestFolder bin;
+  struct Case {
+    std::string script, options, printed;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"exit 1", "", "quorvix-tool: whitakers-words failed: it exited with status 1\nstatus 2\n"},
+                         {"exec sleep 30", "--parser-timeout 1",
+                          "quorvix-tool: whitakers-words failed: no answer within 1 s; it was ended\nstatus 2\n"},
+                         {"exec sleep 30", "--parser-timeout=1",
+                          "quorvix-tool: whitakers-words failed: no answer within 1 s; it was ended\nstatus 2\n"},
+                         {"exec sleep 30", "--parser-timeout x",
+                          "quorvix-tool: check: --parser-timeout takes a whole number of seconds, not x\n"
+                          "Try 'quorvix-tool --help'.\nstatus 2\n"}}) {
+    bin.Write("whitakers-words", "#!/bin/sh\n" + c.script + "\n");
+    fs::permissions(bin.Path() / "whitakers-words", fs::perms::owner_all);
+    std::string script = "cd '" + folder.Path().string() + "' && PATH='" + bin.Path().string() +
+                         ":/usr/bin:/bin' '" QUORVIX_TOOL "' check " + c.options + " 2>&1; echo \"status $?\"";
+    FILE* pipe = ::popen(script.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+    EXPECT_EQ(out, c.printed) << c.script << " " << c.options;
+  }
+}
 
 }  // namespace
 }  // namespace quorvix

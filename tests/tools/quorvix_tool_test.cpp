@@ -146,12 +146,104 @@ TEST(QuorvixTool, LookupAtLeadsWithTheEntryMeantAtThatWord) {
   folder.Write("quorvix.txt",
                "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo corvus, sedet.\r\n*\r\n" + testing::FableFile(30));
   EXPECT_EQ(Tool(folder, "lookup --at 1:1:3").out, "corvus, corv\u00EE, m. - raven  [corvus: nom. sg.]\n");
+  // So too where the new word is a form of the headword the reading names: its record
+  // lists the word, but the reading is of another form.
+  folder.Write("quorvix.txt", "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo contentusque, sedet.\r\n*\r\n" +
+                                  testing::FableFile(30));
+  EXPECT_EQ(Tool(folder, "lookup --at 1:1:3").out, holds + "  [contentusque: " + participle + " + -que]\n" + strives +
+                                                       "  [contentusque: " + participle + " + -que]\n" + adjective +
+                                                       "  [contentusque: nom. sg. m. + -que]\n");
   // A book without readings has no place to look up.
   std::filesystem::remove(folder.Path() / "quorread.txt");
   ToolRun none = Tool(folder, "lookup --at 1:1:3");
   EXPECT_EQ(none.status, 2);
   EXPECT_EQ(none.out, "");
   EXPECT_NE(none.err.find("no readings"), std::string::npos) << none.err;
+}
+
+// One tie of a reading to its word: the box, the study aids and the check take a reading
+// as the word's, or as none, alike.
+TEST(QuorvixTool, EveryCommandTiesAReadingToItsWordAlike) {
+  const std::string adjective = "contentus, contenta, contentum, adj.";
+  struct Case {
+    const char* what;
+    std::string reading;  // of 1:1:3, "contentus," in the text
+    bool fits;
+  };
+  const Case cases[] = {
+      {"the word's own", "1:1:3\tcontentus,\tcontentus\t" + adjective + "\tnom. sg. m.", true},
+      {"its form another word", "1:1:3\tcontentus,\tcorvus\t" + adjective + "\tnom. sg. m.", false},
+      {"its headword a record that does not list it", "1:1:3\tcontentus,\tcontentus\tcorvus, corv~i, m.\tnom. sg.",
+       false},
+      {"its headword no record", "1:1:3\tcontentus,\tcontentus\tcontentus, -a, -um\tnom. sg. m.", false},
+      {"its text another piece", "1:1:3\tcontentus\tcontentus\t" + adjective + "\tnom. sg. m.", false},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder;
+    ReadingsBook book;
+    const std::string before = book.readings.substr(0, book.readings.find("1:1:3"));
+    const std::string after = book.readings.substr(book.readings.find("1:1:4"));
+    book.readings = before + c.reading + "\r\n" + after;
+    book.WriteTo(folder);
+    ToolRun at = Tool(folder, "lookup --at 1:1:3");
+    EXPECT_EQ(at.status, 0) << c.what << at.err;
+    EXPECT_EQ(at.out.starts_with("\u00BB contentus"), c.fits) << c.what << "\n" << at.out;
+    EXPECT_EQ(at.out.find("\u00BB") != std::string::npos, c.fits) << c.what << "\n" << at.out;
+    // Without its reading the word counts for every headword it reaches, the verbs too.
+    ToolRun vocab = Tool(folder, "vocab 1");
+    EXPECT_EQ(vocab.status, 0) << c.what << vocab.err;
+    EXPECT_EQ(vocab.out.find("contine\u00F4") == std::string::npos, c.fits) << c.what << "\n" << vocab.out;
+    ToolRun handout = Tool(folder, "handout 1");
+    EXPECT_EQ(handout.status, 0) << c.what << handout.err;
+    ToolRun check = Tool(folder, "check .");
+    EXPECT_EQ(check.out.find("quorread.txt:5:") == std::string::npos, c.fits) << c.what << "\n" << check.out;
+  }
+}
+
+// The box's bound on what it shows is the window's alone: the tool reads a fable whole.
+TEST(QuorvixTool, ReadsAFableLongerThanABoxShowsWhole) {
+  TestFolder folder;
+  ReadingsBook book;
+  std::string fable = "notes\r\n#\r\nCorvus contentus\r\n";
+  const int lines = 100'000;
+  for (int i = 1; i <= lines; ++i) fable += (i == 50'000 ? "Contentus sedet corvus.\r\n" : "Corvus sedet.\r\n");
+  book.fables = fable + "*\r\n" + testing::FableFile(30);
+  book.readings = "1:50000:3\tcorvus.\tcorvus\tcorvus, corv~i, m.\tnom. sg.\r\n";
+  book.WriteTo(folder);
+  ToolRun handout = Tool(folder, "handout 1");
+  ASSERT_EQ(handout.status, 0) << handout.err;
+  std::size_t rows = 0;
+  for (std::size_t at = 0; (at = handout.out.find("<td class=\"line\">", at)) != std::string::npos; ++at) ++rows;
+  EXPECT_EQ(rows, static_cast<std::size_t>(lines));
+  EXPECT_EQ(handout.out.find("not shown"), std::string::npos);
+  ToolRun text = Tool(folder, "fable 1");
+  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'),
+            lines + 5);  // with two headings, the notes, a blank line and the title
+  EXPECT_EQ(text.out.find("not shown"), std::string::npos);
+  ToolRun at = Tool(folder, "lookup --at 1:50000:3");
+  EXPECT_EQ(at.status, 0) << at.err;
+  EXPECT_EQ(at.out, "\u00BB corvus, corv\u00EE, m. - raven  [corvus: nom. sg.]\n");
+  ToolRun where = Tool(folder, "where contentus");
+  // The headwords meant follow the place: without a reading of its own, every one it can mean.
+  std::size_t line = where.out.find("fable 1, line 50000 [");
+  ASSERT_NE(line, std::string::npos) << where.out << where.err;
+  EXPECT_NE(where.out.find("]: [Contentus] sedet corvus.", line), std::string::npos) << where.out;
+  EXPECT_EQ(Tool(folder, "lookup --at 1:100001:1").status, 2);
+}
+
+// A word found nowhere that begins many headings names five of them, then how many more.
+TEST(QuorvixTool, ALookupThatFindsNothingNamesAtMostFiveHeadwords) {
+  TestFolder folder;
+  ReadingsBook book;
+  for (int i = 1; i <= 7; ++i) book.lexicon += "zqus" + std::to_string(i) + ", zqus~i, m. - a word\r\n";
+  book.lexicon += "zq~us, zqus~i, m. - a word\r\n";
+  book.WriteTo(folder);
+  ToolRun run = Tool(folder, "lookup zqus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "quorvix-tool: zqus is no form in the index, but the headwords zqus1, zqus2, zqus3, zqus4, zqus5 and 3 "
+            "more are: quorvix-tool forms zqus\n");
 }
 
 TEST(QuorvixTool, FormsPrintsTheParadigmOrSaysWhyNot) {

@@ -343,9 +343,11 @@ TEST_F(StudyAidsWithReadings, ReadingsPrintAFableWordByWordWithItsMarks) {
   EXPECT_EQ(without.out, "");
   EXPECT_NE(without.err.find("has no readings: there is no quorread.txt beside its quorvix.txt"), std::string::npos)
       << without.err;
-  // A malformed line is the data fault it is for every command that reads the book.
+  // A malformed line is the data fault it is for every command that reads it: the study
+  // aids read every fable's readings, `readings N` those of fable N alone.
   folder.Write("quorread.txt", readings + "2:2:3\tedit\n");
-  for (const char* args : {"readings 1", "vocab 1", "where lupus", "handout 1"}) {
+  EXPECT_EQ(Tool("readings 1").status, 0);
+  for (const char* args : {"readings 2", "vocab 1", "where lupus", "handout 1"}) {
     ToolRun fault = Tool(args);
     EXPECT_EQ(fault.status, 2) << args;
     EXPECT_NE(fault.err.find("\"quorread.txt\""), std::string::npos) << args << ": " << fault.err;
@@ -366,13 +368,15 @@ TEST_F(StudyAidsWithReadings, VocabListsAndCountsTheHeadwordsTheTextMeans) {
        "agnus, agn\u00EE, m. \u2014 lamb  (7 in the book; new)\n"
        "vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v. \u2014 to see  (3 in the book; new)\n"
        "sum, esse, fu\u00EE, v. \u2014 to be  (2 in the book; new)\n"},
-      // The title's ovis means ovis too; edo is first met in fable 2.
+      // The record of ovis lists no "ovis": the readings of the title's Ovis and of line 2's
+      // name it, and so are no readings, as the box and the check take them; edo is first
+      // met in fable 2.
       {"vocab 2 --new",
-       "ovis, ovis, f.  (3 in the book; new)\n"
+       "ovis, ovis, f.  (1 in the book; new)\n"
        "ed\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v. \u2014 to eat  (1 in the book; new)\n"},
       {"vocab 2 --tsv --new", "ovis, ovis, f.\t\t2\ned\u00F4, edere, \u00EAd\u00EE, \u00EAsum, v.\tto eat\t2\n"},
       {"vocab 2 --new --macrons",
-       "ovis, ovis, f.  (3 in the book; new)\n"
+       "ovis, ovis, f.  (1 in the book; new)\n"
        "ed\u014D, edere, \u0113d\u012B, \u0113sum, v. \u2014 to eat  (1 in the book; new)\n"},
       {"vocab 2 --tsv --new --macrons",
        "ovis, ovis, f.\t\t2\ned\u014D, edere, \u0113d\u012B, \u0113sum, v.\tto eat\t2\n"},
@@ -412,9 +416,7 @@ TEST_F(StudyAidsWithReadings, WhereFindsTheLinesThatMeanAHeadwordOfTheWord) {
        "fable 1, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Lupus agnum [videt].\n"
        "fable 1, line 2 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Agnus lupum non [videt].\n"
        "fable 2, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Ovem lupus [vidit].\n"},
-      {"ovis", 0,
-       "fable 2, title [ovis, ovis, f.]: [Ovis]\nfable 2, line 1 [ovis, ovis, f.]: [Ovem] lupus vidit.\n"
-       "fable 2, line 2 [ovis, ovis, f.]: [Ovis] edit.\n"},
+      {"ovis", 0, "fable 2, line 1 [ovis, ovis, f.]: [Ovem] lupus vidit.\n"},
       // With its long marks the headword so written, and a form a reading gives so.
       {"vide\u00F4", 0,
        "fable 1, line 1 [vide\u00F4, vid\u00EAre, v\u00EEd\u00EE, v\u00EEsum, v.]: Lupus agnum [videt].\n"

@@ -35,6 +35,7 @@ const Captions kLatin{"LIBER  I  FABULARUM  QUORVIX",
                       "&Ostende Notas",
                       "&Elige Fabulam...",
                       "&Auxilium",
+                      "&Compendia",
                       "E&xitus"};
 const Captions kEnglish{"Book I of the Fables of Quorvix",
                         "",
@@ -45,6 +46,7 @@ const Captions kEnglish{"Book I of the Fables of Quorvix",
                         "&Show Notes",
                         "&Choose Fable...",
                         "&Help",
+                        "A&bbreviations",
                         "E&xit"};
 
 class CaptionTest : public testing::ProgramTest {
@@ -62,7 +64,7 @@ class CaptionTest : public testing::ProgramTest {
     return {s(T().Line1->text()),      s(T().Line2->text()),      s(T().Line3->text()),
             s(T().Line4->text()),      s(T().QuitButton->text()), s(T().ContinueButton->text()),
             s(R().NoteButton->text()), s(R().ChooseFab->text()),  s(R().ChooseAux->text()),
-            s(R().ChooseExit->text())};
+            s(R().ChooseAbbr->text()), s(R().ChooseExit->text())};
   }
   void Perge() { QTest::mouseClick(T().ContinueButton, Qt::LeftButton); }
   // A key going down at `control`, the focused control of its window.
@@ -238,14 +240,14 @@ TEST_F(CaptionTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
                      "notas et picturam fecerunt socii operis QUORVIX I"},
                     {"Textus fabulae", "Notae", "Significationes"},
                     {"Fabula sequens", "Fabula prior"},
-                    {"Elige Fabulam...", "Auxilium", "Exitus"},
+                    {"Elige Fabulam...", "Auxilium", "Compendia", "Exitus"},
                     "Pictura: avis volans"};
   const Names english{{"Continue", "Quit", "Show Notes"},
                       {"Book I of the Fables of Quorvix", "", "with vocabulary and notes",
                        "notes and illustration by the QUORVIX I contributors"},
                       {"Fable text", "Notes", "Lexicon entries"},
                       {"Next fable", "Previous fable"},
-                      {"Choose Fable...", "Help", "Exit"},
+                      {"Choose Fable...", "Help", "Abbreviations", "Exit"},
                       "Picture: a bird in flight"};
   auto shown = [&] {
     Names n;
@@ -255,7 +257,7 @@ TEST_F(CaptionTest, EveryControlHasAnAccessibleNameInTheCurrentLanguage) {
     for (QLabel* l : {T().Line1, T().Line2, T().Line3, T().Line4}) n.labels.push_back(AccessibleName(l));
     for (TextBox* b : {R().LatinTextBox, R().NoteBox, R().LexBox}) n.textBoxes.push_back(AccessibleName(b));
     for (QPushButton* b : {R().ForButton, R().RevButton}) n.arrows.push_back(AccessibleName(b));
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(R().menuBar());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(R().MenuBar());
     for (int i = 0; bar && i < bar->childCount(); ++i)
       n.menu.push_back(bar->child(i)->text(QAccessible::Name).toStdString());
     n.picture = AccessibleName(T().Picture1);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "captions/caption_texts.h"
+#include "focus_ring.h"
 #include "widget_fixture.h"
 #include "windows/reader_window.h"
 #include "windows/text_box.h"
@@ -101,9 +102,9 @@ class HighDpiTest : public testing::ProgramTest {
       EXPECT_LE(fm.horizontalAdvance(shown) + 2 * frame, button->width()) << shown.toStdString();
       EXPECT_LE(fm.height() + 2 * frame, button->height());
     }
-    // The three menu commands stand side by side within the window's width.
-    QMenuBar* bar = r.menuBar();
-    for (QAction* action : {r.ChooseFab, r.ChooseAux, r.ChooseExit}) {
+    // The menu commands stand side by side within the window's width.
+    QMenuBar* bar = r.MenuBar();
+    for (QAction* action : {r.ChooseFab, r.ChooseAux, r.ChooseAbbr, r.ChooseExit}) {
       const QRect item = bar->actionGeometry(action);
       EXPECT_FALSE(item.isEmpty()) << action->text().toStdString();
       EXPECT_LE(item.right(), bar->width() - 1) << action->text().toStdString();
@@ -164,6 +165,14 @@ TEST_F(HighDpiTest, NoCaptionIsClippedInEitherLanguage) {
   ExpectNoCaptionClipped("English, notes on show");
   QTest::keyClick(&R(), Qt::Key_F5);
   ExpectNoCaptionClipped("Latin, notes on show");
+}
+
+TEST_F(HighDpiTest, TheFocusedButtonShowsARingOfAtLeastTwoDevicePixels) {
+  for (QPushButton* button : {R().NoteButton, R().ForButton, R().RevButton})
+    testing::ExpectFocusRing(button, R().LatinTextBox, qRgb(0, 128, 128));
+  T().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&T()));
+  testing::ExpectFocusRing(T().QuitButton, T().ContinueButton, qRgb(255, 255, 255));
 }
 
 // Line1's 18-point bold caption has a line 27 pixels high; at a scale of 2 the tail of

@@ -177,9 +177,9 @@ TEST_F(ReaderWindowTest, LayoutIsTheDesignsWhereTheWindowOpens) {
   EXPECT_EQ(W().ForButton->text(), " >>");
   EXPECT_EQ(W().RevButton->text(), " <<");
   QStringList menu;
-  for (QAction* a : W().menuBar()->actions()) menu << a->text();
-  EXPECT_EQ(menu, QStringList({"&Elige Fabulam...", "&Auxilium", "E&xitus"}));
-  for (QAction* a : W().menuBar()->actions()) EXPECT_EQ(a->menu(), nullptr);
+  for (QAction* a : W().MenuBar()->actions()) menu << a->text();
+  EXPECT_EQ(menu, QStringList({"&Elige Fabulam...", "&Auxilium", "&Compendia", "E&xitus"}));
+  for (QAction* a : W().MenuBar()->actions()) EXPECT_EQ(a->menu(), nullptr);
 }
 
 // What the reader window keeps of the design's layout in a client area `added` pixels

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -130,11 +131,16 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = SetFatalErrorReporter([this](const std::string& m) { fatal.push_back(m); });
+    // The settings a run keeps go to this test's own folder.
+    ASSERT_TRUE(config.isValid());
+    previousConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   }
   void TearDown() override {
     EndPendingDialogPolls();
     program.reset();
     SetFatalErrorReporter(previous_);
+    qputenv("XDG_CONFIG_HOME", previousConfig_);
   }
   Program& Start() {
     program = std::make_unique<Program>(folder.Folders());
@@ -145,11 +151,13 @@ class ProgramTest : public ::testing::Test {
   void ReportFatalErrorsAsTheProgramDoes() { SetFatalErrorReporter(previous_); }
 
   TestFolder folder;
+  QTemporaryDir config;
   std::unique_ptr<Program> program;
   std::vector<std::string> fatal;
 
  private:
   FatalErrorReporter previous_;
+  QByteArray previousConfig_;
 };
 
 }  // namespace quorvix::testing

@@ -259,6 +259,19 @@ TEST_F(MeantReadingTest, TypingIntoTheTextEndsTheLeadUntilTheFableIsReadAgain) {
   EXPECT_EQ(Lex(), Box(true));
 }
 
+// Readings of an older text: the word at a reading's place is another form of the
+// headword it names, which therefore lists it; the reading leads nothing.
+TEST_F(MeantReadingTest, AReadingOfAnotherWordThanTheOneAtItsPlaceLeadsNothing) {
+  book.fables =
+      "notes\r\n#\r\nCorvus contentus\r\nCorvus, caseo contentusque, sedet.\r\n*\r\n" + testing::FableFile(30);
+  Open(true);
+  DoubleClick(Find("contentusque") + 3);
+  EXPECT_EQ(Lex(), Box(false, "contentusque", " + -que"));
+  DoubleClick(Find("contentus") + 3);  // the title is as it was read
+  EXPECT_EQ(Lex(), Box(true));
+  EXPECT_TRUE(fatal.empty());
+}
+
 TEST_F(MeantReadingTest, AMalformedReadingsFileIsFatalAndNamesItsLine) {
   book.readings += "1:3\tnone\r\n";
   Open(true);

@@ -19,7 +19,7 @@ _quorvix_tool()
     fi
 
     if ((COMP_CWORD == at)); then
-        local first="lookup fable vocab where readings handout forms check"
+        local first="lookup fable vocab where readings handout forms check make-book choose"
         ((at == 1)) && first+=" --book --help --version"
         COMPREPLY=($(compgen -W "$first" -- "$cur"))
         return
@@ -29,6 +29,21 @@ _quorvix_tool()
     local command=${COMP_WORDS[at]} options="" takes_fable=0
     case $command in
         fable | readings) takes_fable=1 ;;
+        choose) takes_fable=1 options="--unsure" ;;
+        make-book)
+            if [[ $prev == --collatinus ]]; then
+                compopt -o filenames 2>/dev/null
+                COMPREPLY=($(compgen -d -- "$cur"))
+                return
+            fi
+            if [[ $cur == -* && $prev != -o && $prev != --lexicon ]]; then
+                COMPREPLY=($(compgen -W "--lexicon --collatinus -o" -- "$cur"))
+                return
+            fi
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+            ;;
         vocab) takes_fable=1 options="--new --tsv --anki --macrons" ;;
         handout)
             takes_fable=1 options="-o --macrons --all --plain --paper"
@@ -44,7 +59,15 @@ _quorvix_tool()
             ;;
         lookup) options="--parse --at" ;;
         check)
-            if ((COMP_CWORD == at + 1)) || [[ $prev == -- && COMP_CWORD -eq at+2 ]]; then
+            if [[ $prev == --parser-timeout ]]; then
+                return
+            fi
+            if [[ $cur == -* && $prev != -- ]]; then
+                COMPREPLY=($(compgen -W "--parser-timeout" -- "$cur"))
+                return
+            fi
+            if ((COMP_CWORD == at + 1)) || [[ $prev == -- && COMP_CWORD -eq at+2 ]] ||
+                [[ ${COMP_WORDS[at+1]} == --parser-timeout* && $prev != -* ]]; then
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -d -- "$cur"))
             fi

@@ -16,15 +16,28 @@ struct OptionSpec {
   std::string_view value;                 // what its value is, as a fault names it; empty for a flag
   std::vector<std::string_view> choices;  // the only values it takes, when it takes only some
   std::string_view twice;                 // said after "given twice", for an option given twice
+  bool repeats = false;                   // may be given again: each value is kept, the last counts
+  bool mayBeEmpty = false;                // takes "" as its value
 };
+// The same option, given as often as wanted, or taking "" as a value.
+inline OptionSpec Repeating(OptionSpec spec) {
+  spec.repeats = true;
+  return spec;
+}
+inline OptionSpec EmptyAllowed(OptionSpec spec) {
+  spec.mayBeEmpty = true;
+  return spec;
+}
 
 // The words after a command's name as its options read them. An argument that begins
 // with "-" is an option until "--", which ends the options and is itself dropped; "-"
-// alone is an operand. -h or --help anywhere among the options asks for the usage, and
+// alone is an operand. An option that takes a value takes it as the next word, or joined
+// to a long name by "=" ("--parser-timeout=60"). -h or --help anywhere among the options asks for the usage, and
 // then nothing else is judged.
 struct CommandWords {
   std::vector<std::string> operands;
-  std::map<std::string, std::string, std::less<>> options;  // each given, with its value ("" for a flag)
+  std::map<std::string, std::string, std::less<>> options;                // each given, with its value ("" for a flag)
+  std::map<std::string, std::vector<std::string>, std::less<>> repeated;  // every value of a repeating option
   bool help = false;
   std::string fault;  // why the words are not the command's: a usage fault, or empty
 

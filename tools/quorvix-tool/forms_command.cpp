@@ -33,7 +33,7 @@ int PrintParadigm(const DataFolders& folders, const std::string& headword) {
   bool found = false, read = false;
   for (LexiconEntry entry; lexicon.Next(entry);) {
     std::string_view heading = entry.Heading();
-    if (MatchKey(heading.substr(0, heading.find(", "))) != wanted || wanted.empty()) continue;
+    if (MatchKey(HeadingFirstWord(heading)) != wanted || wanted.empty()) continue;
     if (found) std::cout << '\n';
     found = true;
     std::cout << Shown(entry.line) << '\n';

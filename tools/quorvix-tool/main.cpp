@@ -22,17 +22,21 @@
 #include "handout.h"
 #include "lookup/lexicon_search.h"
 #include "lookup/meant_lookup.h"
+#include "making_commands.h"
 #include "output_file.h"
 #include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/shown_text.h"
+#include "reading/text_pieces.h"
 #include "study_aids.h"
 
 namespace {
 
 using quorvix::CommandWords;
+using quorvix::EmptyAllowed;
 using quorvix::OptionSpec;
+using quorvix::Repeating;
 
 int Usage(const std::string& problem) {
   std::cerr << "quorvix-tool: " << problem << "\nTry 'quorvix-tool --help'.\n";
@@ -47,13 +51,7 @@ struct Book {
 
 // A section's text keeps CR LF after each line; a terminal wants plain lines.
 void PrintLines(const std::string& boxText) {
-  std::size_t from = 0;
-  while (from < boxText.size()) {
-    std::size_t end = boxText.find("\r\n", from);
-    if (end == std::string::npos) end = boxText.size();
-    std::cout << std::string_view(boxText).substr(from, end - from) << '\n';
-    from = end + 2;
-  }
+  for (std::string_view line : quorvix::SplitLines(boxText)) std::cout << line << '\n';
 }
 
 // A fable number as typed: its digits read, or a usage fault (status in `status`).
@@ -85,7 +83,8 @@ struct FableSections {
   std::string notes, latin;
 };
 std::optional<FableSections> ReadOneFable(const quorvix::DataFolders& folders, const TypedFable& typed) {
-  quorvix::FableText fables(folders);
+  // Whole sections: the bound of the reader's box is no bound on the command line.
+  quorvix::FableText fables(folders, quorvix::FableText::Sections::Whole);
   if (!typed.number) {
     FableOfBook(typed, fables.CountFables());
     return std::nullopt;
@@ -127,18 +126,20 @@ int LookupAt(const Book& book, const std::string& where) {
               << quorvix::kFableTextFile << ")\n";
     return 2;
   }
-  std::optional<FableSections> fable = ReadOneFable(folders, TypedFable{place->fable, std::to_string(place->fable)});
-  if (!fable) return 2;
-  const std::string& latin = fable->latin;
-  std::optional<std::string_view> line;
-  for (std::size_t n = 0, from = 0; from < latin.size() && !line; ++n) {
-    std::size_t end = latin.find("\r\n", from);
-    if (end == std::string::npos) end = latin.size();
-    if (n == place->line) line = std::string_view(latin).substr(from, end - from);
-    from = end + 2;
+  // The whole fable, read no further than the line: the box's bound is no bound here.
+  quorvix::FableText fables(folders, quorvix::FableText::Sections::Whole);
+  std::optional<std::string> line;
+  try {
+    fables.SeekFable(place->fable - 1);
+    fables.ReadNotesSectionAsStored(place->fable);
+    line = fables.ReadLatinLine(place->fable, place->line);
+  } catch (const quorvix::DataFileError&) {
+    // The file ended first: a fable the book lacks, or else its fault as it stands.
+    if (FableOfBook(TypedFable{place->fable, std::to_string(place->fable)}, fables.CountFables())) throw;
+    return 2;
   }
-  std::vector<quorvix::TextWord> words = line ? quorvix::WordsOfLine(*line) : std::vector<quorvix::TextWord>{};
-  if (place->word < 1 || place->word > words.size()) {
+  std::optional<std::string> piece = line ? quorvix::PieceOfLine(*line, place->word) : std::nullopt;
+  if (!piece) {
     std::cerr << "quorvix-tool: lookup --at: fable " << place->fable;
     if (line)
       std::cerr << ", line " << place->line << " has no word " << place->word << '\n';
@@ -147,14 +148,15 @@ int LookupAt(const Book& book, const std::string& where) {
     return 2;
   }
   quorvix::LexiconSearch search(folders);
-  const std::string& word = words[place->word - 1].word;
-  std::string box =
-      quorvix::BoxText(quorvix::LookUpWordAt(search, word, &*readings, place, quorvix::kMaxListedEntries));
+  const std::string word = quorvix::CleanedWord(*piece);
+  std::string box = quorvix::BoxText(
+      quorvix::LookUpWordAt(search, word, &*readings, quorvix::PlacedWord{*place, *piece}, quorvix::kMaxListedEntries));
   PrintLines(box);
   return box.empty() ? 1 : 0;
 }
 
 // With --parse, each line names what the word is under its entry, as the reader shows it.
+// The entries are printed as they are found: a lookup of any number holds a batch.
 int Lookup(const Book& book, const CommandWords& words) {
   if (words.Has("--at")) {
     if (words.operands.size() != 1) return Usage("lookup --at needs one place N:LINE:WORD");
@@ -165,17 +167,19 @@ int Lookup(const Book& book, const CommandWords& words) {
   bool allFound = true;
   for (const std::string& typed : words.operands) {
     std::string word = quorvix::CleanedWord(typed);
-    std::vector<std::string> lines;
+    bool printed = false;
     if (!word.empty()) {
-      quorvix::LookupResult result = search.FindWord(word);
-      if (words.Has("--parse")) quorvix::ReadForms(result);
-      lines = quorvix::EntryLines(result);
+      quorvix::LookupResult one{word, {}, 0};
+      search.EachFound(word, [&](quorvix::FoundEntry& found) {
+        if (!found.entry) return;
+        one.entries.assign(1, std::move(found));
+        if (words.Has("--parse")) quorvix::ReadForms(one);
+        std::cout << quorvix::EntryLine(one.entries[0]) << '\n';
+        printed = true;
+      });
+      if (!printed) quorvix::SayWhenAHeadword(book.folders, word);
     }
-    if (lines.empty()) {
-      allFound = false;
-      if (!word.empty()) quorvix::SayWhenAHeadword(book.folders, word);
-    }
-    for (const std::string& line : lines) std::cout << line << '\n';
+    if (!printed) allFound = false;
   }
   return allFound ? 0 : 1;
 }
@@ -199,6 +203,16 @@ int Fable(const Book& book, const CommandWords& words) {
 }
 
 int Check(const Book& book, const CommandWords& words) {
+  quorvix::CheckOptions options;
+  // Given more than once, each is judged and the last counts.
+  auto timeouts = words.repeated.find("--parser-timeout");
+  if (timeouts != words.repeated.end())
+    for (const std::string& timeout : timeouts->second) {
+      bool digits =
+          !timeout.empty() && timeout.size() <= 9 && timeout.find_first_not_of("0123456789") == std::string::npos;
+      if (!digits) return Usage("check: --parser-timeout takes a whole number of seconds, not " + timeout);
+      options.parser.timeoutSeconds = static_cast<unsigned>(std::stoul(timeout));
+    }
   // With no folder named, the book being read: the current directory, or --book's.
   std::string folder = !words.operands.empty() ? words.operands[0] : book.given ? *book.given : ".";
   std::string problem = quorvix::BookFolderProblem(folder);
@@ -206,7 +220,7 @@ int Check(const Book& book, const CommandWords& words) {
     std::cerr << "quorvix-tool: check: " << problem << '\n';
     return 2;
   }
-  quorvix::CheckReport report = quorvix::CheckData(folder);
+  quorvix::CheckReport report = quorvix::CheckData(folder, options);
   for (const auto& f : report.faults) {
     std::cout << f.file;
     if (f.line > 0) std::cout << ':' << f.line;
@@ -299,11 +313,18 @@ int Handout(const Book& book, const CommandWords& words) {
     std::cout << html;
     return 0;
   }
-  if (std::optional<std::string> failed = quorvix::WriteOutputFile(*file, html)) {
+  if (std::optional<std::string> failed = quorvix::WriteOutputFile(*file, html, ProtectedFolders(book))) {
     std::cerr << "quorvix-tool: " << *failed << '\n';
     return 2;
   }
   return 0;
+}
+
+// make-book's -o is the folder it makes, not a file written over: make-book judges it.
+int MakeBook(const Book&, const CommandWords& words) { return quorvix::MakeBookCommand(words, std::cout, Usage); }
+
+int Choose(const Book& book, const CommandWords& words) {
+  return quorvix::ChooseCommand(book.folders, words, std::cout, Usage);
 }
 
 // A command: its name, its usage (the lines after "usage: " or its indent), its options,
@@ -353,9 +374,13 @@ const std::vector<Command> kCommands = {
      "fable needs one number",
      Fable},
     {"check",
-     "quorvix-tool check [DIR]      check the data files of DIR (default: the book's folder, the\n"
-     "                                     current directory or --book's)\n",
-     {},
+     "quorvix-tool check [--parser-timeout SECONDS] [DIR]\n"
+     "                                     check the data files of DIR (default: the book's folder, the\n"
+     "                                     current directory or --book's); whitakers-words, where\n"
+     "                                     installed, is ended after SECONDS (default 300; 0 for no\n"
+     "                                     limit) or 256 MiB of output, and a parser that fails is exit\n"
+     "                                     status 2\n",
+     {Repeating({"--parser-timeout", "a number of seconds"})},
      0,
      1,
      "",
@@ -427,6 +452,35 @@ const std::vector<Command> kCommands = {
      "handout needs a fable number",
      "",
      Handout},
+    {"make-book",
+     "quorvix-tool make-book [--lexicon FILE]... [--collatinus DIR] -o FOLDER TEXT...\n"
+     "                                     a book of one's own in FOLDER, one fable a TEXT (plain\n"
+     "                                     Latin, its first line the title) or the fables of a TEXT in\n"
+     "                                     the book's block format; its lexicon from each FILE, the\n"
+     "                                     bundled book and collatinus (DIR, or QUORVIX_COLLATINUS;\n"
+     "                                     empty for none), its index made by the grammar, a reading\n"
+     "                                     of every word (proposed where the grammar offers more than\n"
+     "                                     one). FOLDER must be new, empty or make-book's own; exit\n"
+     "                                     status 1 when a word has no entry, 2 when nothing was written\n",
+     {Repeating({"--lexicon", "a value"}), EmptyAllowed(Repeating({"--collatinus", "a value"})), {"-o", "a value"}},
+     0,
+     kAny,
+     "",
+     "",
+     MakeBook},
+    {"choose",
+     "quorvix-tool choose [N | N:LINE:WORD] [--unsure]\n"
+     "                                     in a book make-book made, asks of each proposed reading of\n"
+     "                                     fable N (or of every fable) which one is meant: a number,\n"
+     "                                     Enter for the proposal, s to skip, q to stop; each answer\n"
+     "                                     saved at once. N:LINE:WORD asks again for one word;\n"
+     "                                     --unsure asks only of the guesses\n",
+     {{"--unsure"}},
+     0,
+     1,
+     "",
+     "choose takes one fable N or one place N:LINE:WORD",
+     Choose},
 };
 
 const std::vector<Command>& Commands() { return kCommands; }

@@ -10,16 +10,22 @@
 namespace quorvix {
 
 // Why `file` may not be written as the output of a command that reads the book from
-// `folders`: it is a folder, a device, a FIFO or a socket, or it is (or links to, or
-// would take the place of) one of the book's files. nullopt when it may.
+// `folders`: it is (or is a link to) a folder, a device, a FIFO or a socket; it is one of
+// the book's files by any name, a link to one, or a name the book would read in a book
+// folder; or it is a file the user could not write with the shell's ">" (one without
+// write permission, or another user's in a sticky folder anyone may write). nullopt when
+// it may be written.
 std::optional<std::string> RefusedOutputFile(const std::filesystem::path& file, const DataFolders& folders);
 
 // Writes `bytes` to `file` whole or not at all: to a new file beside it, renamed into
-// place once every byte is written and synced. Writing through a link writes the file it
-// links to. A file replaced keeps its permissions; a new one gets those the umask leaves
-// of rw-rw-rw-. On failure the old file is as it was, nothing is left behind, and the
-// text says what went wrong.
-std::optional<std::string> WriteOutputFile(const std::filesystem::path& file, const std::string& bytes);
+// place once every byte is written and synced. The folder is opened once and the name
+// judged in it again just before the rename, so a file swapped in meanwhile is never
+// written through. A link named `file` is replaced by the page; its target is left as it
+// was. A file replaced keeps its permissions, and its owner and group where the user may
+// give them; a new one gets those the umask leaves of rw-rw-rw-. On failure or a signal
+// the old file is as it was, nothing is left behind, and the text says what went wrong.
+std::optional<std::string> WriteOutputFile(const std::filesystem::path& file, const std::string& bytes,
+                                           const DataFolders& folders);
 
 // Standard output written with write(2), so that every failure is seen and its errno kept:
 // after one failure nothing more is written. Line by line to a terminal, as stdio would.

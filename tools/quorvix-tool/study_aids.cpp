@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "book/book_files.h"
+#include "inflection/word_forms.h"
+#include "lookup/lexicon_search.h"
 #include "reading/clean_word.h"
 
 namespace quorvix {
@@ -48,7 +50,7 @@ std::string MarkedWord(std::string_view typed) {
 // The first word of a heading as stored, in the same notation.
 std::string MarkedFirstWord(std::string_view heading) {
   std::string word;
-  for (char c : heading.substr(0, heading.find(", "))) {
+  for (char c : HeadingFirstWord(heading)) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     if ((c >= 'a' && c <= 'z') || c == '~') word += c;
   }
@@ -58,22 +60,13 @@ std::string MarkedFirstWord(std::string_view heading) {
 }  // namespace
 
 void SayWhenAHeadword(const DataFolders& folders, const std::string& word) {
-  std::vector<std::string> named;
-  DataFile file = folders.Locate(kLexiconFile);
-  // Most words name no heading: a pass over the bytes tells so before any line is decoded.
-  if (!LexiconMayHaveFirstWord(file, word)) return;
-  LexiconReader lexicon(file);
-  for (LexiconEntry entry; lexicon.Next(entry);) {
-    std::string_view heading = entry.Heading();
-    std::string_view firstWord = heading.substr(0, heading.find(", "));
-    if (CleanedWord(firstWord) != word) continue;
-    std::string first = Shown(firstWord);
-    if (std::find(named.begin(), named.end(), first) == named.end()) named.push_back(first);
-  }
+  const HeadingsNamed headings = HeadingsWithFirstWord(folders.Locate(kLexiconFile), word, 5);
+  const std::vector<std::string>& named = headings.firstWords;
   if (named.empty()) return;
   std::string list;
   for (std::size_t i = 0; i < named.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+    list += (i == 0 ? "" : i + 1 == named.size() && headings.more == 0 ? " and " : ", ") + Shown(named[i]);
+  if (headings.more > 0) list += " and " + std::to_string(headings.more) + " more";
   std::cerr << "quorvix-tool: " << word << " is no form in the index, but the headword"
             << (named.size() == 1 ? " " + list + " is" : "s " + list + " are") << ": quorvix-tool forms " << word
             << '\n';
@@ -129,8 +122,7 @@ int WhereCommand(const StudyBook& book, const DataFolders& folders, const std::s
   if (!word.empty() && (readings || withMarks))
     for (int id = 0; id < static_cast<int>(headwords.Size()); ++id) {
       std::string_view heading = headwords.Headword(id);
-      bool named =
-          withMarks ? MarkedFirstWord(heading) == marked : CleanedWord(heading.substr(0, heading.find(", "))) == word;
+      bool named = withMarks ? MarkedFirstWord(heading) == marked : CleanedWord(HeadingFirstWord(heading)) == word;
       if (named && std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
     }
   auto isWanted = [&](int id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); };
@@ -173,11 +165,12 @@ int WhereCommand(const StudyBook& book, const DataFolders& folders, const std::s
 }
 
 int ReadingsCommand(const BookReadings& readings, int number, std::ostream& out) {
-  for (const Reading& r : readings.OfFable(number)) {
+  // Printed as read: a fable of any number of readings holds one at a time.
+  readings.EachOfFable(number, [&](const Reading& r) {
     out << r.line << ':' << r.word << '\t' << r.text << '\t' << Shown(r.form) << '\t' << Shown(r.headword);
     for (const std::string& analysis : r.AnalysisTexts()) out << '\t' << analysis;
     out << '\n';
-  }
+  });
   return 0;
 }
 
