@@ -143,15 +143,18 @@ double FixedScore(const Word& w, const WordToRead& in, const Option& o) {
   for (const auto& row : WordReadings())
     if (row.word == w.letters && row.headword == o.candidate->headword) s += row.weight;
   if (w.title && a.grammaticalCase == Case::Nominative) s += k.title;
-  bool otherPlain = false, participleTwin = false;
+  bool otherPlain = false, participleTwin = false, adjectiveTwin = false;
   for (const auto& other : w.options) {
     if (other.candidate->enclitic.empty()) otherPlain = true;
+    if (other.candidate->headword != o.candidate->headword && WordClassOfHeading(other.candidate->headword) == "adj.")
+      adjectiveTwin = true;
     if (other.candidate->analysis.verbalNoun == VerbalNoun::Participle && other.candidate->form == o.candidate->form &&
         other.candidate->headword != o.candidate->headword)
       participleTwin = true;
   }
   if (!o.candidate->enclitic.empty() && otherPlain) s += k.enclitic;
   if (participleTwin && WordClassOfHeading(o.candidate->headword) == "adj.") s += k.adjectiveOverParticiple;
+  if (adjectiveTwin && WordClassOfHeading(o.candidate->headword) == "adv.") s += k.adverbOverAdjective;
   if (!in.marked.empty() && MarksAgree(in.marked, o.candidate->form)) s += k.teacherMarks;
   if (a.grammaticalCase == Case::Vocative)
     s += w.speech && (w.commaBefore || w.commaAfter || w.exclaims) ? k.vocativeInSpeech : k.vocativeElsewhere;
@@ -178,8 +181,11 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   // Agreement with a neighbour of the clause.
   if (o.adjectival || o.noun) {
     bool withNoun = false, withAdjective = false;
-    for (std::size_t j = from; j < to && !withNoun; ++j) {
-      if (j == at || !sameClause(j)) continue;
+    // A nominative agrees with its noun anywhere in the sentence (a participle after
+    // commas); other cases within a few words of the clause.
+    bool nominative = o.adjectival && a.grammaticalCase == Case::Nominative;
+    for (std::size_t j = nominative ? 0 : from; j < (nominative ? words.size() : to) && !withNoun; ++j) {
+      if (j == at || (nominative ? !sameSentence(j) : !sameClause(j))) continue;
       withNoun = AnyLive(words[j], [&](const Option& d) {
         return (o.adjectival && d.noun && Agree(o, d)) || (o.noun && d.adjectival && Agree(d, o));
       });
@@ -317,7 +323,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
           if (m == at || m == j || !sameSentence(m) || words[m].options.empty()) continue;
           const Option& lead = words[m].options[words[m].best];
           const Analysis& n = lead.candidate->analysis;
-          object = (lead.noun || lead.adjectival) && n.grammaticalCase == Case::Nominative &&
+          object = lead.noun && n.grammaticalCase == Case::Nominative &&
                    n.number == v.candidate->analysis.number;
         }
       }

@@ -37,6 +37,10 @@ constexpr std::array kWordReadings{
     WordReading{"vero", "v~er~o, adv.", 3.0},
     WordReading{"superbe", "superb~e, adv.", 3.0},
     WordReading{"facile", "facile, adv.", 1.5},
+    WordReading{"nos", "n~os, nostrum, pron.", 2.0},
+    WordReading{"nobis", "n~os, nostrum, pron.", 2.0},
+    WordReading{"vos", "v~os, vestrum, pron.", 2.0},
+    WordReading{"vobis", "v~os, vestrum, pron.", 2.0},
 };
 
 constexpr std::array kClauseMoods{
@@ -83,6 +87,7 @@ constexpr ContextWeights kWeights{
     .subjectAgrees = 0.6,
     .enclitic = -4.0,
     .corpusCount = 0.6,
+    .adverbOverAdjective = 1.2,
     .adjectiveOverParticiple = 1.0,
     .teacherMarks = 6.0,
     .likelyMargin = 1.0,

@@ -61,6 +61,7 @@ struct ContextWeights {
   double subjectAgrees;        // a nominative where a verb of the clause has its number
   double enclitic;             // a reading with an enclitic where the word is a form itself
   double corpusCount;          // per tenfold of the headword's corpus count
+  double adverbOverAdjective;  // an adverb's heading over an adjective's form of the same spelling
   double adjectiveOverParticiple;  // an adjective's heading over a verb's participle of the same form
   double teacherMarks;         // a reading whose long vowels the teacher marked so
   double likelyMargin;         // the lead over the next reading that makes a proposal likely
