@@ -123,7 +123,8 @@ void PrintErrors(const char* name, const Tally& t, std::size_t how) {
   std::sort(kinds.begin(), kinds.end());
   std::printf("  commonest errors (%s):\n", name);
   for (std::size_t i = 0; i < kinds.size() && i < how; ++i)
-    std::printf("    %3d  %s  (%s )\n", -kinds[i].first, kinds[i].second.c_str(), t.examples.at(kinds[i].second).c_str());
+    std::printf("    %3d  %s  (%s )\n", -kinds[i].first, kinds[i].second.c_str(),
+                t.examples.at(kinds[i].second).c_str());
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "inflection/word_forms.h"
@@ -19,10 +17,10 @@ struct Option {
   const ReadingCandidate* candidate = nullptr;
   std::vector<std::string> tokens;  // the analysis as the box writes it, word by word
   bool noun = false, preposition = false, adjectival = false, finite = false, transitive = false;
-  std::vector<Gender> genders;     // a noun's genders, from its heading
-  std::vector<Case> takes;         // the cases its entry states it takes
-  std::string headwordLetters;     // the first principal part's letters
-  double fixed = 0;                // the score of what needs no neighbour
+  std::vector<Gender> genders;  // a noun's genders, from its heading
+  std::vector<Case> takes;      // the cases its entry states it takes
+  std::string headwordLetters;  // the first principal part's letters
+  double fixed = 0;             // the score of what needs no neighbour
   double score = 0;
 };
 
@@ -70,16 +68,20 @@ Option MakeOption(const ReadingCandidate& c) {
   o.preposition = cls == "prep.";
   if (!cls.empty() && cls.find_first_not_of("mfnc./") == std::string::npos) {
     o.noun = true;
-    if (cls.find('m') != std::string::npos || cls.find('c') != std::string::npos) o.genders.push_back(Gender::Masculine);
+    if (cls.find('m') != std::string::npos || cls.find('c') != std::string::npos)
+      o.genders.push_back(Gender::Masculine);
     if (cls.find('f') != std::string::npos || cls.find('c') != std::string::npos) o.genders.push_back(Gender::Feminine);
     if (cls.find('n') != std::string::npos) o.genders.push_back(Gender::Neuter);
   }
   const Analysis& a = c.analysis;
   o.adjectival = a.gender != Gender::None && a.grammaticalCase != Case::None;
   o.finite = a.mood != Mood::None && a.person != 0;
-  o.transitive = o.finite && c.headword.find(" v.") != std::string::npos && c.headword.find("intr.") == std::string::npos;
+  o.transitive =
+      o.finite && c.headword.find(" v.") != std::string::npos && c.headword.find("intr.") == std::string::npos;
   o.takes = CasesTaken(c.entry);
   o.headwordLetters = CleanedWord(std::string_view(c.headword).substr(0, c.headword.find(',')));
+  auto without = VerbsWithoutObject();
+  if (std::find(without.begin(), without.end(), o.headwordLetters) != without.end()) o.transitive = false;
   return o;
 }
 
@@ -192,25 +194,29 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       withAdjective = withAdjective ||
                       AnyLive(words[j], [&](const Option& d) { return o.adjectival && d.adjectival && Agree(o, d); });
     }
-    if (withNoun) s += k.agreement;
-    else if (withAdjective) s += k.agreementWithoutNoun;
+    if (withNoun)
+      s += k.agreement;
+    else if (withAdjective)
+      s += k.agreementWithoutNoun;
   }
 
   // Government by the preposition before it, over words that could stand with it.
   if (a.grammaticalCase != Case::None && !o.preposition) {
     for (std::size_t j = at; j-- > from && sameClause(j);) {
       const Word& p = words[j];
-      bool onlyPreposition = !p.options.empty() && std::all_of(p.options.begin(), p.options.end(), [](const Option& d) {
-        return d.preposition;
-      });
+      bool onlyPreposition = !p.options.empty() && std::all_of(p.options.begin(), p.options.end(),
+                                                               [](const Option& d) { return d.preposition; });
       bool maybePreposition = AnyLive(p, [](const Option& d) { return d.preposition; });
       if (maybePreposition) {
         std::vector<Case> cases;
         for (std::size_t i = 0; i < p.options.size(); ++i)
-          if (p.options[i].preposition && p.live[i]) cases.insert(cases.end(), p.options[i].takes.begin(), p.options[i].takes.end());
+          if (p.options[i].preposition && p.live[i])
+            cases.insert(cases.end(), p.options[i].takes.begin(), p.options[i].takes.end());
         bool governed = std::find(cases.begin(), cases.end(), a.grammaticalCase) != cases.end();
-        if (governed) s += k.governedCase;
-        else if (onlyPreposition) s += k.notGovernedCase;
+        if (governed)
+          s += k.governedCase;
+        else if (onlyPreposition)
+          s += k.notGovernedCase;
         break;
       }
       if (!AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase != Case::None; })) break;
@@ -244,7 +250,8 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   if (o.finite) {
     for (std::size_t j = at; j-- > 0 && at - j <= 8 && sameSentence(j);) {
       const auto& rows = ClauseMoods();
-      auto row = std::find_if(rows.begin(), rows.end(), [&](const ClauseMood& r) { return r.word == words[j].letters; });
+      auto row =
+          std::find_if(rows.begin(), rows.end(), [&](const ClauseMood& r) { return r.word == words[j].letters; });
       if (row == rows.end()) continue;
       bool conjunction = AnyLive(words[j], [](const Option& d) { return !d.preposition; });
       if (conjunction && Matches(o, row->pattern)) s += row->weight;
@@ -282,14 +289,29 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     if (a.grammaticalCase == Case::Accusative && saying && infinitiveNear) s += k.accusativeSubject;
   }
 
+  // An ablative of means or agent beside a passive that it does not agree with.
+  if (a.grammaticalCase == Case::Ablative && (o.noun || o.adjectival)) {
+    for (std::size_t j = at >= 2 ? at - 2 : 0; j < std::min(words.size(), at + 3); ++j) {
+      if (j == at || !sameClause(j)) continue;
+      if (AnyLive(words[j], [&](const Option& d) {
+            const Analysis& v = d.candidate->analysis;
+            return v.voice == Voice::Passive && (d.finite || v.verbalNoun == VerbalNoun::Participle) &&
+                   v.grammaticalCase != Case::Ablative;
+          })) {
+        s += k.ablativeWithPassive;
+        break;
+      }
+    }
+  }
+
   // An ablative absolute: a short phrase set off by commas holding a noun and a participle
   // in the ablative that agree.
   if (a.grammaticalCase == Case::Ablative && (o.noun || o.adjectival)) {
     std::size_t first = at, last = at;
     while (first > 0 && sameClause(first - 1)) --first;
     while (last + 1 < words.size() && sameClause(last + 1)) ++last;
-    bool setOff = (words[first].commaBefore || first == 0 || words[first - 1].sentence != w.sentence) &&
-                  words[last].commaAfter;
+    bool setOff =
+        (words[first].commaBefore || first == 0 || words[first - 1].sentence != w.sentence) && words[last].commaAfter;
     if (setOff && last - first <= 4) {
       bool noun = false, participle = false;
       for (std::size_t j = first; j <= last; ++j) {
@@ -323,7 +345,11 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
           if (m == at || m == j || !sameSentence(m) || words[m].options.empty()) continue;
           const Option& lead = words[m].options[words[m].best];
           const Analysis& n = lead.candidate->analysis;
-          object = lead.noun && n.grammaticalCase == Case::Nominative &&
+          // An adjective or pronoun as the subject, unless it could be this word's own.
+          bool own =
+              lead.adjectival && (o.noun ? std::find(o.genders.begin(), o.genders.end(), n.gender) != o.genders.end()
+                                         : n.gender == a.gender);
+          object = (lead.noun || (lead.adjectival && !own)) && n.grammaticalCase == Case::Nominative &&
                    n.number == v.candidate->analysis.number;
         }
       }
@@ -371,12 +397,6 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
     }
   }
 
-  if (std::getenv("TRACE"))
-    for (auto& w : words) {
-      std::fprintf(stderr, "%s |", w.letters.c_str());
-      for (auto& o : w.options) std::fprintf(stderr, " [%s %s %.2f/%.2f]", o.candidate->headword.substr(0, 8).c_str(), AnalysisText(o.candidate->analysis).c_str(), o.fixed, o.score);
-      std::fprintf(stderr, "\n");
-    }
   std::vector<std::vector<ProposedReading>> proposals(lines.size());
   std::size_t at = 0;
   for (std::size_t l = 0; l < lines.size(); ++l)
@@ -392,9 +412,12 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
         for (std::size_t c = 0; c < w.options.size(); ++c) {
           if (c == p.candidate) continue;
           const ReadingCandidate& other = *w.options[c].candidate;
-          bool twin = other.headword == chosen.headword && other.form == chosen.form && other.enclitic == chosen.enclitic;
-          if (twin && w.options[c].score >= best - 1e-9) p.alsoMeant.push_back(c);
-          else next = std::max(next, w.options[c].score);
+          bool twin =
+              other.headword == chosen.headword && other.form == chosen.form && other.enclitic == chosen.enclitic;
+          if (twin && w.options[c].score >= best - 1e-9)
+            p.alsoMeant.push_back(c);
+          else
+            next = std::max(next, w.options[c].score);
         }
         p.sureness = best - next >= Weights().likelyMargin ? Sureness::Likely : Sureness::Guess;
       }

@@ -17,21 +17,22 @@ struct ReadingCandidate {
   std::string headword;
   std::string form;
   Analysis analysis;
-  std::string enclitic;   // "que", "ne", "ve" or empty
-  std::string entry;      // the headword's whole lexicon line, heading and meaning
-  long corpusCount = 0;   // collatinus's corpus count of the headword; 0 when unknown
+  std::string enclitic;  // "que", "ne", "ve" or empty
+  std::string entry;     // the headword's whole lexicon line, heading and meaning
+  long corpusCount = 0;  // collatinus's corpus count of the headword; 0 when unknown
 };
 
 // One word of the text as make-book reads it.
 struct WordToRead {
-  std::string text;       // the blank-separated piece as it stands, punctuation included
-  std::string marked;     // the word with the teacher's long marks as "~" ("am~are"); empty when unmarked
+  std::string text;    // the blank-separated piece as it stands, punctuation included
+  std::string marked;  // the word with the teacher's long marks as "~" ("am~are"); empty when unmarked
   std::vector<ReadingCandidate> candidates;  // in the index's order
 };
 
 struct ProposedReading {
-  std::size_t candidate = 0;            // index into WordToRead::candidates
-  std::vector<std::size_t> alsoMeant;   // further candidates of the same form and headword the sentence allows equally (a second analysis)
+  std::size_t candidate = 0;  // index into WordToRead::candidates
+  std::vector<std::size_t>
+      alsoMeant;  // further candidates of the same form and headword the sentence allows equally (a second analysis)
   Sureness sureness = Sureness::Guess;  // Confirmed only where there is exactly one candidate
 };
 

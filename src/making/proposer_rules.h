@@ -44,28 +44,33 @@ struct InfinitiveVerb {
 
 // The weights of the rules that look at the sentence.
 struct ContextWeights {
-  double agreement;            // an adjective, participle or pronoun beside its noun, agreeing
-  double agreementWithoutNoun;  // two such words agreeing with no noun between them
-  double title;                // a nominative in the title, which names the characters
-  double governedCase;         // the case the preposition before it takes
-  double notGovernedCase;      // a case the preposition before it does not take
-  double prepositionFitting;   // a preposition whose case the next word has
-  double entryCase;            // the case a verb or adjective of the clause states it takes
-  double infinitive;           // an infinitive in a clause with a verb that takes one
-  double accusativeSubject;    // an accusative where a verb of saying takes one
-  double ablativeAbsolute;     // a noun and a participle in the ablative set off by commas
-  double vocativeInSpeech;     // a vocative in direct speech between commas or before "!"
-  double vocativeElsewhere;    // a vocative anywhere else
+  double agreement;                 // an adjective, participle or pronoun beside its noun, agreeing
+  double agreementWithoutNoun;      // two such words agreeing with no noun between them
+  double title;                     // a nominative in the title, which names the characters
+  double governedCase;              // the case the preposition before it takes
+  double notGovernedCase;           // a case the preposition before it does not take
+  double prepositionFitting;        // a preposition whose case the next word has
+  double entryCase;                 // the case a verb or adjective of the clause states it takes
+  double infinitive;                // an infinitive in a clause with a verb that takes one
+  double accusativeSubject;         // an accusative where a verb of saying takes one
+  double ablativeWithPassive;       // an ablative of means or agent beside a passive verb or participle
+  double ablativeAbsolute;          // a noun and a participle in the ablative set off by commas
+  double vocativeInSpeech;          // a vocative in direct speech between commas or before "!"
+  double vocativeElsewhere;         // a vocative anywhere else
   double firstSecondOutsideSpeech;  // a verb in the first or second person outside direct speech
-  double object;               // an accusative where a transitive verb has its subject already
-  double subjectAgrees;        // a nominative where a verb of the clause has its number
-  double enclitic;             // a reading with an enclitic where the word is a form itself
-  double corpusCount;          // per tenfold of the headword's corpus count
-  double adverbOverAdjective;  // an adverb's heading over an adjective's form of the same spelling
-  double adjectiveOverParticiple;  // an adjective's heading over a verb's participle of the same form
-  double teacherMarks;         // a reading whose long vowels the teacher marked so
-  double likelyMargin;         // the lead over the next reading that makes a proposal likely
+  double object;                    // an accusative where a transitive verb has its subject already
+  double subjectAgrees;             // a nominative where a verb of the clause has its number
+  double enclitic;                  // a reading with an enclitic where the word is a form itself
+  double corpusCount;               // per tenfold of the headword's corpus count
+  double adverbOverAdjective;       // an adverb's heading over an adjective's form of the same spelling
+  double adjectiveOverParticiple;   // an adjective's heading over a verb's participle of the same form
+  double teacherMarks;              // a reading whose long vowels the teacher marked so
+  double likelyMargin;              // the lead over the next reading that makes a proposal likely
 };
+
+// Verbs the lexicon does not call intransitive that take no object: sum and its kind
+// have a nominative on either side.
+std::span<const std::string_view> VerbsWithoutObject();
 
 std::span<const AnalysisPreference> AnalysisPreferences();
 std::span<const WordReading> WordReadings();
