@@ -6,7 +6,8 @@
 # (quorvix-tool lookup, with wc -l as the floor), going to fable 31 beside grep -c and as
 # a whole quorvix-tool fable 31 beside awk, start-up and peak memory beside a minimal Qt
 # window (offscreen), the check on generated books of two sizes, and prints each ratio
-# against its target.
+# against its target; then the proposer's figures against the hand readings, beside the
+# commonest headword.
 # QUORVIX_BENCH_TOOL=PATH times another quorvix-tool in the whole-process figures (an
 # older build, to compare).
 set -euo pipefail
@@ -23,3 +24,5 @@ echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' li
 cmake --build "$build" --target quorvix-tool >/dev/null
 "$root/bench/parse_lookup.sh" "$build/tools/quorvix-tool/quorvix-tool"
 "$root/bench/check_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
+cmake --build "$build" --target proposer_bench >/dev/null
+"$build/bench/proposer_bench" "$root/data" "$root/bench/own_passage_readings.txt"
