@@ -22,7 +22,7 @@ struct Tally {
   int baseHead = 0, baseWhole = 0, head = 0, whole = 0;
   int likely = 0, likelyHead = 0, likelyWhole = 0;
   int guess = 0, guessHead = 0, guessWhole = 0;
-  std::map<std::string, int> errors;
+  std::map<std::string, int> errors, likelyErrors;
   std::map<std::string, std::string> examples;  // a few words of each kind
 };
 
@@ -97,6 +97,7 @@ void Judge(const CandidateBuilder& builder, const std::vector<Reading>& readings
       if (!whole) {
         std::string kind = ErrorKind(c, r);
         ++tally.errors[kind];
+        if (p.sureness == Sureness::Likely) ++tally.likelyErrors[kind];
         std::string& example = tally.examples[kind];
         if (example.size() < 40) example += " " + std::to_string(r.fable) + ":" + std::to_string(r.line) + ":" + r.text;
       }
@@ -117,11 +118,11 @@ void Print(const char* name, const Tally& t) {
               Share(t.guessHead, t.guess), Share(t.guessWhole, t.guess));
 }
 
-void PrintErrors(const char* name, const Tally& t, std::size_t how) {
+void PrintErrors(const char* name, const Tally& t, std::size_t how, bool likely = false) {
   std::vector<std::pair<int, std::string>> kinds;
-  for (const auto& [kind, n] : t.errors) kinds.emplace_back(-n, kind);
+  for (const auto& [kind, n] : likely ? t.likelyErrors : t.errors) kinds.emplace_back(-n, kind);
   std::sort(kinds.begin(), kinds.end());
-  std::printf("  commonest errors (%s):\n", name);
+  std::printf("  commonest errors%s (%s):\n", likely ? " marked likely" : "", name);
   for (std::size_t i = 0; i < kinds.size() && i < how; ++i)
     std::printf("    %3d  %s  (%s )\n", -kinds[i].first, kinds[i].second.c_str(),
                 t.examples.at(kinds[i].second).c_str());
@@ -151,4 +152,6 @@ int main(int argc, char** argv) {
   PrintErrors("fables 1-15", first, how);
   PrintErrors("fables 16-31", second, how);
   PrintErrors("own passage", own, how);
+  PrintErrors("fables 1-15", first, how, true);
+  PrintErrors("fables 16-31", second, how, true);
 }

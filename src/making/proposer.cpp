@@ -28,6 +28,7 @@ struct Word {
   std::string letters;
   std::size_t clause = 0, sentence = 0;
   bool title = false, speech = false, commaBefore = false, commaAfter = false, exclaims = false;
+  bool opensSpeech = false;
   std::vector<Option> options;
   std::vector<bool> live;  // the options still worth a neighbour's regard
   std::size_t best = 0;    // the option that leads
@@ -121,7 +122,8 @@ std::vector<Word> Read(const std::vector<std::vector<WordToRead>>& lines) {
       std::size_t last = text.find_last_not_of("\"'");
       char end = last == std::string_view::npos ? ' ' : text[last];
       w.commaAfter = end == ',';
-      w.exclaims = end == '!';
+      w.exclaims = end == '!' || end == '?';
+      w.opensSpeech = !text.empty() && (text.front() == '"' || text.front() == '\'');
       if (text.size() > 1 && (text.back() == '"' || text.back() == '\'')) speech = false;
       comma = end == ',';
       if (end == ',' || end == ';' || end == ':' || end == '.' || end == '!' || end == '?') ++clause;
@@ -159,7 +161,8 @@ double FixedScore(const Word& w, const WordToRead& in, const Option& o) {
   if (adjectiveTwin && WordClassOfHeading(o.candidate->headword) == "adv.") s += k.adverbOverAdjective;
   if (!in.marked.empty() && MarksAgree(in.marked, o.candidate->form)) s += k.teacherMarks;
   if (a.grammaticalCase == Case::Vocative)
-    s += w.speech && (w.commaBefore || w.commaAfter || w.exclaims) ? k.vocativeInSpeech : k.vocativeElsewhere;
+    s += w.speech && (w.commaBefore || w.opensSpeech) && (w.commaAfter || w.exclaims) ? k.vocativeInSpeech
+                                                                                      : k.vocativeElsewhere;
   if ((a.person == 1 || a.person == 2) && !w.speech) s += k.firstSecondOutsideSpeech;
   return s;
 }
@@ -419,7 +422,9 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
           else
             next = std::max(next, w.options[c].score);
         }
-        p.sureness = best - next >= Weights().likelyMargin ? Sureness::Likely : Sureness::Guess;
+        // A tie the sentence does not break is a guess, though both readings are named.
+        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin;
+        p.sureness = sure ? Sureness::Likely : Sureness::Guess;
       }
       proposals[l].push_back(p);
     }

@@ -75,7 +75,7 @@ constexpr ContextWeights kWeights{
     .governedCase = 3.0,
     .notGovernedCase = -1.0,
     .prepositionFitting = 1.5,
-    .entryCase = 0.8,
+    .entryCase = 1.5,
     .infinitive = 1.0,
     .accusativeSubject = 0.5,
     .ablativeWithPassive = 1.0,

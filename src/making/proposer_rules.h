@@ -55,7 +55,7 @@ struct ContextWeights {
   double accusativeSubject;         // an accusative where a verb of saying takes one
   double ablativeWithPassive;       // an ablative of means or agent beside a passive verb or participle
   double ablativeAbsolute;          // a noun and a participle in the ablative set off by commas
-  double vocativeInSpeech;          // a vocative in direct speech between commas or before "!"
+  double vocativeInSpeech;          // a vocative in direct speech set off on both sides ("Veni, amice,")
   double vocativeElsewhere;         // a vocative anywhere else
   double firstSecondOutsideSpeech;  // a verb in the first or second person outside direct speech
   double object;                    // an accusative where a transitive verb has its subject already
