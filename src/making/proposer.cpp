@@ -336,7 +336,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   if (a.grammaticalCase == Case::Accusative) {
     bool object = false;
     for (std::size_t j = 0; j < words.size() && !object; ++j) {
-      if (j == at || !sameSentence(j)) continue;
+      if (j == at || !sameClause(j)) continue;
       for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
         const Option& v = words[j].options[i];
         if (!words[j].live[i] || !v.transitive) continue;
@@ -363,7 +363,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   // A nominative where a verb of the clause has its number.
   if (a.grammaticalCase == Case::Nominative) {
     for (std::size_t j = 0; j < words.size(); ++j) {
-      if (j == at || !sameSentence(j)) continue;
+      if (j == at || !sameClause(j)) continue;
       if (AnyLive(words[j], [&](const Option& d) {
             return d.finite && d.candidate->analysis.person == 3 && d.candidate->analysis.number == a.number;
           })) {
