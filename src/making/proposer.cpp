@@ -307,6 +307,16 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     }
   }
 
+  // The perfect passive and its kind: a participle beside a form of sum is nominative.
+  if (a.verbalNoun == VerbalNoun::Participle && a.grammaticalCase == Case::Nominative) {
+    for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2); ++j)
+      if (j != at && sameClause(j) &&
+          AnyLive(words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; })) {
+        s += k.perfectPassive;
+        break;
+      }
+  }
+
   // An ablative absolute: a short phrase set off by commas holding a noun and a participle
   // in the ablative that agree.
   if (a.grammaticalCase == Case::Ablative && (o.noun || o.adjectival)) {

@@ -79,6 +79,7 @@ constexpr ContextWeights kWeights{
     .infinitive = 1.0,
     .accusativeSubject = 0.5,
     .ablativeWithPassive = 1.0,
+    .perfectPassive = 1.5,
     .ablativeAbsolute = 1.5,
     .vocativeInSpeech = 2.0,
     .vocativeElsewhere = -2.5,

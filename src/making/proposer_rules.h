@@ -54,6 +54,7 @@ struct ContextWeights {
   double infinitive;                // an infinitive in a clause with a verb that takes one
   double accusativeSubject;         // an accusative where a verb of saying takes one
   double ablativeWithPassive;       // an ablative of means or agent beside a passive verb or participle
+  double perfectPassive;            // a participle in the nominative beside a form of sum (dicta est)
   double ablativeAbsolute;          // a noun and a participle in the ablative set off by commas
   double vocativeInSpeech;          // a vocative in direct speech set off on both sides ("Veni, amice,")
   double vocativeElsewhere;         // a vocative anywhere else

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProposerReads,
                              Expected{"Agricola cum asino habitabat.", 2, "cum, prep.", ""},
                              Expected{"Agricola cum asino habitabat.", 3, "asinus, asin~i, m.", "abl. sg."},
                              Expected{"Lupus in prato stabat.", 3, "pr~atum, pr~at~i, n.", "abl. sg."},
+                             Expected{"Lupus ad flumen currit.", 3, "fl~umen, fl~uminis, n.", "acc. sg."},
                              // the case a verb's entry states it takes
                              Expected{"Agricola amicis parcit.", 2, "am~icus, am~ic~i, m.", "dat. pl."},
                              // the clause: cum with the subjunctive, an infinitive with a verb that takes one
@@ -80,10 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProposerReads,
                              // the vocative in direct speech between commas, the nominative outside it
                              Expected{"\"Veni, agricola, ad me!\"", 2, "agricola, agricolae, m.", "voc. sg."},
                              Expected{"Agricola, senex miser, ambulabat.", 1, "agricola, agricolae, m.", "nom. sg."},
+                             // a participle with a form of sum is the perfect passive, nominative
+                             Expected{"Tum omnia narrata sunt.", 3, "narr~o, narr~are, narr~av~i, narr~atum, v.",
+                                      "perf. ptcp. pass. nom. pl. n."},
                              // an object where the verb has its subject
                              Expected{"Agricola onus portabat.", 2, "onus, oneris, n.", "acc. sg."},
                              // a word that is a form itself is not read with an enclitic
                              Expected{"Asinus neque ambulabat.", 2, "neque, conj.", ""},
+                             Expected{"Lupus atque agnus ambulabant.", 2, "atque, ac, conj.", ""},
                              // the teacher's marks decide against the sentence
                              Expected{"Agricola=agricol~a venit.", 1, "agricola, agricolae, m.", "abl. sg."}));
 
