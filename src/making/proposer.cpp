@@ -427,10 +427,12 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
           const ReadingCandidate& other = *w.options[c].candidate;
           bool twin =
               other.headword == chosen.headword && other.form == chosen.form && other.enclitic == chosen.enclitic;
-          if (twin && w.options[c].score >= best - 1e-9)
-            p.alsoMeant.push_back(c);
-          else
+          // A reading holds two analyses at most: a third tie is left unnamed.
+          if (twin && w.options[c].score >= best - 1e-9) {
+            if (p.alsoMeant.empty()) p.alsoMeant.push_back(c);
+          } else {
             next = std::max(next, w.options[c].score);
+          }
         }
         // A tie the sentence does not break is a guess, though both readings are named.
         bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin;

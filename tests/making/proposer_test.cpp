@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProposerReads,
                              Expected{"Agricola=agricol~a venit.", 1, "agricola, agricolae, m.", "abl. sg."}));
 
 TEST(Proposer, SurenessAndShape) {
-  auto lines = Fable({"Agricola asinum in prato vidit.", "", "Asinus dormiebat."});
+  // "eis" ties in its three genders.
+  auto lines = Fable({"Agricola asinum in prato vidit.", "", "Asinus eis dormiebat."});
   auto proposals = ProposeReadings(lines);
   ASSERT_EQ(proposals.size(), 4u);
   for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -104,6 +105,11 @@ TEST(Proposer, SurenessAndShape) {
       ASSERT_LT(p.candidate, word.candidates.size());
       // Confirmed is the word with one candidate, and only that.
       EXPECT_EQ(p.sureness == Sureness::Confirmed, word.candidates.size() == 1) << word.text;
+      // A reading holds two analyses at most, and a tie is no likely reading.
+      EXPECT_LE(p.alsoMeant.size(), 1u);
+      if (!p.alsoMeant.empty()) {
+        EXPECT_EQ(p.sureness, Sureness::Guess);
+      }
       for (std::size_t also : p.alsoMeant) {
         ASSERT_LT(also, word.candidates.size());
         EXPECT_NE(also, p.candidate);
