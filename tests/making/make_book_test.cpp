@@ -81,7 +81,7 @@ TEST_F(MakeBookTest, EveryWordGetsItsEntryAndAReadingAndTheCheckFailsOnlyOnTheWo
   EXPECT_NE(lexicon.find("puer, puer~i, m. \x97 boy"), std::string::npos) << lexicon;
   EXPECT_NE(lexicon.find("lupus, lup~i, m."), std::string::npos);
   std::string readings = Readings();
-  EXPECT_NE(readings.find("1:1:1\tPuer\tpuer\tpuer, puer~i, m.\tnom. sg.\t?guess\r\n"), std::string::npos) << readings;
+  EXPECT_NE(readings.find("1:1:1\tPuer\tpuer\tpuer, puer~i, m.\tnom. sg.\t?likely\r\n"), std::string::npos) << readings;
   EXPECT_NE(readings.find("1:1:2\tlupum\tlupum\tlupus, lup~i, m.\tacc. sg.\r\n"), std::string::npos);
   EXPECT_NE(readings.find("1:1:5\tcanis.\tcanis\t"), std::string::npos);
   EXPECT_EQ(readings.find("blictri"), std::string::npos);
