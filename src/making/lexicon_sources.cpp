@@ -297,7 +297,7 @@ std::string MakeHeading(const std::string& word, const std::string& model, const
 std::string SourceEntry::Line() const { return heading + " \u2014 " + gloss; }
 
 std::string EntryKey(std::string_view heading) {
-  std::string first = CleanedWord(heading.substr(0, heading.find_first_of(", ")));
+  std::string first = CleanedWord(HeadingFirstWord(heading));
   std::string cls = WordClassOfHeading(heading);
   if (cls == "m." || cls == "f." || cls == "n.") cls = "n.";
   return first + "|" + cls;

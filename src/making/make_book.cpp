@@ -695,6 +695,7 @@ class TextReader {
   EarlierReadings earlier_;
 };
 
+// The confirmed readings of the book make-book made in `folder` before, if any.
 EarlierReadings ConfirmedByLine(const std::filesystem::path& folder) {
   EarlierReadings byLine;
   std::error_code ec;
