@@ -142,8 +142,8 @@ constexpr AdjectiveModel kAdjectiveModels[] = {
     {"acer", "er", "ris", "re"}, {"fortis", "is", "e", nullptr},
 };
 
-// Verbs: the infinitive's ending on the stem, and the perfect and supine made on it where
-// the list gives no stem of its own (null: the verb has none without the list's).
+// Verbs: the infinitive's ending on the stem, and the perfect and supine endings put on it
+// where the list gives no stem of its own (null: none is made, a perfect must be listed).
 struct VerbModel {
   const char* model;
   const char* ending;  // of the first principal part
@@ -240,7 +240,7 @@ std::string AdjectiveOfOneEnding(const Lemma& lemma) {
   return lemma.stems.empty() ? "" : JoinedHeading({lemma.word, lemma.stems + "is", "adj."});
 }
 
-// A word that does not inflect: an adverb, or what the dictionary line says it is.
+// A word the list marks invariable: the kind its dictionary line begins with.
 std::string Indeclinable(const Lemma& lemma) {
   struct Kind {
     const char* prefix;
