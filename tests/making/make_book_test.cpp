@@ -277,6 +277,13 @@ TEST(SourceText, MarksComeOffAndLongMarksAreKeptAsTildes) {
   EXPECT_FALSE(EncodeCp1252("\xCF\x89"));
 }
 
+TEST(EntryKey, TheHeadingsFirstWordAndItsPartOfSpeech) {
+  EXPECT_EQ(EntryKey("l~upus, l~up~i, m."), "lupus|n.");
+  EXPECT_EQ(EntryKey("i~us (1), i~uris, n."), EntryKey("i~us (2), i~uris, n."));
+  // A first word of two words is one word: the teacher's res publica does not replace r~es.
+  EXPECT_NE(EntryKey("r~es p~ublica, re~i p~ublicae, f."), EntryKey("r~es, re~i, f."));
+}
+
 TEST(CollatinusHeadings, WrittenAsTheBookWritesThem) {
   TestFolder folder;
   WriteLemmas(
