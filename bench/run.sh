@@ -7,7 +7,8 @@
 # a whole quorvix-tool fable 31 beside awk, the check on generated books of two sizes,
 # make-book on the text of the bundled book (bench/make_book.sh), and start-up and idle
 # memory on Xvfb with openbox beside a one-line QLabel window (bench/window_startup.py),
-# and prints each ratio against its target.
+# and prints each ratio against its target; then the proposer's figures against the hand
+# readings, beside the commonest headword.
 # QUORVIX_BENCH_TOOL=PATH times another quorvix-tool in the whole-process figures (an
 # older build, to compare).
 set -euo pipefail
@@ -31,3 +32,5 @@ python3 "$root/bench/window_startup.py" "$build/src/quorvix" "$build/bench/minim
   "$build/bench/libfirst_paint_exit.so" "$build/bench/libfirst_paint_report.so" "$root/data"
 cmake --build "$build" --target box_paint >/dev/null
 QUORVIX_BOX_PAINT="$build/bench/box_paint" "$root/bench/readings_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
+cmake --build "$build" --target proposer_bench >/dev/null
+"$build/bench/proposer_bench" "$root/data" "$root/bench/own_passage_readings.txt"

@@ -95,7 +95,7 @@ const std::pair<std::string_view, Comparison> kIrregularComparisons[] = {
     // magnopere (magn~o opere) is the positive of magis and maxim~e in school grammars;
     // multum is multus's, and given to magnus too it would read every multum as both.
     {"magnus", {"mai", "maxim", "magnopere", "magis", "maxim~e"}},
-    {"parvus", {"min", "minim", "", "minus", "minim~e"}},
+    {"parvus", {"min", "minim", "parum", "minus", "minim~e"}},
     {"multus", {"plus", "pl~urim", "multum", "pl~us", "pl~urimum"}},
 };
 
@@ -227,6 +227,16 @@ bool AddStatedDegrees(Forms& out, const HeadingFacts& facts, std::string_view pl
   return true;
 }
 
+// A heading that states both its degrees and its adverb (aequus: comp. aequior, superl.
+// aequissimus, adv. aequ~e) has the adverb's degrees too, as every adverb of a compared
+// adjective does: the neuter of the comparative and the superlative in -~e (aequius,
+// aequissim~e).
+void AddAdverbDegrees(Forms& out, const HeadingFacts& facts) {
+  for (const std::string& c : facts.comparative)
+    if (EndsWith(c, "ior")) out.push_back({Cut(c, 3) + "ius", kComparativeAdverb});
+  for (const std::string& s : facts.superlative) out.push_back({Cut(s, 2) + "~e", kSuperlativeAdverb});
+}
+
 // An adjective's degrees and adverbs: none when the heading says (no comp.) or the rules
 // find none, the heading's own when it names them, else the named table's or the rule's.
 // An adverb the heading names (adv. dupliciter) stands in place of the rule's.
@@ -251,6 +261,7 @@ bool AddDegrees(Forms& out, const AdjectiveHeading& h, bool noneByRule, const Co
     for (const std::string& a : f.adverb) stated.push_back({a, kAdverb});
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), stated.begin(), stated.end());
   }
+  if (!f.adverb.empty() && stated && !IrregularComparison(h.plain[0])) AddAdverbDegrees(out, f);
   return true;
 }
 

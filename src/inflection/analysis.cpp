@@ -142,10 +142,10 @@ std::vector<std::string_view> AnalysisAbbreviations() {
   add(kGenderNames);
   all.push_back("+ cum");
   // Each "+ X" is one abbreviation; the strings outlive every caller.
-  static const std::array<std::string, 3> joined = {"+ " + std::string(kEncliticNames[0]),
-                                                    "+ " + std::string(kEncliticNames[1]),
-                                                    "+ " + std::string(kEncliticNames[2])};
-  for (const std::string& enclitic : joined) all.push_back(enclitic);
+  static const std::array<std::string, 3> kJoined = {"+ " + std::string(kEncliticNames[0]),
+                                                     "+ " + std::string(kEncliticNames[1]),
+                                                     "+ " + std::string(kEncliticNames[2])};
+  for (const std::string& enclitic : kJoined) all.push_back(enclitic);
   return all;
 }
 

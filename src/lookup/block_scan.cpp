@@ -35,8 +35,8 @@ void FilterBytes(std::string_view pattern, std::size_t& k1, std::size_t& k2) {
 #if defined(QUORVIX_SCAN_AVX2)
 // The same searches 32 bytes at a time, on processors that have AVX2.
 bool HaveAvx2() {
-  static const bool have = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-  return have;
+  static const bool kHave = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  return kHave;
 }
 
 // Returns the match, or nullptr with p where the caller goes on.

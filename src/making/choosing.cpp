@@ -18,6 +18,7 @@
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/text_decoding.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
@@ -48,6 +49,16 @@ void AddCandidates(std::vector<Candidate>& to, const std::string& headword, cons
   }
   for (const FormReading& r : ReadingsOfWord(*forms, word))
     for (const Analysis& a : r.analyses) to.push_back({headword, entryLine, Lower(r.marked), r.enclitic, {a}, leftOut});
+}
+
+constexpr const char* kEnclitics[] = {"", "que", "ne", "ve"};
+
+// The lexicon's order: alphabetical without marks or hyphens.
+std::string LexiconOrder(const std::string& line) {
+  std::string key;
+  for (char c : Lower(line))
+    if (c != '~' && c != '-') key += c;
+  return key;
 }
 
 std::string Bracket(const Candidate& c) {
@@ -81,27 +92,50 @@ class Session {
   // Asks of reading `i`; false when the teacher stops.
   bool Ask(std::size_t i, std::istream& in) {
     Reading& r = readings_[i];
-    const Fable* fable = FableOf(r.fable);
-    std::string line = fable == nullptr                ? ""
-                       : r.line == 0                   ? fable->title
-                       : r.line <= fable->lines.size() ? fable->lines[r.line - 1]
-                                                       : "";
-    std::vector<TextWord> words = WordsOfLine(line);
-    std::string shown = line;
-    if (r.word >= 1 && r.word <= words.size()) {
-      const TextWord& w = words[r.word - 1];
-      shown = line.substr(0, w.pieceBegin) + "[" + line.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin) + "]" +
-              line.substr(w.pieceEnd);
-    }
     std::string word = CleanedWord(r.text);
     out_ << "fable " << r.fable << ", " << (r.line == 0 ? std::string("title") : "line " + std::to_string(r.line))
-         << ": " << Shown(shown) << '\n';
+         << ": " << Shown(WithWordMarked(LineOf(r), r.word)) << '\n';
+    std::vector<Candidate> candidates = CandidatesOf(r, word);
+    std::size_t listed = candidates.size();
+    for (const auto& [form, entry] : leftOut_)
+      if (form == word) AddCandidates(candidates, "", entry, word, true);
+    ShowCandidates(candidates, listed, r.Proposed());
+    std::size_t chosen = 0;
+    switch (ReadAnswer(in, candidates.size(), chosen)) {
+      case Answer::Stop: out_ << '\n'; return false;
+      case Answer::Skip: return true;
+      case Answer::Chosen: break;
+    }
+    return Confirm(r, candidates[chosen - 1], chosen == 1);
+  }
+
+ private:
+  enum class Answer { Stop, Skip, Chosen };
+
+  // The text of the reading's line, "" when the book has no such line.
+  std::string LineOf(const Reading& r) const {
+    const Fable* fable = FableOf(r.fable);
+    if (fable == nullptr) return "";
+    if (r.line == 0) return fable->title;
+    return r.line <= fable->lines.size() ? fable->lines[r.line - 1] : "";
+  }
+
+  // The line with its `number`th word in brackets.
+  static std::string WithWordMarked(const std::string& line, std::size_t number) {
+    std::vector<TextWord> words = WordsOfLine(line);
+    if (number < 1 || number > words.size()) return line;
+    const TextWord& w = words[number - 1];
+    return line.substr(0, w.pieceBegin) + "[" + line.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin) + "]" +
+           line.substr(w.pieceEnd);
+  }
+
+  // What the book's lexicon can make of the word, the reading as it stands first.
+  std::vector<Candidate> CandidatesOf(const Reading& r, const std::string& word) const {
     std::vector<Candidate> candidates;
     for (int id : table_->HeadwordsOf(word)) {
       const LexiconEntry* entry = table_->EntryOf(id);
       if (entry != nullptr) AddCandidates(candidates, table_->Headword(id), entry->line, word, false);
     }
-    // The proposal first.
     auto proposal = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
       return c.headword == r.headword && c.form == r.form && c.enclitic == r.enclitic && !r.analyses.empty() &&
              c.analyses.front() == r.analyses.front();
@@ -111,57 +145,63 @@ class Session {
       current.entry = proposal->entry;
       candidates.erase(proposal);
     } else {
-      for (int id : table_->HeadwordsOf(word))
-        if (table_->Headword(id) == r.headword && table_->EntryOf(id) != nullptr)
-          current.entry = table_->EntryOf(id)->line;
+      current.entry = EntryLineOf(r.headword, word);
     }
     candidates.insert(candidates.begin(), current);
-    std::size_t listed = candidates.size();
-    for (const auto& [form, entry] : leftOut_)
-      if (form == word) AddCandidates(candidates, "", entry, word, true);
+    return candidates;
+  }
+
+  // The lexicon line of the last of the word's headwords that is `headword`, or "".
+  std::string EntryLineOf(const std::string& headword, const std::string& word) const {
+    std::string line;
+    for (int id : table_->HeadwordsOf(word))
+      if (table_->Headword(id) == headword && table_->EntryOf(id) != nullptr) line = table_->EntryOf(id)->line;
+    return line;
+  }
+
+  // The candidates numbered from 1, those from `listed` on under the rule of frequency.
+  void ShowCandidates(const std::vector<Candidate>& candidates, std::size_t listed, bool proposed) {
     for (std::size_t c = 0; c < candidates.size(); ++c) {
       if (c == listed) out_ << "  left out by the rule of frequency; choosing one adds it to the book:\n";
       out_ << "  " << c + 1 << "  " << Shown(candidates[c].entry) << "  " << Bracket(candidates[c])
-           << (c == 0 ? (r.Proposed() ? "  (proposed)" : "  (confirmed)") : "") << '\n';
+           << (c == 0 ? (proposed ? "  (proposed)" : "  (confirmed)") : "") << '\n';
     }
+  }
+
+  // Asks until the answer is one of 1 to `count`, Enter (1), s or q (or the end of input).
+  Answer ReadAnswer(std::istream& in, std::size_t count, std::size_t& chosen) {
     for (;;) {
-      out_ << "choose 1-" << candidates.size() << ", Enter for 1, s to skip, q to stop: " << std::flush;
+      out_ << "choose 1-" << count << ", Enter for 1, s to skip, q to stop: " << std::flush;
       std::string answer;
-      if (!std::getline(in, answer)) {
-        out_ << '\n';
-        return false;
-      }
+      if (!std::getline(in, answer)) return Answer::Stop;
       if (!answer.empty() && answer.back() == '\r') answer.pop_back();
-      if (answer == "q") {
-        out_ << '\n';
-        return false;
-      }
-      if (answer == "s") return true;
-      std::size_t chosen = 0;
+      if (answer == "q") return Answer::Stop;
+      if (answer == "s") return Answer::Skip;
+      chosen = 0;
       if (answer.empty()) {
         chosen = 1;
       } else if (answer.find_first_not_of("0123456789") == std::string::npos && answer.size() < 6) {
         chosen = std::stoul(answer);
       }
-      if (chosen < 1 || chosen > candidates.size()) {
-        out_ << "answer with a number from 1 to " << candidates.size() << ", Enter, s or q\n";
-        continue;
-      }
-      Candidate c = candidates[chosen - 1];
-      if (c.leftOut) {
-        c.headword = AddLeftOut(c.entry);
-        if (c.headword.empty()) return false;
-      }
-      r.headword = c.headword;
-      r.form = c.form;
-      r.enclitic = c.enclitic;
-      if (chosen != 1 || r.analyses.empty()) r.analyses = c.analyses;
-      r.sureness = Sureness::Confirmed;
-      return Save();
+      if (chosen >= 1 && chosen <= count) return Answer::Chosen;
+      out_ << "answer with a number from 1 to " << count << ", Enter, s or q\n";
     }
   }
 
- private:
+  // Confirms the reading as the candidate, adding a left-out headword first; saves it.
+  bool Confirm(Reading& r, Candidate c, bool first) {
+    if (c.leftOut) {
+      c.headword = AddLeftOut(c.entry);
+      if (c.headword.empty()) return false;
+    }
+    r.headword = c.headword;
+    r.form = c.form;
+    r.enclitic = c.enclitic;
+    if (!first || r.analyses.empty()) r.analyses = c.analyses;
+    r.sureness = Sureness::Confirmed;
+    return Save();
+  }
+
   const Fable* FableOf(int number) const {
     for (const Fable& f : fables_)
       if (f.number == number) return &f;
@@ -184,7 +224,7 @@ class Session {
       std::optional<std::string> entry = LeftOutEntry(line.substr(tab + 1));
       if (!entry) continue;
       std::string key = line.substr(0, tab);
-      leftOut_.emplace_back(key.substr(0, key.find('/')), DecodeCp1252IfNeeded(*entry));
+      leftOut_.emplace_back(SplitAlternatives(key).front(), DecodeCp1252IfNeeded(*entry));
     }
   }
 
@@ -205,49 +245,10 @@ class Session {
   // Adds a left-out headword's entry and its record, listing every form of it the text
   // uses, and takes its lines out of the allow-list; returns its headword, "" on failure.
   std::string AddLeftOut(const std::string& entryLine) {
-    std::string heading = entryLine.substr(0, HeadingEnd(entryLine));
-    while (!heading.empty() && heading.back() == ' ') heading.pop_back();
-    std::set<std::string> textWords;
-    for (const Fable& f : fables_) {
-      for (const TextWord& w : WordsOfLine(f.title)) textWords.insert(w.word);
-      for (const std::string& l : f.lines)
-        for (const TextWord& w : WordsOfLine(l)) textWords.insert(w.word);
-    }
-    std::set<std::string> forms;
-    if (auto made = FormsOfHeading(heading)) {
-      for (const WordForm& f : *made)
-        for (const char* enclitic : {"", "que", "ne", "ve"}) {
-          std::string w = Lower(CleanedWord(f.marked)) + enclitic;
-          if (textWords.count(w) && !ReadingsOfWord(*made, w).empty()) forms.insert(w);
-        }
-    }
-    std::vector<std::string> lexicon;
-    for (const LexiconEntry& e : lexicon_) lexicon.push_back(e.line);
-    lexicon.push_back(entryLine);
-    std::stable_sort(lexicon.begin(), lexicon.end(), [](const std::string& a, const std::string& b) {
-      auto key = [](const std::string& s) {
-        std::string k;
-        for (char c : Lower(s))
-          if (c != '~' && c != '-') k += c;
-        return k;
-      };
-      return key(a) < key(b);
-    });
-    std::vector<std::string> index;
-    for (const IndexRecord& r : records_) {
-      index.push_back(r.headword);
-      index.push_back(r.forms);
-    }
-    std::string line = "/";
-    for (const std::string& f : forms) line += f + "/";
-    index.push_back(heading);
-    index.push_back(line);
-    std::vector<std::string> allow;
-    for (const std::string& a : allow_) {
-      std::size_t tab = a.find('\t');
-      std::optional<std::string> entry = tab == std::string::npos ? std::nullopt : LeftOutEntry(a.substr(tab + 1));
-      if (!entry || DecodeCp1252IfNeeded(*entry) != entryLine) allow.push_back(DecodeCp1252IfNeeded(a));
-    }
+    std::string heading(Trimmed(std::string_view(entryLine).substr(0, HeadingEnd(entryLine))));
+    std::vector<std::string> lexicon = LexiconWith(entryLine);
+    std::vector<std::string> index = IndexWith(heading, FormsInText(heading));
+    std::vector<std::string> allow = AllowListWithout(entryLine);
     for (auto [name, lines] : {std::pair<const char*, const std::vector<std::string>*>{kLexiconFile, &lexicon},
                                {kHeadwordIndexFile, &index},
                                {kAllowListFile, &allow}}) {
@@ -258,6 +259,66 @@ class Session {
     }
     LoadLexicon();
     return heading;
+  }
+
+  // Every word of the book's text, cleaned.
+  std::set<std::string> TextWords() const {
+    std::set<std::string> words;
+    for (const Fable& f : fables_) {
+      for (const TextWord& w : WordsOfLine(f.title)) words.insert(w.word);
+      for (const std::string& l : f.lines)
+        for (const TextWord& w : WordsOfLine(l)) words.insert(w.word);
+    }
+    return words;
+  }
+
+  // The words of the text that are forms of the heading, enclitics included.
+  std::set<std::string> FormsInText(const std::string& heading) const {
+    std::set<std::string> forms;
+    std::optional<std::vector<WordForm>> made = FormsOfHeading(heading);
+    if (!made) return forms;
+    std::set<std::string> textWords = TextWords();
+    for (const WordForm& f : *made)
+      for (const char* enclitic : kEnclitics) {
+        std::string w = CleanedWord(f.marked) + enclitic;
+        if (textWords.count(w) && !ReadingsOfWord(*made, w).empty()) forms.insert(w);
+      }
+    return forms;
+  }
+
+  // The lexicon's lines with the entry's among them, in the lexicon's order.
+  std::vector<std::string> LexiconWith(const std::string& entryLine) const {
+    std::vector<std::string> lexicon;
+    for (const LexiconEntry& e : lexicon_) lexicon.push_back(e.line);
+    lexicon.push_back(entryLine);
+    std::stable_sort(lexicon.begin(), lexicon.end(),
+                     [](const std::string& a, const std::string& b) { return LexiconOrder(a) < LexiconOrder(b); });
+    return lexicon;
+  }
+
+  // The index's lines with a last record for the heading and its forms.
+  std::vector<std::string> IndexWith(const std::string& heading, const std::set<std::string>& forms) const {
+    std::vector<std::string> index;
+    for (const IndexRecord& r : records_) {
+      index.push_back(r.headword);
+      index.push_back(r.forms);
+    }
+    std::string line = "/";
+    for (const std::string& f : forms) line += f + "/";
+    index.push_back(heading);
+    index.push_back(line);
+    return index;
+  }
+
+  // The allow-list's lines but those that leave the entry out.
+  std::vector<std::string> AllowListWithout(const std::string& entryLine) const {
+    std::vector<std::string> allow;
+    for (const std::string& a : allow_) {
+      std::size_t tab = a.find('\t');
+      std::optional<std::string> entry = tab == std::string::npos ? std::nullopt : LeftOutEntry(a.substr(tab + 1));
+      if (!entry || DecodeCp1252IfNeeded(*entry) != entryLine) allow.push_back(DecodeCp1252IfNeeded(a));
+    }
+    return allow;
   }
 
   std::filesystem::path folder_;

@@ -14,6 +14,7 @@
 #include "making/source_text.h"
 #include "reading/clean_word.h"
 #include "reading/data_folders.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
@@ -27,12 +28,6 @@ std::vector<std::string> SplitOn(std::string_view text, char separator) {
   while (std::getline(in, part, separator)) parts.emplace_back(part);
   if (!text.empty() && text.back() == separator) parts.emplace_back();
   return parts;
-}
-
-std::string Trimmed(std::string_view s) {
-  std::size_t from = s.find_first_not_of(' ');
-  if (from == std::string_view::npos) return "";
-  return std::string(s.substr(from, s.find_last_not_of(' ') - from + 1));
 }
 
 // A vowel is long before -ns- and -nf-, as the book marks it.
@@ -78,148 +73,222 @@ std::string FirstStem(const std::string& stems) {
   return OurSpelling(first, true);
 }
 
+// The parts joined as a heading, each long before -ns- and -nf-; an empty part is none.
+std::string JoinedHeading(std::initializer_list<std::string> parts) {
+  std::string out;
+  for (const std::string& p : parts) {
+    if (p.empty()) continue;
+    out += (out.empty() ? "" : ", ") + MarkBeforeNsNf(p);
+  }
+  return out;
+}
+
+// One lemma of collatinus's list, its fields in our spelling.
+struct Lemma {
+  std::string word;    // its first principal part
+  std::string stems;   // its perfect stem, or a noun's or adjective's oblique stem; may be empty
+  std::string supine;  // its supine stem; may be empty
+  std::string morphology;
+  std::string gender;  // a noun's, or ""
+  std::string label;   // a verb's: "v. intr." or "v."
+  bool noSupine = false;
+
+  Lemma(const std::string& lemma, const std::string& perfects, const std::string& supines, std::string dictionary)
+      : word(OurSpelling(lemma, true)),
+        stems(perfects.empty() ? "" : FirstStem(perfects)),
+        supine(supines.empty() ? "" : FirstStem(supines)),
+        morphology(std::move(dictionary)),
+        gender(GenderOf(morphology)),
+        label(morphology.find("intr.") != std::string::npos ? "v. intr." : "v."),
+        noSupine(morphology.ends_with("-") || morphology.ends_with("- ")) {}
+
+  // A noun's heading with `genitive`: "" without a gender or a genitive.
+  std::string Noun(const std::string& genitive) const {
+    if (gender.empty() || genitive.empty()) return std::string();
+    return JoinedHeading({word, genitive, gender});
+  }
+  // A verb's heading: "" without a perfect, or without a supine where it has one.
+  std::string Verb(const std::string& infinitive, const std::string& perfect, const std::string& supineForm) const {
+    if (perfect.empty() || (supineForm.empty() && !noSupine)) return std::string();
+    return JoinedHeading({LongFinalO(word), infinitive, perfect, noSupine ? "" : supineForm, label});
+  }
+  // A deponent's heading: "" without a supine.
+  std::string Deponent(const std::string& infinitive) const {
+    if (supine.empty()) return std::string();
+    return JoinedHeading({word, infinitive, supine + "us sum", label});
+  }
+};
+
+// Nouns whose genitive is the nominative's stem and an ending.
+struct NounModel {
+  const char* model;
+  const char* ending;    // of the nominative
+  const char* genitive;  // the genitive's ending
+};
+constexpr NounModel kNounModels[] = {
+    {"lupus", "us", "~i"}, {"templum", "um", "~i"}, {"filius", "us", "~i"},
+    {"ager", "er", "r~i"}, {"manus", "us", "~us"},
+};
+
+// Adjectives of three endings, or of two where `neuter` is null.
+struct AdjectiveModel {
+  const char* model;
+  const char* ending;  // of the masculine
+  const char* feminine;
+  const char* neuter;
+};
+constexpr AdjectiveModel kAdjectiveModels[] = {
+    {"doctus", "us", "a", "um"}, {"aureus", "us", "a", "um"},    {"pulcher", "er", "ra", "rum"},
+    {"acer", "er", "ris", "re"}, {"fortis", "is", "e", nullptr},
+};
+
+// Verbs: the infinitive's ending on the stem, and the perfect and supine endings put on it
+// where the list gives no stem of its own (null: none is made, a perfect must be listed).
+struct VerbModel {
+  const char* model;
+  const char* ending;  // of the first principal part
+  const char* infinitive;
+  const char* perfect;
+  const char* supine;
+  bool ownStems = true;  // false: the list's stems are not used
+};
+constexpr VerbModel kVerbModels[] = {
+    {"amo", "o", "~are", "~av~i", "~atum"},     {"moneo", "eo", "~ere", "u~i", "itum"},
+    {"lego", "o", "ere", nullptr, nullptr},     {"dico", "o", "ere", nullptr, nullptr},
+    {"capio", "io", "ere", nullptr, nullptr},   {"facio", "io", "ere", nullptr, nullptr},
+    {"audio", "io", "~ire", "~iv~i", "~itum"},  {"scio", "io", "~ire", "~iv~i", "~itum"},
+    {"eo", "eo", "~ire", "i~i", "itum", false},
+};
+
+// Deponents: the infinitive's ending on the stem.
+struct DeponentModel {
+  const char* model;
+  const char* ending;
+  const char* infinitive;
+};
+constexpr DeponentModel kDeponentModels[] = {
+    {"imitor", "or", "~ar~i"}, {"uereor", "eor", "~er~i"}, {"sequor", "or", "~i"},
+    {"patior", "ior", "~i"},   {"potior", "ior", "~ir~i"},
+};
+
+template <typename Model, std::size_t N>
+const Model* ModelNamed(const Model (&models)[N], const std::string& name) {
+  auto found = std::find_if(std::begin(models), std::end(models), [&](const Model& m) { return name == m.model; });
+  return found == std::end(models) ? nullptr : found;
+}
+
+std::string NounHeading(const Lemma& lemma, const NounModel& model) {
+  std::string base = WithoutEnding(lemma.word, model.ending);
+  return base.empty() ? "" : lemma.Noun(base + model.genitive);
+}
+
+std::string AdjectiveHeading(const Lemma& lemma, const AdjectiveModel& model) {
+  std::string base = WithoutEnding(lemma.word, model.ending);
+  if (base.empty()) return "";
+  return JoinedHeading({lemma.word, base + model.feminine, model.neuter ? base + model.neuter : "", "adj."});
+}
+
+std::string VerbHeading(const Lemma& lemma, const VerbModel& model) {
+  std::string base = WithoutEnding(lemma.word, model.ending);
+  if (base.empty()) return "";
+  if (!model.ownStems) return lemma.Verb(base + model.infinitive, base + model.perfect, base + model.supine);
+  if (lemma.stems.empty() && model.perfect == nullptr) return "";
+  std::string perfect = lemma.stems.empty() ? base + model.perfect : lemma.stems + "~i";
+  std::string supine = !lemma.supine.empty() ? lemma.supine + "um" : model.supine ? base + model.supine : "";
+  return lemma.Verb(base + model.infinitive, perfect, supine);
+}
+
+std::string DeponentHeading(const Lemma& lemma, const DeponentModel& model) {
+  std::string base = WithoutEnding(lemma.word, model.ending);
+  return base.empty() ? "" : lemma.Deponent(base + model.infinitive);
+}
+
+// The third declension's genitive: on the list's stem, else from the nominative.
+std::string ThirdDeclension(const Lemma& lemma) {
+  const std::string& w = lemma.word;
+  std::string genitive;
+  if (!lemma.stems.empty()) {
+    genitive = lemma.stems + "is";
+  } else if (CleanedWord(w).ends_with("is")) {
+    genitive = w;
+  } else if (CleanedWord(w).ends_with("es")) {
+    genitive = WithoutEnding(w, "es") + "is";
+  } else if (CleanedWord(w).ends_with("e")) {
+    genitive = WithoutEnding(w, "e") + "is";
+  }
+  return lemma.Noun(genitive);
+}
+
+std::string FirstDeclension(const Lemma& lemma) {
+  return lemma.word.ends_with("a") ? lemma.Noun(lemma.word + "e") : "";
+}
+
+std::string LikePuer(const Lemma& lemma) { return lemma.Noun(lemma.word + "~i"); }
+
+std::string FifthDeclension(const Lemma& lemma) {
+  std::string base = WithoutEnding(lemma.word, "es");
+  if (base.empty()) return "";
+  return lemma.Noun(base + (IsVowel(base.back()) ? "~e~i" : "e~i"));
+}
+
+std::string LikeMiser(const Lemma& lemma) {
+  const std::string& w = lemma.word;
+  return JoinedHeading({w, w + "a", w + "um", "adj."});
+}
+
+std::string AdjectiveOfOneEnding(const Lemma& lemma) {
+  return lemma.stems.empty() ? "" : JoinedHeading({lemma.word, lemma.stems + "is", "adj."});
+}
+
+// A word the list marks invariable: the kind its dictionary line begins with.
+std::string Indeclinable(const Lemma& lemma) {
+  struct Kind {
+    const char* prefix;
+    const char* label;
+  };
+  static constexpr Kind kKinds[] = {
+      {"adv", "adv."}, {"conj", "conj."}, {"pr\xC3\xA9p", "prep."}, {"interj", "interj."}};
+  for (const Kind& kind : kKinds)
+    if (lemma.morphology.starts_with(kind.prefix)) return JoinedHeading({lemma.word, kind.label});
+  return "";
+}
+
+std::string Adverb(const Lemma& lemma) { return JoinedHeading({lemma.word, "adv."}); }
+
+// The models whose heading is made by a rule of its own.
+struct OtherModel {
+  const char* model;
+  std::string (*heading)(const Lemma&);
+};
+constexpr OtherModel kOtherModels[] = {
+    {"miles", ThirdDeclension},
+    {"corpus", ThirdDeclension},
+    {"ciuis", ThirdDeclension},
+    {"mare", ThirdDeclension},
+    {"animal", ThirdDeclension},
+    {"uita", FirstDeclension},
+    {"roma", FirstDeclension},
+    {"puer", LikePuer},
+    {"dies", FifthDeclension},
+    {"miser", LikeMiser},
+    {"infans", AdjectiveOfOneEnding},
+    {"felix", AdjectiveOfOneEnding},
+    {"diues", AdjectiveOfOneEnding},
+    {"inv", Indeclinable},
+    {"adve", Adverb},
+    {"advr", Adverb},
+    {"adv", Adverb},
+};
+
 // The heading the book would write for one lemma, or "" when it cannot be made.
 std::string MakeHeading(const std::string& word, const std::string& model, const std::string& perfects,
                         const std::string& supines, const std::string& morphology) {
-  std::string w = OurSpelling(word, true);
-  std::string stems = perfects.empty() ? "" : FirstStem(perfects);
-  std::string supine = supines.empty() ? "" : FirstStem(supines);
-  bool noSupine = morphology.ends_with("-") || morphology.ends_with("- ");
-  std::string gender = GenderOf(morphology);
-  auto join = [](std::initializer_list<std::string> parts) {
-    std::string out;
-    for (const std::string& p : parts) {
-      if (p.empty()) continue;
-      out += (out.empty() ? "" : ", ") + MarkBeforeNsNf(p);
-    }
-    return out;
-  };
-  auto noun = [&](const std::string& genitive) {
-    if (gender.empty() || genitive.empty()) return std::string();
-    return join({w, genitive, gender});
-  };
-  if (model == "lupus" || model == "templum" || model == "filius") {
-    std::string base = WithoutEnding(w, model == "templum" ? "um" : "us");
-    return base.empty() ? "" : noun(base + "~i");
-  }
-  if (model == "puer") return noun(w + "~i");
-  if (model == "ager") {
-    std::string base = WithoutEnding(w, "er");
-    return base.empty() ? "" : noun(base + "r~i");
-  }
-  if (model == "uita" || model == "roma") return w.ends_with("a") ? noun(w + "e") : "";
-  if (model == "miles" || model == "corpus" || model == "ciuis" || model == "mare" || model == "animal") {
-    std::string genitive;
-    if (!stems.empty()) {
-      genitive = stems + "is";
-    } else if (CleanedWord(w).ends_with("is")) {
-      genitive = w;
-    } else if (CleanedWord(w).ends_with("es")) {
-      genitive = WithoutEnding(w, "es") + "is";
-    } else if (CleanedWord(w).ends_with("e")) {
-      genitive = WithoutEnding(w, "e") + "is";
-    }
-    return noun(genitive);
-  }
-  if (model == "manus") {
-    std::string base = WithoutEnding(w, "us");
-    return base.empty() ? "" : noun(base + "~us");
-  }
-  if (model == "dies") {
-    std::string base = WithoutEnding(w, "es");
-    if (base.empty()) return "";
-    return noun(base + (IsVowel(base.back()) ? "~e~i" : "e~i"));
-  }
-  if (model == "doctus" || model == "aureus") {
-    std::string base = WithoutEnding(w, "us");
-    return base.empty() ? "" : join({w, base + "a", base + "um", "adj."});
-  }
-  if (model == "miser") return join({w, w + "a", w + "um", "adj."});
-  if (model == "pulcher") {
-    std::string base = WithoutEnding(w, "er");
-    return base.empty() ? "" : join({w, base + "ra", base + "rum", "adj."});
-  }
-  if (model == "acer") {
-    std::string base = WithoutEnding(w, "er");
-    return base.empty() ? "" : join({w, base + "ris", base + "re", "adj."});
-  }
-  if (model == "fortis") {
-    std::string base = WithoutEnding(w, "is");
-    return base.empty() ? "" : join({w, base + "e", "adj."});
-  }
-  if (model == "infans" || model == "felix" || model == "diues")
-    return stems.empty() ? "" : join({w, stems + "is", "adj."});
-  std::string label = morphology.find("intr.") != std::string::npos ? "v. intr." : "v.";
-  auto verb = [&](const std::string& infinitive, const std::string& perfect, const std::string& supineForm) {
-    if (perfect.empty() || (supineForm.empty() && !noSupine)) return std::string();
-    return join({LongFinalO(w), infinitive, perfect, noSupine ? "" : supineForm, label});
-  };
-  if (model == "amo") {
-    std::string base = WithoutEnding(w, "o");
-    if (base.empty()) return "";
-    return verb(base + "~are", stems.empty() ? base + "~av~i" : stems + "~i",
-                supine.empty() ? base + "~atum" : supine + "um");
-  }
-  if (model == "moneo") {
-    std::string base = WithoutEnding(w, "eo");
-    if (base.empty()) return "";
-    return verb(base + "~ere", stems.empty() ? base + "u~i" : stems + "~i",
-                supine.empty() ? base + "itum" : supine + "um");
-  }
-  if (model == "lego" || model == "dico") {
-    std::string base = WithoutEnding(w, "o");
-    if (base.empty() || stems.empty()) return "";
-    return verb(base + "ere", stems + "~i", supine.empty() ? "" : supine + "um");
-  }
-  if (model == "capio" || model == "facio") {
-    std::string base = WithoutEnding(w, "io");
-    if (base.empty() || stems.empty()) return "";
-    return verb(base + "ere", stems + "~i", supine.empty() ? "" : supine + "um");
-  }
-  if (model == "audio" || model == "scio") {
-    std::string base = WithoutEnding(w, "io");
-    if (base.empty()) return "";
-    return verb(base + "~ire", stems.empty() ? base + "~iv~i" : stems + "~i",
-                supine.empty() ? base + "~itum" : supine + "um");
-  }
-  if (model == "eo") {
-    std::string base = WithoutEnding(w, "eo");
-    if (base.empty()) return "";
-    return verb(base + "~ire", base + "i~i", base + "itum");
-  }
-  auto deponent = [&](const std::string& infinitive) {
-    if (supine.empty()) return std::string();
-    return join({w, infinitive, supine + "us sum", label});
-  };
-  if (model == "imitor") {
-    std::string base = WithoutEnding(w, "or");
-    return base.empty() ? "" : deponent(base + "~ar~i");
-  }
-  if (model == "uereor") {
-    std::string base = WithoutEnding(w, "eor");
-    return base.empty() ? "" : deponent(base + "~er~i");
-  }
-  if (model == "sequor") {
-    std::string base = WithoutEnding(w, "or");
-    return base.empty() ? "" : deponent(base + "~i");
-  }
-  if (model == "patior") {
-    std::string base = WithoutEnding(w, "ior");
-    return base.empty() ? "" : deponent(base + "~i");
-  }
-  if (model == "potior") {
-    std::string base = WithoutEnding(w, "ior");
-    return base.empty() ? "" : deponent(base + "~ir~i");
-  }
-  if (model == "inv" || model == "adve" || model == "advr" || model == "adv") {
-    std::string kind = model != "inv"                          ? "adv."
-                       : morphology.starts_with("adv")         ? "adv."
-                       : morphology.starts_with("conj")        ? "conj."
-                       : morphology.starts_with("pr\xC3\xA9p") ? "prep."
-                       : morphology.starts_with("interj")      ? "interj."
-                                                               : "";
-    return kind.empty() ? "" : join({w, kind});
-  }
+  Lemma lemma(word, perfects, supines, morphology);
+  if (const NounModel* noun = ModelNamed(kNounModels, model)) return NounHeading(lemma, *noun);
+  if (const AdjectiveModel* adjective = ModelNamed(kAdjectiveModels, model)) return AdjectiveHeading(lemma, *adjective);
+  if (const VerbModel* verb = ModelNamed(kVerbModels, model)) return VerbHeading(lemma, *verb);
+  if (const DeponentModel* deponent = ModelNamed(kDeponentModels, model)) return DeponentHeading(lemma, *deponent);
+  if (const OtherModel* other = ModelNamed(kOtherModels, model)) return other->heading(lemma);
   return "";
 }
 
@@ -228,52 +297,77 @@ std::string MakeHeading(const std::string& word, const std::string& model, const
 std::string SourceEntry::Line() const { return heading + " \u2014 " + gloss; }
 
 std::string EntryKey(std::string_view heading) {
-  std::string first = CleanedWord(heading.substr(0, heading.find_first_of(", ")));
+  std::string first = CleanedWord(HeadingFirstWord(heading));
   std::string cls = WordClassOfHeading(heading);
   if (cls == "m." || cls == "f." || cls == "n.") cls = "n.";
   return first + "|" + cls;
 }
 
-std::string OurSpelling(std::string_view theirs, bool byNature) {
-  std::string w = TakeOffMarks(theirs, true);
-  std::string out;
-  for (char c : w) {
-    if (c >= '0' && c <= '9') continue;  // the list's numbers of homonyms
-    out += c == 'j' ? 'i' : c == 'J' ? 'I' : c;
-  }
-  if (!byNature) return out;
-  // Letters without marks, and which of them are marked.
+namespace {
+
+char LowerLetter(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
+
+// A word's letters without their marks, and which of them are marked long.
+struct MarkedLetters {
   std::string letters;
   std::vector<bool> marked;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i] == '~') continue;
-    marked.push_back(i > 0 && out[i - 1] == '~');
-    letters += out[i];
-  }
-  auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-  for (std::size_t k = 0; k < letters.size(); ++k) {
-    if (!marked[k]) continue;
-    char next = k + 1 < letters.size() ? lower(letters[k + 1]) : '\0';
-    char v = lower(letters[k]);
-    if ((v == 'a' && (next == 'e' || next == 'u')) || (v == 'o' && next == 'e')) {
-      marked[k] = false;  // a diphthong, which the book leaves unmarked
-      continue;
+
+  explicit MarkedLetters(const std::string& spelled) {
+    for (std::size_t i = 0; i < spelled.size(); ++i) {
+      if (spelled[i] == '~') continue;
+      marked.push_back(i > 0 && spelled[i - 1] == '~');
+      letters += spelled[i];
     }
+  }
+
+  std::string Spelled() const {
+    std::string out;
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+      if (marked[k]) out += '~';
+      out += letters[k];
+    }
+    return out;
+  }
+
+  // Whether the vowel at `k` is the first of a diphthong, which the book leaves unmarked.
+  bool BeginsDiphthong(std::size_t k) const {
+    char next = k + 1 < letters.size() ? LowerLetter(letters[k + 1]) : '\0';
+    char v = LowerLetter(letters[k]);
+    return (v == 'a' && (next == 'e' || next == 'u')) || (v == 'o' && next == 'e');
+  }
+
+  // Whether two consonants follow the vowel at `k`, x and z each counting two.
+  bool BeforeTwoConsonants(std::size_t k) const {
     std::size_t consonants = 0;
     for (std::size_t j = k + 1; j < letters.size() && !IsVowel(letters[j]); ++j) {
-      char c = lower(letters[j]);
+      char c = LowerLetter(letters[j]);
       if (c == 'h') continue;
       consonants += c == 'x' || c == 'z' ? 2 : 1;
       if (c == 'q') ++j;  // qu is one consonant
     }
-    if (consonants >= 2) marked[k] = false;
+    return consonants >= 2;
   }
-  std::string result;
-  for (std::size_t k = 0; k < letters.size(); ++k) {
-    if (marked[k]) result += '~';
-    result += letters[k];
+};
+
+// The list's spelling with our marks: its numbers of homonyms dropped, j as i.
+std::string MarkedAsOurs(std::string_view theirs) {
+  std::string out;
+  for (char c : TakeOffMarks(theirs, true)) {
+    if (c >= '0' && c <= '9') continue;
+    out += c == 'j' ? 'i' : c == 'J' ? 'I' : c;
   }
-  return result;
+  return out;
+}
+
+}  // namespace
+
+std::string OurSpelling(std::string_view theirs, bool byNature) {
+  std::string out = MarkedAsOurs(theirs);
+  if (!byNature) return out;
+  MarkedLetters word(out);
+  for (std::size_t k = 0; k < word.letters.size(); ++k)
+    if (word.marked[k] && (word.BeginsDiphthong(k) || word.BeforeTwoConsonants(k))) word.marked[k] = false;
+  return word.Spelled();
 }
 
 std::string CleanedMeaning(std::string_view meaning) {
@@ -314,7 +408,7 @@ std::string CleanedMeaning(std::string_view meaning) {
   for (std::size_t at; (at = text.find(" ;")) != std::string::npos;) text.erase(at, 1);
   for (std::size_t at; (at = text.find(";;")) != std::string::npos;) text.erase(at, 1);
   // The list begins some meanings with "- " and ends most with ";".
-  std::string trimmed = Trimmed(text);
+  std::string trimmed(Trimmed(text));
   while (!trimmed.empty() && (trimmed.front() == '-' || trimmed.front() == ' ' || trimmed.front() == ';'))
     trimmed.erase(0, 1);
   while (!trimmed.empty() &&
@@ -337,9 +431,9 @@ std::vector<SourceEntry> ReadLexiconSource(const std::filesystem::path& file, En
   DataFile data{file.filename().string(), file.parent_path().empty() ? "." : file.parent_path(),
                 file.parent_path().string()};
   for (const LexiconEntry& e : ReadLexicon(data)) {
-    std::string heading = Trimmed(TakeOffMarks(e.Heading(), true));
+    std::string heading(Trimmed(TakeOffMarks(e.Heading(), true)));
     if (heading.empty()) continue;
-    entries.push_back({heading, Trimmed(TakeOffMarks(e.Gloss(), true)), source});
+    entries.push_back({heading, std::string(Trimmed(TakeOffMarks(e.Gloss(), true))), source});
   }
   return entries;
 }

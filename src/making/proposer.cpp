@@ -1,35 +1,445 @@
 #include "making/proposer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "inflection/word_forms.h"
+#include "making/proposer_rules.h"
+#include "reading/clean_word.h"
+
 namespace quorvix {
 
-// The first rules: a word with one candidate is read so; a long mark of the teacher's
-// that fits one candidate alone picks it; else the commonest headword, as the index
-// orders them, with its first analysis.
-std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std::vector<WordToRead>>& lines) {
-  std::vector<std::vector<ProposedReading>> proposals;
-  for (const std::vector<WordToRead>& line : lines) {
-    std::vector<ProposedReading>& out = proposals.emplace_back();
-    for (const WordToRead& word : line) {
-      ProposedReading p;
-      if (word.candidates.size() <= 1) {
-        p.sureness = Sureness::Confirmed;
-        out.push_back(p);
-        continue;
-      }
-      std::size_t fitting = 0, fit = 0;
-      if (!word.marked.empty())
-        for (std::size_t c = 0; c < word.candidates.size(); ++c)
-          if (word.candidates[c].form == word.marked) ++fitting, fit = c;
-      if (fitting == 1) {
-        p.candidate = fit;
-        p.sureness = Sureness::Likely;
-      } else {
-        for (std::size_t c = 1; c < word.candidates.size(); ++c)
-          if (word.candidates[c].corpusCount > word.candidates[p.candidate].corpusCount) p.candidate = c;
-      }
-      out.push_back(p);
+namespace {
+
+// What the rules ask of one candidate, worked out once.
+struct Option {
+  const ReadingCandidate* candidate = nullptr;
+  std::vector<std::string> tokens;  // the analysis as the box writes it, word by word
+  bool noun = false, preposition = false, adjectival = false, finite = false, transitive = false;
+  std::vector<Gender> genders;  // a noun's genders, from its heading
+  std::vector<Case> takes;      // the cases its entry states it takes
+  std::string headwordLetters;  // the first principal part's letters
+  double fixed = 0;             // the score of what needs no neighbour
+  double score = 0;
+};
+
+struct Word {
+  std::string letters;
+  std::size_t clause = 0, sentence = 0;
+  bool title = false, speech = false, commaBefore = false, commaAfter = false, exclaims = false;
+  bool opensSpeech = false;
+  std::vector<Option> options;
+  std::vector<bool> live;  // the options still worth a neighbour's regard
+  std::size_t best = 0;    // the option that leads
+};
+
+std::vector<std::string> Tokens(std::string_view text) {
+  std::vector<std::string> tokens;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > at) tokens.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return tokens;
+}
+
+bool Matches(const Option& o, std::string_view pattern) {
+  for (const auto& want : Tokens(pattern))
+    if (std::find(o.tokens.begin(), o.tokens.end(), want) == o.tokens.end()) return false;
+  return true;
+}
+
+std::vector<Case> CasesTaken(std::string_view entry) {
+  static constexpr std::pair<std::string_view, Case> kMarks[] = {
+      {"+ acc", Case::Accusative}, {"+ abl", Case::Ablative}, {"+ dat", Case::Dative}, {"+ gen", Case::Genitive}};
+  std::vector<Case> cases;
+  for (const auto& [mark, c] : kMarks)
+    if (entry.find(mark) != std::string_view::npos) cases.push_back(c);
+  return cases;
+}
+
+Option MakeOption(const ReadingCandidate& c) {
+  Option o;
+  o.candidate = &c;
+  o.tokens = Tokens(AnalysisText(c.analysis));
+  std::string cls = WordClassOfHeading(c.headword);
+  o.preposition = cls == "prep.";
+  if (!cls.empty() && cls.find_first_not_of("mfnc./") == std::string::npos) {
+    o.noun = true;
+    if (cls.find('m') != std::string::npos || cls.find('c') != std::string::npos)
+      o.genders.push_back(Gender::Masculine);
+    if (cls.find('f') != std::string::npos || cls.find('c') != std::string::npos) o.genders.push_back(Gender::Feminine);
+    if (cls.find('n') != std::string::npos) o.genders.push_back(Gender::Neuter);
+  }
+  const Analysis& a = c.analysis;
+  o.adjectival = a.gender != Gender::None && a.grammaticalCase != Case::None;
+  o.finite = a.mood != Mood::None && a.person != 0;
+  o.transitive =
+      o.finite && c.headword.find(" v.") != std::string::npos && c.headword.find("intr.") == std::string::npos;
+  o.takes = CasesTaken(c.entry);
+  o.headwordLetters = CleanedWord(std::string_view(c.headword).substr(0, c.headword.find(',')));
+  auto without = VerbsWithoutObject();
+  if (std::find(without.begin(), without.end(), o.headwordLetters) != without.end()) o.transitive = false;
+  return o;
+}
+
+bool Agree(const Option& adjective, const Option& other) {
+  const Analysis& a = adjective.candidate->analysis;
+  const Analysis& b = other.candidate->analysis;
+  if (a.grammaticalCase != b.grammaticalCase || a.number != b.number) return false;
+  if (other.noun) return std::find(other.genders.begin(), other.genders.end(), a.gender) != other.genders.end();
+  return other.adjectival && a.gender == b.gender;
+}
+
+bool MarksAgree(std::string_view marked, std::string_view form) {
+  std::string lower(marked);
+  for (char& ch : lower)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return lower == form;
+}
+
+// The words of the fable in one run, each knowing its clause and sentence, whether it
+// stands in direct speech, and the punctuation beside it.
+std::vector<Word> Read(const std::vector<std::vector<WordToRead>>& lines) {
+  std::vector<Word> words;
+  std::size_t clause = 0, sentence = 0;
+  bool speech = false, comma = false;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (l == 1) ++clause, ++sentence, comma = false;
+    for (const WordToRead& in : lines[l]) {
+      Word w;
+      std::string_view text = in.text;
+      if (!text.empty() && (text.front() == '"' || text.front() == '\'')) speech = true;
+      w.letters = CleanedWord(text);
+      w.title = l == 0;
+      w.clause = clause;
+      w.sentence = sentence;
+      w.speech = speech;
+      w.commaBefore = comma;
+      std::size_t last = text.find_last_not_of("\"'");
+      char end = last == std::string_view::npos ? ' ' : text[last];
+      w.commaAfter = end == ',';
+      w.exclaims = end == '!' || end == '?';
+      w.opensSpeech = !text.empty() && (text.front() == '"' || text.front() == '\'');
+      if (text.size() > 1 && (text.back() == '"' || text.back() == '\'')) speech = false;
+      comma = end == ',';
+      if (end == ',' || end == ';' || end == ':' || end == '.' || end == '!' || end == '?') ++clause;
+      if (end == '.' || end == '!' || end == '?' || end == ';') ++sentence;
+      for (const auto& c : in.candidates) w.options.push_back(MakeOption(c));
+      w.live.assign(w.options.size(), true);
+      words.push_back(std::move(w));
     }
   }
+  return words;
+}
+
+double FixedScore(const Word& w, const WordToRead& in, const Option& o) {
+  const ContextWeights& k = Weights();
+  const Analysis& a = o.candidate->analysis;
+  double s = k.corpusCount * std::log10(1.0 + static_cast<double>(o.candidate->corpusCount));
+  for (const auto& row : AnalysisPreferences())
+    if ((row.where == Where::Anywhere || (row.where == Where::Speech) == w.speech) &&
+        (row.headword.empty() || row.headword == o.headwordLetters) && Matches(o, row.pattern))
+      s += row.weight;
+  for (const auto& row : WordReadings())
+    if (row.word == w.letters && row.headword == o.candidate->headword) s += row.weight;
+  if (w.title && a.grammaticalCase == Case::Nominative) s += k.title;
+  bool otherPlain = false, participleTwin = false, adjectiveTwin = false;
+  for (const auto& other : w.options) {
+    if (other.candidate->enclitic.empty()) otherPlain = true;
+    if (other.candidate->headword != o.candidate->headword && WordClassOfHeading(other.candidate->headword) == "adj.")
+      adjectiveTwin = true;
+    if (other.candidate->analysis.verbalNoun == VerbalNoun::Participle && other.candidate->form == o.candidate->form &&
+        other.candidate->headword != o.candidate->headword)
+      participleTwin = true;
+  }
+  if (!o.candidate->enclitic.empty() && otherPlain) s += k.enclitic;
+  if (participleTwin && WordClassOfHeading(o.candidate->headword) == "adj.") s += k.adjectiveOverParticiple;
+  if (adjectiveTwin && WordClassOfHeading(o.candidate->headword) == "adv.") s += k.adverbOverAdjective;
+  if (!in.marked.empty() && MarksAgree(in.marked, o.candidate->form)) s += k.teacherMarks;
+  if (a.grammaticalCase == Case::Vocative)
+    s += w.speech && (w.commaBefore || w.opensSpeech) && (w.commaAfter || w.exclaims) ? k.vocativeInSpeech
+                                                                                      : k.vocativeElsewhere;
+  if ((a.person == 1 || a.person == 2) && !w.speech) s += k.firstSecondOutsideSpeech;
+  return s;
+}
+
+template <typename Test>
+bool AnyLive(const Word& w, Test test) {
+  for (std::size_t i = 0; i < w.options.size(); ++i)
+    if (w.live[i] && test(w.options[i])) return true;
+  return false;
+}
+
+double ContextScore(const std::vector<Word>& words, std::size_t at, const Option& o) {
+  const ContextWeights& k = Weights();
+  const Word& w = words[at];
+  const Analysis& a = o.candidate->analysis;
+  double s = 0;
+  auto sameClause = [&](std::size_t j) { return words[j].clause == w.clause; };
+  auto sameSentence = [&](std::size_t j) { return words[j].sentence == w.sentence; };
+  std::size_t from = at >= 3 ? at - 3 : 0, to = std::min(words.size(), at + 4);
+
+  // Agreement with a neighbour of the clause.
+  if (o.adjectival || o.noun) {
+    bool withNoun = false, withAdjective = false;
+    // A nominative agrees with its noun anywhere in the sentence (a participle after
+    // commas); other cases within a few words of the clause.
+    bool nominative = o.adjectival && a.grammaticalCase == Case::Nominative;
+    for (std::size_t j = nominative ? 0 : from; j < (nominative ? words.size() : to) && !withNoun; ++j) {
+      if (j == at || (nominative ? !sameSentence(j) : !sameClause(j))) continue;
+      withNoun = AnyLive(words[j], [&](const Option& d) {
+        return (o.adjectival && d.noun && Agree(o, d)) || (o.noun && d.adjectival && Agree(d, o));
+      });
+      withAdjective = withAdjective ||
+                      AnyLive(words[j], [&](const Option& d) { return o.adjectival && d.adjectival && Agree(o, d); });
+    }
+    if (withNoun)
+      s += k.agreement;
+    else if (withAdjective)
+      s += k.agreementWithoutNoun;
+  }
+
+  // Government by the preposition before it, over words that could stand with it.
+  if (a.grammaticalCase != Case::None && !o.preposition) {
+    for (std::size_t j = at; j-- > from && sameClause(j);) {
+      const Word& p = words[j];
+      bool onlyPreposition = !p.options.empty() && std::all_of(p.options.begin(), p.options.end(),
+                                                               [](const Option& d) { return d.preposition; });
+      bool maybePreposition = AnyLive(p, [](const Option& d) { return d.preposition; });
+      if (maybePreposition) {
+        std::vector<Case> cases;
+        for (std::size_t i = 0; i < p.options.size(); ++i)
+          if (p.options[i].preposition && p.live[i])
+            cases.insert(cases.end(), p.options[i].takes.begin(), p.options[i].takes.end());
+        bool governed = std::find(cases.begin(), cases.end(), a.grammaticalCase) != cases.end();
+        if (governed)
+          s += k.governedCase;
+        else if (onlyPreposition)
+          s += k.notGovernedCase;
+        break;
+      }
+      if (!AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase != Case::None; })) break;
+    }
+  }
+  if (o.preposition && at + 1 < words.size() && sameClause(at + 1)) {
+    bool fits = false;
+    for (std::size_t j = at + 1; j < std::min(words.size(), at + 3) && sameClause(j) && !fits; ++j)
+      fits = AnyLive(words[j], [&](const Option& d) {
+        return !d.preposition &&
+               std::find(o.takes.begin(), o.takes.end(), d.candidate->analysis.grammaticalCase) != o.takes.end();
+      });
+    if (fits) s += k.prepositionFitting;
+  }
+
+  // The case a verb or adjective of the clause states it takes.
+  if (a.grammaticalCase != Case::None && !o.preposition) {
+    for (std::size_t j = from; j < to; ++j) {
+      if (j == at || !sameClause(j)) continue;
+      if (AnyLive(words[j], [&](const Option& d) {
+            return !d.preposition && !d.noun &&
+                   std::find(d.takes.begin(), d.takes.end(), a.grammaticalCase) != d.takes.end();
+          })) {
+        s += k.entryCase;
+        break;
+      }
+    }
+  }
+
+  // The mood the clause's first word asks for: the nearest such word before it.
+  if (o.finite) {
+    for (std::size_t j = at; j-- > 0 && at - j <= 8 && sameSentence(j);) {
+      const auto& rows = ClauseMoods();
+      auto row =
+          std::find_if(rows.begin(), rows.end(), [&](const ClauseMood& r) { return r.word == words[j].letters; });
+      if (row == rows.end()) continue;
+      bool conjunction = AnyLive(words[j], [](const Option& d) { return !d.preposition; });
+      if (conjunction && Matches(o, row->pattern)) s += row->weight;
+      break;
+    }
+  }
+  // cum and its kind: a conjunction where a verb of the mood it asks for follows.
+  if (!o.preposition && o.candidate->analysis.Empty()) {
+    for (const auto& row : ClauseMoods()) {
+      if (row.word != w.letters) continue;
+      for (std::size_t j = at + 1; j < words.size() && j - at <= 8 && sameSentence(j); ++j)
+        if (AnyLive(words[j], [&](const Option& d) { return d.finite && Matches(d, row.pattern); })) {
+          s += row.weight;
+          break;
+        }
+    }
+  }
+
+  // An infinitive with a verb that takes one; the accusative subject of a verb of saying.
+  bool infinitive = a.verbalNoun == VerbalNoun::Infinitive;
+  if (infinitive || a.grammaticalCase == Case::Accusative) {
+    bool saying = false, completed = false, infinitiveNear = false;
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      if (j == at || !sameSentence(j)) continue;
+      for (std::size_t i = 0; i < words[j].options.size(); ++i) {
+        if (!words[j].live[i]) continue;
+        const Option& d = words[j].options[i];
+        if (d.candidate->analysis.verbalNoun == VerbalNoun::Infinitive) infinitiveNear = true;
+        if (!d.finite && d.candidate->analysis.verbalNoun != VerbalNoun::Participle) continue;
+        for (const auto& verb : InfinitiveVerbs())
+          if (verb.headword == d.headwordLetters) (verb.accusativeSubject ? saying : completed) = true;
+      }
+    }
+    if (infinitive && (saying || completed)) s += k.infinitive;
+    if (a.grammaticalCase == Case::Accusative && saying && infinitiveNear) s += k.accusativeSubject;
+  }
+
+  // An ablative of means or agent beside a passive that it does not agree with.
+  if (a.grammaticalCase == Case::Ablative && (o.noun || o.adjectival)) {
+    for (std::size_t j = at >= 2 ? at - 2 : 0; j < std::min(words.size(), at + 3); ++j) {
+      if (j == at || !sameClause(j)) continue;
+      if (AnyLive(words[j], [&](const Option& d) {
+            const Analysis& v = d.candidate->analysis;
+            return v.voice == Voice::Passive && (d.finite || v.verbalNoun == VerbalNoun::Participle) &&
+                   v.grammaticalCase != Case::Ablative;
+          })) {
+        s += k.ablativeWithPassive;
+        break;
+      }
+    }
+  }
+
+  // The perfect passive and its kind: a participle beside a form of sum is nominative.
+  if (a.verbalNoun == VerbalNoun::Participle && a.grammaticalCase == Case::Nominative) {
+    for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2); ++j)
+      if (j != at && sameClause(j) &&
+          AnyLive(words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; })) {
+        s += k.perfectPassive;
+        break;
+      }
+  }
+
+  // An ablative absolute: a short phrase set off by commas holding a noun and a participle
+  // in the ablative that agree.
+  if (a.grammaticalCase == Case::Ablative && (o.noun || o.adjectival)) {
+    std::size_t first = at, last = at;
+    while (first > 0 && sameClause(first - 1)) --first;
+    while (last + 1 < words.size() && sameClause(last + 1)) ++last;
+    bool setOff =
+        (words[first].commaBefore || first == 0 || words[first - 1].sentence != w.sentence) && words[last].commaAfter;
+    if (setOff && last - first <= 4) {
+      bool noun = false, participle = false;
+      for (std::size_t j = first; j <= last; ++j) {
+        if (j == at) continue;
+        noun = noun || AnyLive(words[j], [&](const Option& d) {
+                 return d.candidate->analysis.grammaticalCase == Case::Ablative && (d.noun || d.adjectival);
+               });
+        participle = participle || AnyLive(words[j], [&](const Option& d) {
+                       return d.candidate->analysis.verbalNoun == VerbalNoun::Participle &&
+                              d.candidate->analysis.grammaticalCase == Case::Ablative;
+                     });
+      }
+      if (noun && (participle || a.verbalNoun == VerbalNoun::Participle)) s += k.ablativeAbsolute;
+    }
+  }
+
+  // An object: an accusative where a transitive verb of the sentence has a subject
+  // already, a word that can only be nominative in its number or the verb's own person.
+  if (a.grammaticalCase == Case::Accusative) {
+    bool object = false;
+    for (std::size_t j = 0; j < words.size() && !object; ++j) {
+      if (j == at || !sameClause(j)) continue;
+      for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
+        const Option& v = words[j].options[i];
+        if (!words[j].live[i] || !v.transitive) continue;
+        if (v.candidate->analysis.person != 3) {
+          object = true;
+          break;
+        }
+        for (std::size_t m = 0; m < words.size() && !object; ++m) {
+          if (m == at || m == j || !sameSentence(m) || words[m].options.empty()) continue;
+          const Option& lead = words[m].options[words[m].best];
+          const Analysis& n = lead.candidate->analysis;
+          // An adjective or pronoun as the subject, unless it could be this word's own.
+          bool own =
+              lead.adjectival && (o.noun ? std::find(o.genders.begin(), o.genders.end(), n.gender) != o.genders.end()
+                                         : n.gender == a.gender);
+          object = (lead.noun || (lead.adjectival && !own)) && n.grammaticalCase == Case::Nominative &&
+                   n.number == v.candidate->analysis.number;
+        }
+      }
+    }
+    if (object) s += k.object;
+  }
+
+  // A nominative where a verb of the clause has its number.
+  if (a.grammaticalCase == Case::Nominative) {
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      if (j == at || !sameClause(j)) continue;
+      if (AnyLive(words[j], [&](const Option& d) {
+            return d.finite && d.candidate->analysis.person == 3 && d.candidate->analysis.number == a.number;
+          })) {
+        s += k.subjectAgrees;
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std::vector<WordToRead>>& lines) {
+  std::vector<Word> words = Read(lines);
+  std::vector<const WordToRead*> inputs;
+  for (const auto& line : lines)
+    for (const auto& in : line) inputs.push_back(&in);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (auto& o : words[i].options) o.fixed = o.score = FixedScore(words[i], *inputs[i], o);
+
+  // Twice: first each neighbour with all its readings, then with those still in the running.
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::vector<double>> scores(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i)
+      for (const auto& o : words[i].options) scores[i].push_back(o.fixed + ContextScore(words, i, o));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      double best = -1e9;
+      for (std::size_t c = 0; c < scores[i].size(); ++c) {
+        words[i].options[c].score = scores[i][c];
+        if (scores[i][c] > best) best = scores[i][c], words[i].best = c;
+      }
+      for (std::size_t c = 0; c < scores[i].size(); ++c) words[i].live[c] = scores[i][c] >= best - 1.0;
+    }
+  }
+
+  std::vector<std::vector<ProposedReading>> proposals(lines.size());
+  std::size_t at = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l)
+    for (std::size_t n = 0; n < lines[l].size(); ++n, ++at) {
+      const Word& w = words[at];
+      ProposedReading p;
+      if (w.options.size() == 1) p.sureness = Sureness::Confirmed;
+      if (w.options.size() > 1) {
+        for (std::size_t c = 1; c < w.options.size(); ++c)
+          if (w.options[c].score > w.options[p.candidate].score) p.candidate = c;
+        const ReadingCandidate& chosen = *w.options[p.candidate].candidate;
+        double best = w.options[p.candidate].score, next = -1e9;
+        for (std::size_t c = 0; c < w.options.size(); ++c) {
+          if (c == p.candidate) continue;
+          const ReadingCandidate& other = *w.options[c].candidate;
+          bool twin =
+              other.headword == chosen.headword && other.form == chosen.form && other.enclitic == chosen.enclitic;
+          // A reading holds two analyses at most: a third tie is left unnamed.
+          if (twin && w.options[c].score >= best - 1e-9) {
+            if (p.alsoMeant.empty()) p.alsoMeant.push_back(c);
+          } else {
+            next = std::max(next, w.options[c].score);
+          }
+        }
+        // A tie the sentence does not break is a guess, though both readings are named.
+        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin;
+        p.sureness = sure ? Sureness::Likely : Sureness::Guess;
+      }
+      proposals[l].push_back(p);
+    }
   return proposals;
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "reading/text_decoding.h"
+#include "reading/text_pieces.h"
 
 namespace quorvix {
 namespace {
@@ -91,7 +92,7 @@ std::vector<std::string> DecodedLines(const std::string& bytes) {
   return lines;
 }
 
-bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool Blank(std::string_view line) { return Trimmed(line).empty(); }
 
 }  // namespace
 
@@ -141,76 +142,105 @@ std::optional<std::string> EncodeCp1252(std::string_view utf8) {
   return out;
 }
 
-std::vector<SourceFable> ReadSourceText(const std::filesystem::path& path, std::vector<SourceFault>& faults) {
-  std::string name = path.string();
+namespace {
+
+// The file's bytes, or nullopt with the fault that kept them from being read.
+std::optional<std::string> FileBytes(const std::filesystem::path& path, std::vector<SourceFault>& faults) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    faults.push_back({name, 0, std::filesystem::exists(path, ec) ? "not a file" : "no such file"});
-    return {};
+    faults.push_back({path.string(), 0, std::filesystem::exists(path, ec) ? "not a file" : "no such file"});
+    return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in && !in.eof()) {
-    faults.push_back({name, 0, "could not be read"});
-    return {};
+    faults.push_back({path.string(), 0, "could not be read"});
+    return std::nullopt;
   }
-  std::vector<std::string> lines = DecodedLines(bytes);
-  std::size_t hash = std::string::npos;
-  bool blocks = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (hash == std::string::npos && lines[i] == "#") hash = i;
-    if (hash != std::string::npos && i > hash && !lines[i].empty() && lines[i].front() == '*') blocks = true;
-  }
-  std::vector<SourceFable> fables;
-  auto latinLine = [&](const std::string& line, std::size_t number) {
-    SourceLine s{TakeOffMarks(line, false), TakeOffMarks(line, true), number};
-    if (!EncodeCp1252(s.text)) {
-      faults.push_back({name, number, "a character that code page 1252 cannot hold, once the marks are off"});
-      s.text.clear();
-    }
-    return s;
-  };
-  auto noteLine = [&](const std::string& line, std::size_t number) {
-    std::string note = TakeOffMarks(line, true);
-    if (!EncodeCp1252(note)) faults.push_back({name, number, "a character that code page 1252 cannot hold"});
-    return note;
-  };
-  if (blocks) {
+  return bytes;
+}
+
+// The block format: a line holds "#" alone and a later line begins with "*".
+bool InBlocks(const std::vector<std::string>& lines) {
+  auto hash = std::find(lines.begin(), lines.end(), "#");
+  return std::any_of(hash, lines.end(), [](const std::string& line) { return !line.empty() && line.front() == '*'; });
+}
+
+// The fables of one file's lines, its faults noted as they are found.
+class SourceReader {
+ public:
+  SourceReader(std::string name, std::vector<SourceFault>& faults) : name_(std::move(name)), faults_(faults) {}
+
+  std::vector<SourceFable> Blocks(const std::vector<std::string>& lines) {
+    std::vector<SourceFable> fables;
     bool inLatin = false;
-    SourceFable fable{name, {}, {}};
+    SourceFable fable{name_, {}, {}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const std::string& line = lines[i];
       char first = line.empty() ? '\0' : line.front();
       if (!inLatin && first == '#') {
         inLatin = true;
       } else if (!inLatin) {
-        fable.notes.push_back(noteLine(line, i + 1));
+        fable.notes.push_back(NoteLine(line, i + 1));
       } else if (first == '*') {
         fables.push_back(std::move(fable));
-        fable = SourceFable{name, {}, {}};
+        fable = SourceFable{name_, {}, {}};
         inLatin = false;
       } else {
-        fable.latin.push_back(latinLine(line, i + 1));
+        fable.latin.push_back(LatinLine(line, i + 1));
       }
     }
     // A last block without its "*" line is a fable; blank lines after the last "*" are none.
     if (inLatin) {
       fables.push_back(std::move(fable));
     } else if (std::any_of(fable.notes.begin(), fable.notes.end(), [](const std::string& n) { return !Blank(n); })) {
-      faults.push_back({name, lines.size(), "ends inside a block's notes, before its \"#\" line"});
+      faults_.push_back({name_, lines.size(), "ends inside a block's notes, before its \"#\" line"});
     }
     for (SourceFable& f : fables)
       if (f.latin.empty()) f.latin.push_back({"", "", 0});
-  } else {
-    SourceFable fable{name, {}, {}};
+    return fables;
+  }
+
+  std::vector<SourceFable> Plain(const std::vector<std::string>& lines) {
+    SourceFable fable{name_, {}, {}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (fable.latin.empty() && Blank(lines[i])) continue;
-      fable.latin.push_back(latinLine(lines[i], i + 1));
+      fable.latin.push_back(LatinLine(lines[i], i + 1));
     }
     while (fable.latin.size() > 1 && Blank(fable.latin.back().text)) fable.latin.pop_back();
-    if (!fable.latin.empty()) fables.push_back(std::move(fable));
+    if (fable.latin.empty()) return {};
+    return {std::move(fable)};
   }
-  if (fables.empty()) faults.push_back({name, 0, "holds no Latin text"});
+
+ private:
+  SourceLine LatinLine(const std::string& line, std::size_t number) {
+    SourceLine s{TakeOffMarks(line, false), TakeOffMarks(line, true), number};
+    if (!EncodeCp1252(s.text)) {
+      faults_.push_back({name_, number, "a character that code page 1252 cannot hold, once the marks are off"});
+      s.text.clear();
+    }
+    return s;
+  }
+
+  std::string NoteLine(const std::string& line, std::size_t number) {
+    std::string note = TakeOffMarks(line, true);
+    if (!EncodeCp1252(note)) faults_.push_back({name_, number, "a character that code page 1252 cannot hold"});
+    return note;
+  }
+
+  std::string name_;
+  std::vector<SourceFault>& faults_;
+};
+
+}  // namespace
+
+std::vector<SourceFable> ReadSourceText(const std::filesystem::path& path, std::vector<SourceFault>& faults) {
+  std::optional<std::string> bytes = FileBytes(path, faults);
+  if (!bytes) return {};
+  std::vector<std::string> lines = DecodedLines(*bytes);
+  SourceReader reader(path.string(), faults);
+  std::vector<SourceFable> fables = InBlocks(lines) ? reader.Blocks(lines) : reader.Plain(lines);
+  if (fables.empty()) faults.push_back({path.string(), 0, "holds no Latin text"});
   return fables;
 }
 

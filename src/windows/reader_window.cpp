@@ -31,21 +31,21 @@ struct Anchors {
   double left, right, top, bottom;
 };
 
-constexpr double TextShare = 2.0 / 3.0;
+constexpr double kTextShare = 2.0 / 3.0;
 
 // clang-format off
-constexpr Anchors ReaderAnchors[] = {
-    {"NoteBox",      0,   1,   0,         TextShare},
+constexpr Anchors kReaderAnchors[] = {
+    {"NoteBox",      0,   1,   0,         kTextShare},
     {"NoteButton",   0.5, 0.5, 1,         1},
-    {"LexBox",       0,   1,   TextShare, 1},
+    {"LexBox",       0,   1,   kTextShare, 1},
     {"ForButton",    1,   1,   1,         1},
     {"RevButton",    0,   0,   1,         1},
-    {"LatinTextBox", 0,   1,   0,         TextShare},
+    {"LatinTextBox", 0,   1,   0,         kTextShare},
 };
 // clang-format on
 
 const Anchors& AnchorsOf(const char* name) {
-  for (const Anchors& a : ReaderAnchors)
+  for (const Anchors& a : kReaderAnchors)
     if (std::string_view(a.name) == name) return a;
   throw std::logic_error(std::string("the reader window has no growth rule for ") + name);
 }
@@ -56,7 +56,7 @@ int Moved(int edge, double share, int added) { return edge + static_cast<int>(st
 // follow their anchors when it is larger.
 class ClientArea : public QWidget {
  public:
-  explicit ClientArea(QWidget* parent) : QWidget(parent), layoutSize_(TwipsSize(ReaderWindowRow.box)) {
+  explicit ClientArea(QWidget* parent) : QWidget(parent), layoutSize_(TwipsSize(kReaderWindowRow.box)) {
     setMinimumSize(layoutSize_);
   }
 
@@ -92,24 +92,24 @@ class ClientArea : public QWidget {
 };
 
 // Steps of a tenth, multiplied: 1.1 to the power of the step, held from half to four times.
-constexpr int SmallestTextStep = -8;
-constexpr int LargestTextStep = 15;
-constexpr double TextStepFactor = 1.1;
-constexpr double SmallestTextScale = 0.5;
-constexpr double LargestTextScale = 4.0;
+constexpr int kSmallestTextStep = -8;
+constexpr int kLargestTextStep = 15;
+constexpr double kTextStepFactor = 1.1;
+constexpr double kSmallestTextScale = 0.5;
+constexpr double kLargestTextScale = 4.0;
 
 }  // namespace
 
 ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QLatin1String(ReaderWindowRow.name));
+  setObjectName(QLatin1String(kReaderWindowRow.name));
 
   auto* client = new ClientArea(this);
   client->setObjectName("ReaderClientArea");
-  SetBackground(client, ToColour(ReaderWindowRow.background));
+  SetBackground(client, ToColour(kReaderWindowRow.background));
   setCentralWidget(client);
 
-  const std::vector<QWidget*> controls = BuildControls(client, ReaderControls);
-  for (std::size_t i = 0; i < controls.size(); ++i) client->Place(controls[i], ReaderControls[i]);
+  const std::vector<QWidget*> controls = BuildControls(client, kReaderControls);
+  for (std::size_t i = 0; i < controls.size(); ++i) client->Place(controls[i], kReaderControls[i]);
   NoteBox = Control<TextBox>(controls, "NoteBox");
   NoteButton = Control<QPushButton>(controls, "NoteButton");
   LexBox = Control<TextBox>(controls, "LexBox");
@@ -168,7 +168,7 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   addKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
           [this] { RevButton->click(); });
 
-  move(TwipsPosition(ReaderWindowRow.box));
+  move(TwipsPosition(kReaderWindowRow.box));
 }
 
 QMenuBar* ReaderWindow::MenuBar() {
@@ -200,12 +200,12 @@ void ReaderWindow::ShowCompendia(const std::string& title, const std::string& te
 }
 
 void ReaderWindow::EnlargeText() {
-  textStep_ = std::min(textStep_ + 1, LargestTextStep);
+  textStep_ = std::min(textStep_ + 1, kLargestTextStep);
   ApplyTextScale();
 }
 
 void ReaderWindow::ShrinkText() {
-  textStep_ = std::max(textStep_ - 1, SmallestTextStep);
+  textStep_ = std::max(textStep_ - 1, kSmallestTextStep);
   ApplyTextScale();
 }
 
@@ -215,7 +215,7 @@ void ReaderWindow::RestoreTextSize() {
 }
 
 double ReaderWindow::TextScale() const {
-  return std::clamp(std::pow(TextStepFactor, textStep_), SmallestTextScale, LargestTextScale);
+  return std::clamp(std::pow(kTextStepFactor, textStep_), kSmallestTextScale, kLargestTextScale);
 }
 
 void ReaderWindow::ApplyTextScale() {
@@ -256,10 +256,10 @@ void ReaderWindow::KeepSettingsIn(const QString& file) {
     setWindowState(windowState() | Qt::WindowMaximized);
   bool isNumber = false;
   const double scale = settings->value("textScale").toDouble(&isNumber);
-  if (isNumber && scale >= SmallestTextScale && scale <= LargestTextScale) {
+  if (isNumber && scale >= kSmallestTextScale && scale <= kLargestTextScale) {
     // The step whose scale is nearest the one kept.
     int nearest = 0;
-    for (int step = SmallestTextStep; step <= LargestTextStep; ++step) {
+    for (int step = kSmallestTextStep; step <= kLargestTextStep; ++step) {
       textStep_ = step;
       const double here = std::abs(TextScale() - scale);
       textStep_ = nearest;

@@ -16,13 +16,13 @@
 namespace quorvix {
 
 TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-  setObjectName(QLatin1String(TitleWindowRow.name));
+  setObjectName(QLatin1String(kTitleWindowRow.name));
   // No title bar shows it; it names the window for the taskbar and assistive technology.
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
-  setFixedSize(TwipsSize(TitleWindowRow.box));
-  SetBackground(this, ToColour(TitleWindowRow.background));
+  setFixedSize(TwipsSize(kTitleWindowRow.box));
+  SetBackground(this, ToColour(kTitleWindowRow.background));
 
-  const std::vector<QWidget*> controls = BuildControls(this, TitleControls);
+  const std::vector<QWidget*> controls = BuildControls(this, kTitleControls);
   ContinueButton = Control<QPushButton>(controls, "ContinueButton");
   QuitButton = Control<QPushButton>(controls, "QuitButton");
   Picture1 = Control<QLabel>(controls, "Picture1");
@@ -53,7 +53,7 @@ TitleWindow::TitleWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
   // Labels take no focus, so Tab goes round the two buttons only.
   ContinueButton->setFocus();
 
-  move(TwipsPosition(TitleWindowRow.box));
+  move(TwipsPosition(kTitleWindowRow.box));
 }
 
 void TitleWindow::SetNotice(const std::string& notice) { CopyriteBox->setText(ToDisplay(notice)); }

@@ -8,9 +8,9 @@ namespace quorvix {
 
 // The control tables give rectangles in twips; at 96 dots per inch a pixel is 15 of
 // them. Qt scales device-independent pixels for high-density screens itself.
-inline constexpr int TwipsPerPixel = 15;
+inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 inline QRect TwipsRect(const TwipsBox& box) {
   return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width), TwipsToPixels(box.height));

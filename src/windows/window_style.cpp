@@ -55,9 +55,9 @@ class FocusRingButton : public QPushButton {
     QPushButton::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, FocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::black, kFocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    const qreal half = FocusRingWidth / 2.0;
+    const qreal half = kFocusRingWidth / 2.0;
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
   }
 };
@@ -96,7 +96,7 @@ std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const ControlRow>
 
   std::vector<std::pair<int, QWidget*>> stops;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].tabIndex != NoTabStop) stops.emplace_back(rows[i].tabIndex, made[i]);
+    if (rows[i].tabIndex != kNoTabStop) stops.emplace_back(rows[i].tabIndex, made[i]);
   std::sort(stops.begin(), stops.end());
   for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
   return made;

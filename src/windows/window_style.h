@@ -23,7 +23,7 @@ void InstallFontSubstitutes();
 
 // The width of the ring that marks the focused button, in pixels of the layout: two
 // pixels of the screen or more at any scale.
-inline constexpr int FocusRingWidth = 2;
+inline constexpr int kFocusRingWidth = 2;
 
 // Makes the controls of a table in `parent`: kind, name, rectangle, colours and font
 // of each row, stacked and tab-ordered as the table says. Returns them in table order.

@@ -603,6 +603,7 @@ TEST(AdjectiveParadigm, EveryWordOfTheClosedClasses) {
       {"malus, mala, malum, adj.", "comp. nom. sg. m./f.", "peior"},
       {"magnus, magna, magnum, adj.", "superl. adv.", "maximê"},
       {"parvus, parva, parvum, adj.", "comp. adv.", "minus"},
+      {"parvus, parva, parvum, adj.", "adv.", "parum"},
       {"multus, multa, multum, adj.", "comp. nom./acc. sg. n.", "plûs"},
       {"saepe, adv.", "superl. adv.", "saepissimê"},
       {"prope, adv.", "comp. adv.", "propius"},

@@ -364,6 +364,9 @@ TEST(HeadingFacts, StatedComparisonExactly) {
                                                                               {"adv.", "bene"},
                                                                               {"comp. adv.", "melius"},
                                                                               {"superl. adv.", "optimê"}});
+  // Degrees and an adverb stated: the adverb has its degrees too.
+  ExpectParadigm("aequus, aequa, aequum, adj. (comp. aequior, superl. aequissimus, adv. aequ~e)",
+                 {{"adv.", "aequê"}, {"comp. adv.", "aequius"}, {"superl. adv.", "aequissimê"}});
   // A comparative without a superlative.
   ExpectParadigm("iuvenis, iuvenis, adj. (comp. i~unior)",
                  {{"comp. nom. sg. m.", "iûnior"}, {"superl. nom. sg. m.", ""}, {"adv.", ""}});

@@ -79,7 +79,7 @@ TEST_F(MakeBookTest, EveryWordGetsItsEntryAndAReadingAndTheCheckFailsOnlyOnTheWo
   EXPECT_NE(lexicon.find("puer, puer~i, m. \x97 boy"), std::string::npos) << lexicon;
   EXPECT_NE(lexicon.find("lupus, lup~i, m."), std::string::npos);
   std::string readings = Readings();
-  EXPECT_NE(readings.find("1:1:1\tPuer\tpuer\tpuer, puer~i, m.\tnom. sg.\t?guess\r\n"), std::string::npos) << readings;
+  EXPECT_NE(readings.find("1:1:1\tPuer\tpuer\tpuer, puer~i, m.\tnom. sg.\t?likely\r\n"), std::string::npos) << readings;
   EXPECT_NE(readings.find("1:1:2\tlupum\tlupum\tlupus, lup~i, m.\tacc. sg.\r\n"), std::string::npos);
   EXPECT_NE(readings.find("1:1:5\tcanis.\tcanis\t"), std::string::npos);
   EXPECT_EQ(readings.find("blictri"), std::string::npos);
@@ -273,6 +273,13 @@ TEST(SourceText, MarksComeOffAndLongMarksAreKeptAsTildes) {
   }
   EXPECT_EQ(EncodeCp1252("caf\xC3\xA9 \xE2\x80\x94"), std::optional<std::string>("caf\xE9 \x97"));
   EXPECT_FALSE(EncodeCp1252("\xCF\x89"));
+}
+
+TEST(EntryKey, TheHeadingsFirstWordAndItsPartOfSpeech) {
+  EXPECT_EQ(EntryKey("l~upus, l~up~i, m."), "lupus|n.");
+  EXPECT_EQ(EntryKey("i~us (1), i~uris, n."), EntryKey("i~us (2), i~uris, n."));
+  // A first word of two words is one word: the teacher's res publica does not replace r~es.
+  EXPECT_NE(EntryKey("r~es p~ublica, re~i p~ublicae, f."), EntryKey("r~es, re~i, f."));
 }
 
 TEST(CollatinusHeadings, WrittenAsTheBookWritesThem) {

@@ -44,10 +44,10 @@ TEST_F(MakingCommandsTest, MakeBookThenCheckLookupAndChooseOnTheCommandLine) {
   // The proposal leads the box marked "? ".
   auto [found, box] = RunIn(book, "lookup --at 1:0:1");
   EXPECT_EQ(found, 0);
-  EXPECT_EQ(box.rfind("? can\u00F4, canere", 0), 0u) << box;
+  EXPECT_EQ(box.rfind("? canis, canis, m.", 0), 0u) << box;
 
-  // choose fed from standard input: the second candidate, then the end of input.
-  auto [chose, asked] = RunIn(book, "choose 1", "2\\n");
+  // choose fed from standard input: the first candidate (the proposal), then the end of input.
+  auto [chose, asked] = RunIn(book, "choose 1", "1\\n");
   EXPECT_EQ(chose, 0) << asked;
   EXPECT_NE(asked.find("fable 1, title: [Canis] et Lupus"), std::string::npos) << asked;
   auto [again, none] = RunIn(book, "choose");

@@ -36,7 +36,7 @@ inline void ExpectFocusRing(QPushButton* button, QWidget* elsewhere, QRgb ground
   elsewhere->setFocus();
   ASSERT_FALSE(button->hasFocus());
   const QImage unfocused = button->grab().toImage();
-  const int ring = static_cast<int>(std::lround(FocusRingWidth * focused.devicePixelRatio()));
+  const int ring = static_cast<int>(std::lround(kFocusRingWidth * focused.devicePixelRatio()));
   EXPECT_GE(ring, 2);
   const int w = focused.width(), h = focused.height();
   const QRgb face = unfocused.pixel(w / 6, h / 2);

@@ -42,8 +42,8 @@ class MadeBookWindowTest : public testing::ProgramTest {
 TEST_F(MadeBookWindowTest, AProposalLeadsTheBoxMarkedWithAQuestionMark) {
   DoubleClick("Canis");
   std::string box = W().LexBox->Text();
-  EXPECT_EQ(box.rfind("? can\u00F4, canere, cecin\u00EE, cantum, v.", 0), 0u) << box;
-  EXPECT_NE(box.find("canis, canis, m."), std::string::npos) << box;
+  EXPECT_EQ(box.rfind("? canis, canis, m.", 0), 0u) << box;
+  EXPECT_NE(box.find("can\u00F4, canere, cecin\u00EE, cantum, v."), std::string::npos) << box;
   DoubleClick("canem");  // a confirmed reading leads as always
   box = W().LexBox->Text();
   EXPECT_EQ(box.rfind("\u00BB canis, canis, m.", 0), 0u) << box;

@@ -456,8 +456,8 @@ TEST_F(ReaderWindowTest, TheLastBlockAndAFileWithoutBlocks) {
 TEST(ControlLookup, ARowOfAnotherKindOrAMissingNameThrows) {
   QWidget parent;
   constexpr std::array<ControlRow, 2> rows{{
-      {"Box", ControlKind::TextBox, {0, 0, 1500, 1500}, White, Black, OwnFont, 0},
-      {"Caption", ControlKind::Label, {0, 1500, 1500, 300}, White, Black, OwnFont, NoTabStop},
+      {"Box", ControlKind::TextBox, {0, 0, 1500, 1500}, kWhite, kBlack, kOwnFont, 0},
+      {"Caption", ControlKind::Label, {0, 1500, 1500, 300}, kWhite, kBlack, kOwnFont, kNoTabStop},
   }};
   const std::vector<QWidget*> controls = BuildControls(&parent, rows);
   EXPECT_EQ(Control<TextBox>(controls, "Box"), controls[0]);

@@ -1,0 +1,82 @@
+#pragma once
+
+// The proposer's rules as rows of data, each with its weight: what a reading gains (or
+// loses) when the sentence shows it. A pattern names an analysis by the words the
+// lexicon box writes for it ("imp. pass.", "voc."): it matches an analysis whose written
+// form has every one of those words. Words are named by their letters ("cum", "ut"),
+// headwords by the letters of their first principal part ("dico").
+#include <span>
+#include <string_view>
+
+namespace quorvix {
+
+// A reading more or less common in itself, whatever the sentence.
+// `where` limits a row to narrative or to direct speech, `headword` to one word.
+enum class Where : unsigned char { Anywhere, Narrative, Speech };
+struct AnalysisPreference {
+  std::string_view pattern;
+  double weight;
+  Where where = Where::Anywhere;
+  std::string_view headword = {};
+};
+
+// A spelling shared by two headwords, one of them far the commoner in these texts
+// whatever the corpus counts say: `word` read as `headword` gains.
+struct WordReading {
+  std::string_view word;
+  std::string_view headword;  // the heading as the lexicon writes it
+  double weight;
+};
+
+// A word that opens a clause whose verb is then in the mood it names.
+struct ClauseMood {
+  std::string_view word;
+  std::string_view pattern;
+  double weight;
+};
+
+// A verb that takes an infinitive: of saying, thinking and perceiving (with an
+// accusative subject), or one completed by an infinitive (possum, vol~o).
+struct InfinitiveVerb {
+  std::string_view headword;
+  bool accusativeSubject;
+};
+
+// The weights of the rules that look at the sentence.
+struct ContextWeights {
+  double agreement;                 // an adjective, participle or pronoun beside its noun, agreeing
+  double agreementWithoutNoun;      // two such words agreeing with no noun between them
+  double title;                     // a nominative in the title, which names the characters
+  double governedCase;              // the case the preposition before it takes
+  double notGovernedCase;           // a case the preposition before it does not take
+  double prepositionFitting;        // a preposition whose case the next word has
+  double entryCase;                 // the case a verb or adjective of the clause states it takes
+  double infinitive;                // an infinitive in a clause with a verb that takes one
+  double accusativeSubject;         // an accusative where a verb of saying takes one
+  double ablativeWithPassive;       // an ablative of means or agent beside a passive verb or participle
+  double perfectPassive;            // a participle in the nominative beside a form of sum (dicta est)
+  double ablativeAbsolute;          // a noun and a participle in the ablative set off by commas
+  double vocativeInSpeech;          // a vocative in direct speech set off on both sides ("Veni, amice,")
+  double vocativeElsewhere;         // a vocative anywhere else
+  double firstSecondOutsideSpeech;  // a verb in the first or second person outside direct speech
+  double object;                    // an accusative where a transitive verb has its subject already
+  double subjectAgrees;             // a nominative where a verb of the clause has its number
+  double enclitic;                  // a reading with an enclitic where the word is a form itself
+  double corpusCount;               // per tenfold of the headword's corpus count
+  double adverbOverAdjective;       // an adverb's heading over an adjective's form of the same spelling
+  double adjectiveOverParticiple;   // an adjective's heading over a verb's participle of the same form
+  double teacherMarks;              // a reading whose long vowels the teacher marked so
+  double likelyMargin;              // the lead over the next reading that makes a proposal likely
+};
+
+// Verbs the lexicon does not call intransitive that take no object: sum and its kind
+// have a nominative on either side.
+std::span<const std::string_view> VerbsWithoutObject();
+
+std::span<const AnalysisPreference> AnalysisPreferences();
+std::span<const WordReading> WordReadings();
+std::span<const ClauseMood> ClauseMoods();
+std::span<const InfinitiveVerb> InfinitiveVerbs();
+const ContextWeights& Weights();
+
+}  // namespace quorvix
