@@ -25,6 +25,7 @@ void CheckQuantities(CheckContext& check, const std::vector<LexiconEntry>& lexic
   }
   std::map<std::string, std::string> allowed = ReadAllowList(check, kQuantityAllowFile);
   std::vector<HeadingAt> headings;
+  headings.reserve(lexicon.size());
   for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
   std::vector<CollatinusLemma> lemmas = ReadCollatinusLemmas(list);
   QuantityComparison result = CompareQuantities(headings, lemmas, allowed);

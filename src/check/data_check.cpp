@@ -41,7 +41,7 @@ FormatRead ReadFormat(CheckContext& check) {
       read.lexiconMarks.push_back({kLexiconFile, line.number, fault});
   });
   if (read.haveFables) CheckFables(check, read.fables, read.latin);
-  read.fables.clear();
+  std::vector<CheckLine>().swap(read.fables);
   // A lexicon's marks are told after the fables', as the files are read.
   for (CheckFault& f : read.lexiconMarks) check.Fault(f.file, f.line, std::move(f.message));
   return read;
@@ -95,7 +95,10 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
   if (!read.haveLexicon || read.indexLines % 2 == 1) return report;
   std::vector<LexiconEntry> lexicon;
   try {
-    lexicon = ReadLexicon(DataFile{kLexiconFile, folder, folder.string()});
+    // Read as ReadLexicon does, into room for the lines counted: no slack of a growing vector.
+    lexicon.reserve(report.lexiconLines);
+    LexiconReader in(DataFile{kLexiconFile, folder, folder.string()});
+    for (LexiconEntry e; in.Next(e);) lexicon.push_back(std::move(e));
   } catch (const DataFileError& e) {
     // A file the readers refuse (a line too long) is a fault of the data like any other.
     check.Fault(e.File(), 0, e.Fault());
