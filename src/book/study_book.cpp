@@ -10,17 +10,23 @@ namespace {
 
 const std::vector<int> kNoHeadwords;
 
+// Four bytes of hash: the table holds one for every form of the index, and the text
+// settles the rare collision.
+std::uint32_t Hash(std::string_view text) {
+  std::size_t h = std::hash<std::string_view>{}(text);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
 }  // namespace
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
     : records_(records), lexicon_(lexicon), recordHeadword_(records.size()) {
-  std::hash<std::string_view> hash;
   // The records sorted by the hash of their headword, so that the records of one headword
   // stand together; each headword's id is its place among the headwords in index order.
-  std::vector<std::uint64_t> headwordHash(records.size());
+  std::vector<std::uint32_t> headwordHash(records.size());
   std::vector<std::uint32_t> order(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
-    headwordHash[i] = hash(records[i].headword);
+    headwordHash[i] = Hash(records[i].headword);
     order[i] = static_cast<std::uint32_t>(i);
   }
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -59,6 +65,7 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   headwordHash.shrink_to_fit();
   std::sort(ids_.begin(), ids_.end(),
             [](const Named& a, const Named& b) { return a.hash != b.hash ? a.hash < b.hash : a.id < b.id; });
+  ids_.shrink_to_fit();
 
   std::size_t pieces = 0;
   for (const IndexRecord& r : records)
@@ -66,7 +73,7 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   listings_.reserve(pieces);
   for (std::size_t i = 0; i < records.size(); ++i)
     for (std::string_view form : ListedForms(records[i].forms))
-      listings_.push_back({hash(form), static_cast<std::uint32_t>(i),
+      listings_.push_back({Hash(form), static_cast<std::uint32_t>(i),
                            static_cast<std::uint32_t>(form.data() - records[i].forms.data())});
   listings_.shrink_to_fit();
   std::sort(listings_.begin(), listings_.end(), [](const Listing& a, const Listing& b) {
@@ -74,24 +81,49 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
     return a.record != b.record ? a.record < b.record : a.offset < b.offset;
   });
 
-  // One pass over the lexicon finds every headword's entry.
-  std::optional<FirstLineFinder> finder;
-  {
-    std::vector<std::string> headwords;
-    headwords.reserve(firstRecord_.size());
-    for (std::uint32_t r : firstRecord_) headwords.push_back(records[r].headword);
-    finder.emplace(headwords);
+  // One pass over the lexicon finds every headword's entry, as FirstLineFinder finds them
+  // but on the records' own text: the headwords sorted, each with the longest other one
+  // that begins it, a line matched by a binary search and a walk along that chain.
+  std::vector<std::uint32_t> keys;  // headword ids, sorted by their text
+  keys.reserve(firstRecord_.size());
+  for (std::size_t id = 0; id < firstRecord_.size(); ++id)
+    // A line holds no line end, so a headword with one begins none.
+    if (Headword(static_cast<int>(id)).find_first_of("\r\n") == std::string::npos)
+      keys.push_back(static_cast<std::uint32_t>(id));
+  std::sort(keys.begin(), keys.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return Headword(static_cast<int>(a)) < Headword(static_cast<int>(b));
+  });
+  auto key = [&](std::ptrdiff_t k) -> std::string_view { return Headword(static_cast<int>(keys[k])); };
+  std::vector<std::int32_t> parent(keys.size());
+  std::vector<std::uint32_t> chain;  // the keys that begin the last key, shortest first
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    while (!chain.empty() && !key(static_cast<std::ptrdiff_t>(k)).starts_with(key(chain.back()))) chain.pop_back();
+    parent[k] = chain.empty() ? -1 : static_cast<std::int32_t>(chain.back());
+    chain.push_back(static_cast<std::uint32_t>(k));
   }
-  for (std::size_t i = 0; i < lexicon.size() && finder->Offer(lexicon[i].line, i + 1); ++i) {
+  chain = {};
+  entry_.assign(firstRecord_.size(), -1);
+  std::vector<bool> resolved(keys.size());
+  std::size_t left = keys.size();
+  for (std::size_t i = 0; i < lexicon.size() && left > 0; ++i) {
+    std::string_view line = lexicon[i].line;
+    auto after = std::upper_bound(keys.begin(), keys.end(), line, [&](std::string_view l, std::uint32_t id) {
+      return l < std::string_view(Headword(static_cast<int>(id)));
+    });
+    std::ptrdiff_t k = (after - keys.begin()) - 1;
+    while (k >= 0 && !line.starts_with(key(k))) k = parent[k];
+    for (; k >= 0 && !resolved[k]; k = parent[k]) {  // a key resolved has every key that begins it resolved
+      resolved[k] = true;
+      --left;
+      entry_[keys[k]] = static_cast<std::ptrdiff_t>(i);
+    }
   }
-  entry_.reserve(firstRecord_.size());
-  for (const auto& line : finder->Found()) entry_.push_back(line ? static_cast<std::ptrdiff_t>(*line - 1) : -1);
 }
 
 std::optional<int> HeadwordTable::IdOf(std::string_view headword) const {
-  std::uint64_t h = std::hash<std::string_view>{}(headword);
+  std::uint32_t h = Hash(headword);
   auto found =
-      std::lower_bound(ids_.begin(), ids_.end(), h, [](const Named& n, std::uint64_t v) { return n.hash < v; });
+      std::lower_bound(ids_.begin(), ids_.end(), h, [](const Named& n, std::uint32_t v) { return n.hash < v; });
   for (; found != ids_.end() && found->hash == h; ++found)
     if (Headword(found->id) == headword) return found->id;
   return std::nullopt;
@@ -102,10 +134,10 @@ const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const 
   if (form.find('/') != std::string_view::npos) return kNoHeadwords;
   std::lock_guard<std::mutex> lock(askedMutex_);
   if (auto known = asked_.find(std::string(form)); known != asked_.end()) return known->second;
-  std::uint64_t h = std::hash<std::string_view>{}(form);
+  std::uint32_t h = Hash(form);
   std::vector<int> of;
   auto l = std::lower_bound(listings_.begin(), listings_.end(), h,
-                            [](const Listing& n, std::uint64_t v) { return n.hash < v; });
+                            [](const Listing& n, std::uint32_t v) { return n.hash < v; });
   for (; l != listings_.end() && l->hash == h; ++l) {
     const std::string& forms = records_[l->record].forms;
     if (l->offset + form.size() >= forms.size() || forms[l->offset + form.size()] != '/' ||

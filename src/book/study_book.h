@@ -40,11 +40,10 @@ class HeadwordTable {
   // A piece of a record's forms line, found by the hash of its text: no copy of the text
   // and no node per form, for an index of millions of forms.
   struct Listing {
-    std::uint64_t hash;
-    std::uint32_t record, offset;  // the record, and where in its forms line the piece begins
+    std::uint32_t hash, record, offset;  // the record, and where in its forms line the piece begins
   };
   struct Named {
-    std::uint64_t hash;
+    std::uint32_t hash;
     int id;
   };
 
