@@ -1,7 +1,9 @@
 #include "check/data_check.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include "book/book_files.h"
 #include "book/study_book.h"
@@ -61,9 +63,9 @@ std::vector<std::string_view> FormsToParse(const std::map<std::string, std::size
 
 // The parts that compare with the two dictionaries, and the grammar's, whose faults are
 // told after theirs.
-void CheckAgainstDictionaries(CheckContext& check, const std::vector<IndexRecord>& records,
-                              const std::vector<LexiconEntry>& lexicon, const HeadwordTable& table,
-                              const std::map<std::string, std::size_t>& bookWords, const CheckOptions& options) {
+void CheckAgainstDictionaries(CheckContext& check, const std::vector<IndexRecord>& records, CheckReport& quantities,
+                              const HeadwordTable& table, const std::map<std::string, std::size_t>& bookWords,
+                              const CheckOptions& options) {
   std::optional<std::filesystem::path> program;
   if (options.useDictionary) program = FindWhitakersWords();
   CheckReport grammar;
@@ -71,8 +73,17 @@ void CheckAgainstDictionaries(CheckContext& check, const std::vector<IndexRecord
   std::optional<ParserAnswers> answers;
   if (program) answers = AskParser(*program, FormsToParse(bookWords, links), options.parser);
   if (options.useDictionary) CheckDictionary(check, bookWords, records, answers ? &*answers : nullptr);
-  if (options.useDictionary) CheckQuantities(check, lexicon);
   CheckReport& report = check.Report();
+  if (options.useDictionary) {
+    for (CheckFault& f : quantities.faults) report.faults.push_back(std::move(f));
+    // The notes told before them join them at the front, in the room made for them: no
+    // second list of a note for each heading.
+    std::vector<CheckFault> earlier = std::move(report.notes);
+    report.notes = std::move(quantities.notes);
+    report.notes.insert(report.notes.begin(), std::make_move_iterator(earlier.begin()),
+                        std::make_move_iterator(earlier.end()));
+    report.quantityNote = std::move(quantities.quantityNote);
+  }
   for (CheckFault& f : grammar.faults) report.faults.push_back(std::move(f));
   report.inflectionNote = std::move(grammar.inflectionNote);
   if (answers) CompareWithParser(links, *answers, report);
@@ -91,17 +102,36 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
   CheckContext check(folder, report);
   FormatRead read = ReadFormat(check);
   if (!read.haveIndex) return report;
-  std::vector<IndexRecord> records = CheckIndex(check, read.indexLines, read.indexLastLine);
-  if (!read.haveLexicon || read.indexLines % 2 == 1) return report;
+  // The lexicon is read, and compared with collatinus's lemma list, before the index is
+  // held: the comparison needs the lexicon alone, and its headings and lemmas are gone
+  // before the records and their table take their room. Its findings wait in `quantities`
+  // for their place in the report.
+  bool linked = read.haveLexicon && read.indexLines % 2 == 0;
   std::vector<LexiconEntry> lexicon;
-  try {
-    // Read as ReadLexicon does, into room for the lines counted: no slack of a growing vector.
-    lexicon.reserve(report.lexiconLines);
-    LexiconReader in(DataFile{kLexiconFile, folder, folder.string()});
-    for (LexiconEntry e; in.Next(e);) lexicon.push_back(std::move(e));
-  } catch (const DataFileError& e) {
-    // A file the readers refuse (a line too long) is a fault of the data like any other.
-    check.Fault(e.File(), 0, e.Fault());
+  std::optional<CheckFault> unreadLexicon;
+  CheckReport quantities;
+  if (linked) {
+    try {
+      // Read as ReadLexicon does, into room for the lines counted: no slack of a growing vector.
+      lexicon.reserve(report.lexiconLines);
+      LexiconReader in(DataFile{kLexiconFile, folder, folder.string()});
+      for (LexiconEntry e; in.Next(e);) lexicon.push_back(std::move(e));
+    } catch (const DataFileError& e) {
+      // A file the readers refuse (a line too long) is a fault of the data like any other.
+      unreadLexicon = CheckFault{e.File(), 0, e.Fault()};
+    }
+    if (!unreadLexicon && options.useDictionary) {
+      CheckContext quantityCheck(folder, quantities);
+      CheckQuantities(quantityCheck, lexicon);
+      // Room for the notes told before them: those of the files read so far, and the
+      // readings file's.
+      quantities.notes.reserve(quantities.notes.size() + report.notes.size() + 1);
+    }
+  }
+  std::vector<IndexRecord> records = CheckIndex(check, read.indexLines, read.indexLastLine);
+  if (!linked) return report;
+  if (unreadLexicon) {
+    check.Fault(unreadLexicon->file, unreadLexicon->line, std::move(unreadLexicon->message));
     return report;
   }
   HeadwordTable table(records, lexicon);
@@ -109,7 +139,7 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
   std::map<std::string, std::size_t> bookWords = CheckCoverage(check, read.latin, table);
   if (read.haveFables) CheckReadings(check, read.latin, table);
   if (read.haveFables) CheckNoteMarks(folder, report);
-  CheckAgainstDictionaries(check, records, lexicon, table, bookWords, options);
+  CheckAgainstDictionaries(check, records, quantities, table, bookWords, options);
   return report;
 }
 
