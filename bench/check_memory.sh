@@ -6,6 +6,7 @@
 #   entries   the bundled book with 1M records and their lexicon lines added
 #   index     the bundled book with 1M records of eight forms each, and their lines
 #   lexicon   the bundled book with lexicon lines added to 5M, each with its record
+#   hundred   each fable's Latin lines repeated 100 times, and their readings with them
 #   readings  each fable's Latin lines repeated until the readings reach 5M lines
 #   bench/check_memory.sh TOOL
 # QUORVIX_BENCH_SCALE=N divides the generated counts by N (a quick run);
@@ -18,7 +19,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tool=$(realpath "$1")
 [[ -x "$tool" ]] || { echo "not a program: $1" >&2; exit 2; }
 scale=${QUORVIX_BENCH_SCALE:-1}
-only=${QUORVIX_BENCH_ONLY:-bundled entries index lexicon readings}
+only=${QUORVIX_BENCH_ONLY:-bundled hundred entries index lexicon readings}
 out=${QUORVIX_BENCH_OUT:-}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvix-check-memory-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -111,10 +112,12 @@ make_fixture() {  # make_fixture NAME FOLDER
     entries) add_entries "$2" $((1000000 / scale)) 5 ;;
     index) add_entries "$2" $((1000000 / scale)) 8 ;;
     lexicon) add_entries "$2" $((5000000 / scale - $(grep -c '' "$2/quorvlex.txt"))) 1 ;;
+    hundred) repeat_fables "$2" $((100 * $(grep -c '' "$2/quorread.txt"))) ;;
     readings) repeat_fables "$2" $((5000000 / scale)) ;;
   esac
 }
 
+echo "quorvix-tool check: peak resident size against the bytes of the book's files"
 printf '%-9s %12s %10s %12s %10s %8s\n' fixture "data bytes" lines "peak RSS" "RSS/byte" seconds
 for name in $only; do
   folder=$scratch/$name

@@ -67,15 +67,18 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
             [](const Named& a, const Named& b) { return a.hash != b.hash ? a.hash < b.hash : a.id < b.id; });
   ids_.shrink_to_fit();
 
+  // Room for the pieces, so that the list never grows by doubling: at most one fewer than
+  // the "/" of each line that has any.
   std::size_t pieces = 0;
-  for (const IndexRecord& r : records)
-    pieces += static_cast<std::size_t>(std::count(r.forms.begin(), r.forms.end(), '/'));
+  for (const IndexRecord& r : records) {
+    auto slashes = static_cast<std::size_t>(std::count(r.forms.begin(), r.forms.end(), '/'));
+    pieces += slashes > 0 ? slashes - 1 : 0;
+  }
   listings_.reserve(pieces);
   for (std::size_t i = 0; i < records.size(); ++i)
     for (std::string_view form : ListedForms(records[i].forms))
       listings_.push_back({Hash(form), static_cast<std::uint32_t>(i),
                            static_cast<std::uint32_t>(form.data() - records[i].forms.data())});
-  listings_.shrink_to_fit();
   std::sort(listings_.begin(), listings_.end(), [](const Listing& a, const Listing& b) {
     if (a.hash != b.hash) return a.hash < b.hash;
     return a.record != b.record ? a.record < b.record : a.offset < b.offset;

@@ -1,7 +1,6 @@
 #include "check/data_check.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "book/study_book.h"
 #include "check/check_context.h"
 #include "check/collatinus_check.h"
+#include "check/collatinus_listed_check.h"
 #include "check/dictionary_check.h"
 #include "check/format_check.h"
 #include "check/inflection_check.h"
@@ -76,12 +76,7 @@ void CheckAgainstDictionaries(CheckContext& check, const std::vector<IndexRecord
   CheckReport& report = check.Report();
   if (options.useDictionary) {
     for (CheckFault& f : quantities.faults) report.faults.push_back(std::move(f));
-    // The notes told before them join them at the front, in the room made for them: no
-    // second list of a note for each heading.
-    std::vector<CheckFault> earlier = std::move(report.notes);
-    report.notes = std::move(quantities.notes);
-    report.notes.insert(report.notes.begin(), std::make_move_iterator(earlier.begin()),
-                        std::make_move_iterator(earlier.end()));
+    for (CheckFault& n : quantities.notes) report.notes.push_back(std::move(n));
     report.quantityNote = std::move(quantities.quantityNote);
   }
   for (CheckFault& f : grammar.faults) report.faults.push_back(std::move(f));
@@ -105,11 +100,13 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
   // The lexicon is read, and compared with collatinus's lemma list, before the index is
   // held: the comparison needs the lexicon alone, and its headings and lemmas are gone
   // before the records and their table take their room. Its findings wait in `quantities`
-  // for their place in the report.
+  // for their place in the report; its notes of headings it lacks, one for each heading of
+  // a lexicon of made-up words, wait as places in the lexicon until the index is let go.
   bool linked = read.haveLexicon && read.indexLines % 2 == 0;
   std::vector<LexiconEntry> lexicon;
   std::optional<CheckFault> unreadLexicon;
   CheckReport quantities;
+  std::vector<std::uint32_t> lackedHeadings;
   if (linked) {
     try {
       // Read as ReadLexicon does, into room for the lines counted: no slack of a growing vector.
@@ -122,10 +119,7 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
     }
     if (!unreadLexicon && options.useDictionary) {
       CheckContext quantityCheck(folder, quantities);
-      CheckQuantities(quantityCheck, lexicon);
-      // Room for the notes told before them: those of the files read so far, and the
-      // readings file's.
-      quantities.notes.reserve(quantities.notes.size() + report.notes.size() + 1);
+      CheckQuantities(quantityCheck, lexicon, &lackedHeadings);
     }
   }
   std::vector<IndexRecord> records = CheckIndex(check, read.indexLines, read.indexLastLine);
@@ -134,12 +128,18 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
     check.Fault(unreadLexicon->file, unreadLexicon->line, std::move(unreadLexicon->message));
     return report;
   }
-  HeadwordTable table(records, lexicon);
-  CheckResolution(check, records, lexicon, table);
-  std::map<std::string, std::size_t> bookWords = CheckCoverage(check, read.latin, table);
-  if (read.haveFables) CheckReadings(check, read.latin, table);
-  if (read.haveFables) CheckNoteMarks(folder, report);
-  CheckAgainstDictionaries(check, records, quantities, table, bookWords, options);
+  {
+    HeadwordTable table(records, lexicon);
+    CheckResolution(check, records, lexicon, table);
+    std::map<std::string, std::size_t> bookWords = CheckCoverage(check, read.latin, table);
+    if (read.haveFables) CheckReadings(check, read.latin, table);
+    if (read.haveFables) CheckNoteMarks(folder, report);
+    CheckAgainstDictionaries(check, records, quantities, table, bookWords, options);
+  }
+  // The last notes: no note follows them, so they wait until the index is let go.
+  std::vector<IndexRecord>().swap(records);
+  report.notes.reserve(report.notes.size() + lackedHeadings.size());
+  for (std::uint32_t i : lackedHeadings) report.notes.push_back(LackedHeadingNote(lexicon[i].Heading()));
   return report;
 }
 
