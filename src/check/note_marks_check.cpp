@@ -1,6 +1,7 @@
 #include "check/note_marks_check.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,15 +42,15 @@ std::string Listed(const std::set<std::string>& spellings) {
 void CheckNoteMarks(const std::filesystem::path& folder, CheckReport& report) {
   std::error_code ec;
   if (!std::filesystem::exists(folder / kReadingsFile, ec)) return;
-  // The readings streamed, only their spellings kept: a readings file of millions of
-  // lines is never held whole.
-  std::vector<Spellings> ofFable(FableCount + 1);
+  std::optional<BookReadings> readings;
   try {
-    ReadingsReader in(DataFile{kReadingsFile, folder, folder.string()});
-    for (Reading r; in.Next(r);)
-      if (r.fable >= 1 && r.fable <= FableCount) ofFable[r.fable][Unmarked(r.form)].insert(r.form);
+    readings.emplace(DataFile{kReadingsFile, folder, folder.string()});
   } catch (const DataFileError&) {
     return;  // the proof of the readings names what is wrong with the file
+  }
+  std::vector<Spellings> ofFable(FableCount + 1);
+  for (int fable = 1; fable <= FableCount; ++fable) {
+    for (const Reading& r : readings->OfFable(fable)) ofFable[fable][Unmarked(r.form)].insert(r.form);
   }
 
   try {
