@@ -8,14 +8,14 @@
 namespace quorvix {
 namespace {
 
-const std::vector<int> kNoHeadwords;
-
 // Four bytes of hash: the table holds one for every form of the index, and the text
 // settles the rare collision.
 std::uint32_t Hash(std::string_view text) {
   std::size_t h = std::hash<std::string_view>{}(text);
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
+
+const std::vector<int> kNoHeadwords;
 
 }  // namespace
 
