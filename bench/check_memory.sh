@@ -8,7 +8,9 @@
 #   lexicon   the bundled book with lexicon lines added to 5M, each with its record
 #   hundred   each fable's Latin lines repeated 100 times, and their readings with them
 #   readings  each fable's Latin lines repeated until the readings reach 5M lines
-#   bench/check_memory.sh TOOL
+#   bench/check_memory.sh TOOL [BASELINE_TOOL]
+# With a baseline (an earlier build), both check each book in turn, and the last column
+# says whether their outputs are the same.
 # QUORVIX_BENCH_SCALE=N divides the generated counts by N (a quick run);
 # QUORVIX_BENCH_OUT=DIR keeps each check's output there (FIXTURE.out), to compare two
 # builds; QUORVIX_BENCH_ONLY="entries index" runs only those. whitakers-words is left
@@ -18,6 +20,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tool=$(realpath "$1")
 [[ -x "$tool" ]] || { echo "not a program: $1" >&2; exit 2; }
+baseline=""
+if (($# > 1)); then
+  baseline=$(realpath "$2")
+  [[ -x "$baseline" ]] || { echo "not a program: $2" >&2; exit 2; }
+fi
 scale=${QUORVIX_BENCH_SCALE:-1}
 only=${QUORVIX_BENCH_ONLY:-bundled hundred entries index lexicon readings}
 out=${QUORVIX_BENCH_OUT:-}
@@ -117,20 +124,38 @@ make_fixture() {  # make_fixture NAME FOLDER
   esac
 }
 
+measure() {  # measure PROGRAM FOLDER OUTPUT BYTES: prints "MiB bytes-a-byte seconds"
+  local start end kib
+  start=$(date +%s%N)
+  PATH=$path /usr/bin/time -f '%M' -o "$3.time" "$1" check "$2" >"$3" 2>&1 || true
+  end=$(date +%s%N)
+  kib=$(tail -n 1 "$3.time")
+  awk -v k="$kib" -v b="$4" -v ns=$((end - start)) 'BEGIN { printf "%9.1f MiB %8.2f %8.2f", k / 1024, k * 1024 / b, ns / 1e9 }'
+}
+
 echo "quorvix-tool check: peak resident size against the bytes of the book's files"
-printf '%-9s %12s %10s %12s %10s %8s\n' fixture "data bytes" lines "peak RSS" "RSS/byte" seconds
+header=$(printf '%13s %8s %8s' "peak RSS" "RSS/byte" seconds)
+if [[ -n "$baseline" ]]; then
+  printf '%-9s %12s %10s | %s | baseline: %s | output\n' fixture "data bytes" lines "$header" "$header"
+else
+  printf '%-9s %12s %10s | %s\n' fixture "data bytes" lines "$header"
+fi
 for name in $only; do
   folder=$scratch/$name
   make_fixture "$name" "$folder"
   bytes=$(cat "$folder"/* | wc -c)
   lines=$(cat "$folder"/* | wc -l)
-  result=$scratch/$name.out
-  start=$(date +%s%N)
-  PATH=$path /usr/bin/time -f '%M' -o "$scratch/$name.time" "$tool" check "$folder" >"$result" 2>&1 || true
-  end=$(date +%s%N)
-  kib=$(tail -n 1 "$scratch/$name.time")
-  [[ -n "$out" ]] && mkdir -p "$out" && cp "$result" "$out/$name.out"
-  awk -v n="$name" -v b="$bytes" -v l="$lines" -v k="$kib" -v ns=$((end - start)) 'BEGIN {
-    printf "%-9s %12d %10d %9.1f MiB %10.2f %8.2f\n", n, b, l, k / 1024, k * 1024 / b, ns / 1e9 }'
+  line=$(printf '%-9s %12d %10d | %s' "$name" "$bytes" "$lines" "$(measure "$tool" "$folder" "$scratch/$name.out" "$bytes")")
+  if [[ -n "$baseline" ]]; then
+    figures=$(measure "$baseline" "$folder" "$scratch/$name.baseline" "$bytes")
+    same=differs
+    if cmp -s "$scratch/$name.out" "$scratch/$name.baseline"; then same=same; fi
+    line="$line | baseline: $figures | $same"
+  fi
+  echo "$line"
+  if [[ -n "$out" ]]; then
+    mkdir -p "$out"
+    cp "$scratch/$name.out" "$out/$name.out"
+  fi
   rm -rf "$folder"
 done
