@@ -25,6 +25,7 @@ echo "grep: $(grep --version | head -n1); Qt: $(dpkg-query -W -f='${Version}' li
 cmake --build "$build" --target quorvix-tool >/dev/null
 "$root/bench/parse_lookup.sh" "$build/tools/quorvix-tool/quorvix-tool"
 "$root/bench/check_scaling.sh" "$build/tools/quorvix-tool/quorvix-tool"
+"$root/bench/check_memory.sh" "$build/tools/quorvix-tool/quorvix-tool"
 "$root/bench/make_book.sh" "$build/tools/quorvix-tool/quorvix-tool"
 # Start-up and idle memory on Xvfb with openbox, beside a one-line QLabel window.
 cmake --build "$build" --target quorvix minimal_window first_paint_exit first_paint_report >/dev/null

@@ -8,6 +8,13 @@
 namespace quorvix {
 namespace {
 
+// Four bytes of hash: the table holds one for every form of the index, and the text
+// settles the rare collision.
+std::uint32_t Hash(std::string_view text) {
+  std::size_t h = std::hash<std::string_view>{}(text);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
 const std::vector<int> kNoHeadwords;
 
 // The lexicon lines that are some record's headword's first, in file order: the only ones
@@ -32,34 +39,137 @@ std::vector<LexiconEntry> EntriesOf(const std::vector<IndexRecord>& records, con
 }  // namespace
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
-    : lexicon_(lexicon) {
-  for (const IndexRecord& r : records) {
-    auto [named, added] = ids_.try_emplace(r.headword, static_cast<int>(headwords_.size()));
-    if (added) headwords_.push_back(r.headword);
-    int id = named->second;
-    recordHeadword_.push_back(id);
-    for (std::string_view form : ListedForms(r.forms)) {
-      std::vector<int>& of = formHeadwords_[form];
-      if (std::find(of.begin(), of.end(), id) == of.end()) of.push_back(id);
+    : records_(records), lexicon_(lexicon), recordHeadword_(records.size()) {
+  // The records sorted by the hash of their headword, so that the records of one headword
+  // stand together; each headword's id is its place among the headwords in index order.
+  std::vector<std::uint32_t> headwordHash(records.size());
+  std::vector<std::uint32_t> order(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    headwordHash[i] = Hash(records[i].headword);
+    order[i] = static_cast<std::uint32_t>(i);
+  }
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return headwordHash[a] != headwordHash[b] ? headwordHash[a] < headwordHash[b] : a < b;
+  });
+  std::vector<std::uint32_t> first(records.size());  // the first record of the same headword
+  for (std::size_t run = 0; run < order.size();) {
+    std::size_t end = run;
+    while (end < order.size() && headwordHash[order[end]] == headwordHash[order[run]]) ++end;
+    for (std::size_t k = run; k < end; ++k) {
+      first[order[k]] = order[k];
+      for (std::size_t j = run; j < k; ++j)
+        if (records[order[j]].headword == records[order[k]].headword) {
+          first[order[k]] = first[order[j]];
+          break;
+        }
+    }
+    run = end;
+  }
+  order.clear();
+  order.shrink_to_fit();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (first[i] == i) {
+      recordHeadword_[i] = static_cast<int>(firstRecord_.size());
+      firstRecord_.push_back(static_cast<std::uint32_t>(i));
+    } else {
+      recordHeadword_[i] = recordHeadword_[first[i]];
     }
   }
-  // One pass over the lexicon finds every headword's entry.
-  FirstLineFinder finder(headwords_);
-  for (std::size_t i = 0; i < lexicon.size() && finder.Offer(lexicon[i].line, i + 1); ++i) {
+  first.clear();
+  first.shrink_to_fit();
+  ids_.reserve(firstRecord_.size());
+  for (std::size_t id = 0; id < firstRecord_.size(); ++id)
+    ids_.push_back({headwordHash[firstRecord_[id]], static_cast<int>(id)});
+  headwordHash.clear();
+  headwordHash.shrink_to_fit();
+  std::sort(ids_.begin(), ids_.end(),
+            [](const Named& a, const Named& b) { return a.hash != b.hash ? a.hash < b.hash : a.id < b.id; });
+  ids_.shrink_to_fit();
+
+  // Room for the pieces, so that the list never grows by doubling: at most one fewer than
+  // the "/" of each line that has any.
+  std::size_t pieces = 0;
+  for (const IndexRecord& r : records) {
+    auto slashes = static_cast<std::size_t>(std::count(r.forms.begin(), r.forms.end(), '/'));
+    pieces += slashes > 0 ? slashes - 1 : 0;
   }
-  entry_.reserve(headwords_.size());
-  for (const auto& line : finder.Found()) entry_.push_back(line ? static_cast<std::ptrdiff_t>(*line - 1) : -1);
+  listings_.reserve(pieces);
+  for (std::size_t i = 0; i < records.size(); ++i)
+    for (std::string_view form : ListedForms(records[i].forms))
+      listings_.push_back({Hash(form), static_cast<std::uint32_t>(i),
+                           static_cast<std::uint32_t>(form.data() - records[i].forms.data())});
+  std::sort(listings_.begin(), listings_.end(), [](const Listing& a, const Listing& b) {
+    if (a.hash != b.hash) return a.hash < b.hash;
+    return a.record != b.record ? a.record < b.record : a.offset < b.offset;
+  });
+
+  // One pass over the lexicon finds every headword's entry, as FirstLineFinder finds them
+  // but on the records' own text: the headwords sorted, each with the longest other one
+  // that begins it, a line matched by a binary search and a walk along that chain.
+  std::vector<std::uint32_t> keys;  // headword ids, sorted by their text
+  keys.reserve(firstRecord_.size());
+  for (std::size_t id = 0; id < firstRecord_.size(); ++id)
+    // A line holds no line end, so a headword with one begins none.
+    if (Headword(static_cast<int>(id)).find_first_of("\r\n") == std::string::npos)
+      keys.push_back(static_cast<std::uint32_t>(id));
+  std::sort(keys.begin(), keys.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return Headword(static_cast<int>(a)) < Headword(static_cast<int>(b));
+  });
+  auto key = [&](std::ptrdiff_t k) -> std::string_view { return Headword(static_cast<int>(keys[k])); };
+  std::vector<std::int32_t> parent(keys.size());
+  std::vector<std::uint32_t> chain;  // the keys that begin the last key, shortest first
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    while (!chain.empty() && !key(static_cast<std::ptrdiff_t>(k)).starts_with(key(chain.back()))) chain.pop_back();
+    parent[k] = chain.empty() ? -1 : static_cast<std::int32_t>(chain.back());
+    chain.push_back(static_cast<std::uint32_t>(k));
+  }
+  chain = {};
+  entry_.assign(firstRecord_.size(), -1);
+  std::vector<bool> resolved(keys.size());
+  std::size_t left = keys.size();
+  for (std::size_t i = 0; i < lexicon.size() && left > 0; ++i) {
+    std::string_view line = lexicon[i].line;
+    auto after = std::upper_bound(keys.begin(), keys.end(), line, [&](std::string_view l, std::uint32_t id) {
+      return l < std::string_view(Headword(static_cast<int>(id)));
+    });
+    std::ptrdiff_t k = (after - keys.begin()) - 1;
+    while (k >= 0 && !line.starts_with(key(k))) k = parent[k];
+    for (; k >= 0 && !resolved[k]; k = parent[k]) {  // a key resolved has every key that begins it resolved
+      resolved[k] = true;
+      --left;
+      entry_[keys[k]] = static_cast<std::ptrdiff_t>(i);
+    }
+  }
 }
 
 std::optional<int> HeadwordTable::IdOf(std::string_view headword) const {
-  auto found = ids_.find(headword);
-  if (found == ids_.end()) return std::nullopt;
-  return found->second;
+  std::uint32_t h = Hash(headword);
+  auto found =
+      std::lower_bound(ids_.begin(), ids_.end(), h, [](const Named& n, std::uint32_t v) { return n.hash < v; });
+  for (; found != ids_.end() && found->hash == h; ++found)
+    if (Headword(found->id) == headword) return found->id;
+  return std::nullopt;
 }
 
 const std::vector<int>& HeadwordTable::HeadwordsOf(std::string_view form) const {
-  auto found = formHeadwords_.find(form);
-  return found == formHeadwords_.end() ? kNoHeadwords : found->second;
+  // A listed form is a piece between two "/", so it holds none.
+  if (form.find('/') != std::string_view::npos) return kNoHeadwords;
+  std::lock_guard<std::mutex> lock(askedMutex_);
+  if (auto known = asked_.find(std::string(form)); known != asked_.end()) return known->second;
+  std::uint32_t h = Hash(form);
+  std::vector<int> of;
+  auto l = std::lower_bound(listings_.begin(), listings_.end(), h,
+                            [](const Listing& n, std::uint32_t v) { return n.hash < v; });
+  for (; l != listings_.end() && l->hash == h; ++l) {
+    const std::string& forms = records_[l->record].forms;
+    if (l->offset + form.size() >= forms.size() || forms[l->offset + form.size()] != '/' ||
+        forms.compare(l->offset, form.size(), form) != 0)
+      continue;
+    int id = recordHeadword_[l->record];
+    if (std::find(of.begin(), of.end(), id) == of.end()) of.push_back(id);
+  }
+  if (of.empty()) return kNoHeadwords;
+  return asked_.emplace(std::string(form), std::move(of)).first->second;
 }
 
 StudyBook::StudyBook(const DataFolders& folders)

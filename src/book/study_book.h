@@ -3,7 +3,9 @@
 // The whole book in memory, for what needs all of it at once: a fable's vocabulary,
 // where a word occurs, handouts and the checks. Read with the book's own readers.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,22 +28,36 @@ class HeadwordTable {
   // The headwords of which `form` is a listed form: the records whose forms line holds
   // "/form/", in index order, a headword named by two such records once.
   const std::vector<int>& HeadwordsOf(std::string_view form) const;
-  const std::string& Headword(int id) const { return headwords_[id]; }
+  const std::string& Headword(int id) const { return records_[firstRecord_[id]].headword; }
   // The headword whose text is `headword`, as the index writes it, or nullopt.
   std::optional<int> IdOf(std::string_view headword) const;
-  std::size_t Size() const { return headwords_.size(); }
+  std::size_t Size() const { return firstRecord_.size(); }
   // The headword of the index's record `record` (counted from 0).
   int HeadwordOfRecord(std::size_t record) const { return recordHeadword_[record]; }
   // The first lexicon line that begins with the headword, or nullptr.
   const LexiconEntry* EntryOf(int id) const { return entry_[id] < 0 ? nullptr : &lexicon_[entry_[id]]; }
 
  private:
+  // A piece of a record's forms line, found by the hash of its text: no copy of the text
+  // and no node per form, for an index of millions of forms.
+  struct Listing {
+    std::uint32_t hash, record, offset;  // the record, and where in its forms line the piece begins
+  };
+  struct Named {
+    std::uint32_t hash;
+    int id;
+  };
+
+  const std::vector<IndexRecord>& records_;
   const std::vector<LexiconEntry>& lexicon_;
-  std::vector<std::string> headwords_;
+  std::vector<std::uint32_t> firstRecord_;  // by headword: the first record that names it
   std::vector<int> recordHeadword_;
   std::vector<std::ptrdiff_t> entry_;
-  std::unordered_map<std::string_view, std::vector<int>> formHeadwords_;  // views into the records
-  std::unordered_map<std::string_view, int> ids_;                         // views into the records
+  std::vector<Listing> listings_;  // sorted by hash, then record and place
+  std::vector<Named> ids_;         // sorted by hash, then id
+  // The headwords of each form asked for, kept so that a reference to them stays valid.
+  mutable std::mutex askedMutex_;
+  mutable std::unordered_map<std::string, std::vector<int>> asked_;
 };
 
 // A line of the Latin text with its words, each with every headword it reaches and the

@@ -10,7 +10,8 @@
 
 namespace quorvix {
 
-void CheckQuantities(CheckContext& check, const std::vector<LexiconEntry>& lexicon) {
+void CheckQuantities(CheckContext& check, const std::vector<LexiconEntry>& lexicon,
+                     std::vector<std::uint32_t>* lacking) {
   std::filesystem::path file = CollatinusLemmaFile();
   if (file.empty()) {
     check.Report().quantityNote =
@@ -25,11 +26,15 @@ void CheckQuantities(CheckContext& check, const std::vector<LexiconEntry>& lexic
   }
   std::map<std::string, std::string> allowed = ReadAllowList(check, kQuantityAllowFile);
   std::vector<HeadingAt> headings;
+  headings.reserve(lexicon.size());
   for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
   std::vector<CollatinusLemma> lemmas = ReadCollatinusLemmas(list);
   QuantityComparison result = CompareQuantities(headings, lemmas, allowed);
   LemmaFinder finder(lemmas);
-  NoteHeadingsCollatinusLacks(headings, finder, check.Report());
+  if (lacking != nullptr)
+    *lacking = HeadingsCollatinusLacks(headings, finder);
+  else
+    NoteHeadingsCollatinusLacks(headings, finder, check.Report());
   CheckLookAlikes(check.Folder(), headings, lemmas, finder, check.Report());
   for (const QuantityDifference& d : result.differences) check.Fault(kLexiconFile, d.line, d.message);
   check.Report().quantityNote =

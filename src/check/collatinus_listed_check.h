@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "check/collatinus.h"
@@ -12,5 +14,9 @@ namespace quorvix {
 // against a dictionary. "collatinus: etiams~i: not in its lemma list".
 void NoteHeadingsCollatinusLacks(const std::vector<HeadingAt>& headings, const LemmaFinder& lemmas,
                                  CheckReport& report);
+// The same in two steps, for a check that tells the notes later: the places in `headings`
+// of those headings, and the note of one.
+std::vector<std::uint32_t> HeadingsCollatinusLacks(const std::vector<HeadingAt>& headings, const LemmaFinder& lemmas);
+CheckFault LackedHeadingNote(std::string_view heading);
 
 }  // namespace quorvix

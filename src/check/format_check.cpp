@@ -105,11 +105,11 @@ std::string MarksFault(const CheckLine& line) {
   return "";
 }
 
-void CheckFables(CheckContext& check, const std::vector<CheckLine>& lines, std::vector<CheckLine>& latin) {
+void CheckFables(CheckContext& check, std::vector<CheckLine>& lines, std::vector<CheckLine>& latin) {
   enum { Notes, Latin } section = Notes;
   int blocks = 0;
   std::size_t place = 0;
-  for (const CheckLine& line : lines) {
+  for (CheckLine& line : lines) {
     char first = line.text.empty() ? '\0' : line.text.front();
     if (section == Notes) {
       if (first == EndOfFableMark) {
@@ -127,7 +127,9 @@ void CheckFables(CheckContext& check, const std::vector<CheckLine>& lines, std::
     } else {
       if (line.text.find('~') != std::string::npos)
         check.Fault(kFableTextFile, line.number, "\"~\" in the Latin text, where it is shown as it stands");
-      latin.push_back(line);
+      // Moved, not copied: a Latin line never begins with "*", so the test of the last line
+      // below reads a moved one the same.
+      latin.push_back(std::move(line));
       latin.back().fable = blocks + 1;
       latin.back().place = place++;
     }
@@ -147,6 +149,7 @@ void CheckFables(CheckContext& check, const std::vector<CheckLine>& lines, std::
 
 std::vector<IndexRecord> CheckIndex(CheckContext& check, std::size_t lines, std::size_t lastLine) {
   std::vector<IndexRecord> records;
+  records.reserve(lines / 2);
   try {
     IndexReader in(DataFile{kHeadwordIndexFile, check.Folder(), check.Folder().string()});
     for (IndexRecord r; in.Next(r);) records.push_back(std::move(r));

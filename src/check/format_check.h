@@ -21,8 +21,8 @@ bool ReadCheckedFile(CheckContext& check, const char* name, std::vector<CheckLin
 // A "~" that is not before a small vowel; empty when the line has none.
 std::string MarksFault(const CheckLine& line);
 
-// The fables' sections and marks; the lines of the Latin text go to `latin`.
-void CheckFables(CheckContext& check, const std::vector<CheckLine>& lines, std::vector<CheckLine>& latin);
+// The fables' sections and marks; the lines of the Latin text are moved to `latin`.
+void CheckFables(CheckContext& check, std::vector<CheckLine>& lines, std::vector<CheckLine>& latin);
 
 // The records, through the index's own reader; `lines` and `lastLine` are the index as
 // the format check read it.

@@ -82,15 +82,16 @@ struct IndexAgainstEngine {
   // For the second rule: which headings make each word, and which records list it.
   struct Maker {
     std::string_view headword;
-    bool asAdverb;  // the word is (among others) the adverb formed from this adjective
+    bool asAdverb;          // the word is (among others) the adverb formed from this adjective
+    int id;                 // the headword's, in the table
+    std::size_t formsLine;  // of the first record of the headword whose forms line is read
   };
   std::unordered_map<std::string, std::vector<Maker>> makers;  // word -> the headings that make it
   std::set<std::string> adverbsListed;                         // words listed under a heading of their own as adverbs
-  // Keyed by views of the records' headwords, which outlive the check.
-  std::unordered_map<std::string_view, std::size_t> recordLine;  // headword -> its forms line
-  std::unordered_map<std::string_view, int> headwordId;
-  std::set<std::pair<std::string, std::string_view>> listed;  // (word of the book, headword)
-  std::unordered_set<std::string_view> seenHeadwords;
+  std::set<std::pair<std::string, std::string_view>> listed;   // (word of the book, headword)
+  // By headword id: whether a record of it has been read against its heading.
+  std::vector<bool> seenHeadwords = std::vector<bool>(table.Size());
+  std::size_t headwordsSeen = 0;
   bool analyse = false;  // whether the links read are kept for the parser
   std::vector<std::string> unread;
 
@@ -102,15 +103,18 @@ struct IndexAgainstEngine {
       return;
     std::vector<std::string_view> forms = ListedForms(r.forms);
     links += forms.size();
-    recordLine.try_emplace(r.headword, r.lineNumber + 1);
-    headwordId.try_emplace(r.headword, table.HeadwordOfRecord(i));
     for (std::string_view f : forms)
       if (bookWords.count(std::string(f))) listed.insert({std::string(f), r.headword});
     const LexiconEntry* entry = table.EntryOf(table.HeadwordOfRecord(i));
     if (entry == nullptr) return;
     std::string_view heading = entry->Heading();
     auto made = FormsOfHeading(heading);
-    bool fresh = seenHeadwords.insert(std::string_view(r.headword)).second;
+    int id = table.HeadwordOfRecord(i);
+    bool fresh = !seenHeadwords[id];
+    if (fresh) {
+      seenHeadwords[id] = true;
+      ++headwordsSeen;
+    }
     if (!made) {
       if (fresh) unread.push_back(std::string(heading));
       return;
@@ -125,7 +129,7 @@ struct IndexAgainstEngine {
         bool asAdverb = false;
         for (const WordForm& w : *made)
           if (CleanedWord(w.marked) == p && w.analysis.adverb) asAdverb = true;
-        makers[p].push_back({r.headword, asAdverb});
+        makers[p].push_back({r.headword, asAdverb, id, r.lineNumber + 1});
       }
     }
     if (heading.ends_with(", adv."))
@@ -213,24 +217,23 @@ struct IndexAgainstEngine {
   // Each word of the book that a heading makes must be listed under it.
   void CheckUnlisted() {
     for (const auto& [word, headwords] : makers)
-      for (const auto& [h, asAdverb] : headwords) {
+      for (const auto& [h, asAdverb, id, formsLine] : headwords) {
         if (listed.count({word, h})) continue;
         // An adverb the lexicon gives an entry of its own is looked up there, not under its
         // adjective (of which it is often the vocative too: longe, maxime).
         if (asAdverb && adverbsListed.count(word)) continue;
-        const LexiconEntry* entry = table.EntryOf(headwordId.at(h));
+        const LexiconEntry* entry = table.EntryOf(id);
         if (entry != nullptr && allowed.links.count({word, FirstWord(entry->Heading())})) continue;
-        report.faults.push_back({kHeadwordIndexFile, recordLine.at(h),
+        report.faults.push_back({kHeadwordIndexFile, formsLine,
                                  "\"" + word + "\" (" + kFableTextFile + " line " + std::to_string(bookWords.at(word)) +
                                      ") is a form of \"" + std::string(h) + "\", but is not listed under it"});
       }
   }
 
   void WriteNote() {
-    report.inflectionNote = "inflection: " + std::to_string(headingsRead) + " of " +
-                            std::to_string(seenHeadwords.size()) + " headings read; " + std::to_string(linksRead) +
-                            " of " + std::to_string(links) + " index links made from their heading (" +
-                            Percent(linksRead, links) + ")";
+    report.inflectionNote = "inflection: " + std::to_string(headingsRead) + " of " + std::to_string(headwordsSeen) +
+                            " headings read; " + std::to_string(linksRead) + " of " + std::to_string(links) +
+                            " index links made from their heading (" + Percent(linksRead, links) + ")";
     for (const std::string& h : unread) report.inflectionNote += "\n  heading not read: " + h;
   }
 };

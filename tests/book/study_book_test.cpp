@@ -94,5 +94,39 @@ TEST(StudyBook, TakesTheHeadwordOfEachReadingOfTheBundledBookAsTheOneMeant) {
   }
 }
 
+// The table on records made here: headwords named by several records, a headword that
+// begins another and a lexicon line of a longer word, a forms line out of form.
+TEST(HeadwordTable, NamesEachHeadwordOnceInIndexOrderAndFindsItsFirstLine) {
+  const std::vector<IndexRecord> records = {{"lupus, lup~i, m.", "/lupus/lupi/lupo/", 1},
+                                            {"agnus, agn~i, m.", "/agnus/agni/lupi/", 3},
+                                            {"lupus, lup~i, m.", "/lupum/lupi/lupi/", 5},
+                                            {"lup", "/lup/lupi/", 7},
+                                            {"bad", "no/slash//x", 9}};
+  const std::vector<LexiconEntry> lexicon = {
+      {"agnus, agn~i, m. - lamb", 1}, {"lupa - she-wolf", 2}, {"lupus, lup~i, m. - wolf", 3}};
+  HeadwordTable table(records, lexicon);
+  ASSERT_EQ(table.Size(), 4u);
+  EXPECT_EQ(std::vector<int>({table.HeadwordOfRecord(0), table.HeadwordOfRecord(1), table.HeadwordOfRecord(2),
+                              table.HeadwordOfRecord(3), table.HeadwordOfRecord(4)}),
+            std::vector<int>({0, 1, 0, 2, 3}));
+  EXPECT_EQ(table.Headword(2), "lup");
+
+  struct Case {
+    const char* form;
+    std::vector<int> headwords;
+  };
+  const Case cases[] = {{"lupi", {0, 1, 2}}, {"lupum", {0}}, {"lup", {2}}, {"lupu", {}}, {"lu", {}},
+                        {"slash", {3}},      {"no", {}},     {"x", {}},    {"", {}},     {"lupus/lupi", {}}};
+  for (const Case& c : cases) EXPECT_EQ(table.HeadwordsOf(c.form), c.headwords) << c.form;
+  EXPECT_EQ(&table.HeadwordsOf("lupi"), &table.HeadwordsOf("lupi"));
+
+  EXPECT_EQ(table.IdOf("lupus, lup~i, m."), 0);
+  EXPECT_EQ(table.IdOf("lup"), 2);
+  EXPECT_EQ(table.IdOf("lupus"), std::nullopt);
+  // A headword takes the first line it begins, though that is a longer word's.
+  auto line = [&](int id) { return table.EntryOf(id) ? table.EntryOf(id)->lineNumber : 0; };
+  EXPECT_EQ(std::vector<std::size_t>({line(0), line(1), line(2), line(3)}), std::vector<std::size_t>({3, 1, 2, 0}));
+}
+
 }  // namespace
 }  // namespace quorvix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "book/readings.h"
@@ -321,6 +323,39 @@ TEST(DataCheckReadings, ReportEachFaultAtItsLine) {
     EXPECT_EQ(report.faults[0].line, c.line) << all;
     EXPECT_NE(report.faults[0].message.find(c.message), std::string::npos) << all;
   }
+}
+
+// The comparison with collatinus reads the lexicon before the check holds the index; its
+// faults and notes are still told where they belong: after those of the index and of
+// the readings file.
+TEST(DataCheck, TellsTheComparisonWithCollatinusAfterTheIndexAndTheReadings) {
+  std::filesystem::path lemmas = CollatinusLemmaFile();
+  if (lemmas.empty() || !std::ifstream(lemmas)) GTEST_SKIP() << "collatinus is not installed";
+  ReadBook book;
+  book.index += "qzzxus, qzzx~i, m.\r\nnot forms\r\n";
+  book.lexicon = Replace(book.lexicon, "\x97", "\u2014") + "qzzxus, qzzx~i, m. \x97 a made-up word\r\n";
+  TestFolder folder;
+  book.WriteTo(folder);
+  folder.Write(kReadingsFile, "\xEF\xBB\xBF" + book.readings);
+  folder.Write(kQuantityAllowFile, "lupus\n");
+  CheckOptions options;
+  options.useDictionary = true;
+  CheckReport report = CheckData(folder.Path(), options);
+
+  auto at = [&](const std::string& file, const std::string& part) {
+    auto f = std::find_if(report.faults.begin(), report.faults.end(), [&](const CheckFault& f) {
+      return f.file == file && f.message.find(part) != std::string::npos;
+    });
+    EXPECT_NE(f, report.faults.end()) << file << ": " << part;
+    return f - report.faults.begin();
+  };
+  EXPECT_LT(at(kHeadwordIndexFile, "not a line of forms"), at(kQuantityAllowFile, "allowed without a reason"));
+  ASSERT_EQ(report.notes.size(), 3u);
+  EXPECT_EQ(report.notes[0].file, kLexiconFile);
+  EXPECT_EQ(report.notes[1].file, kReadingsFile);
+  EXPECT_EQ(report.notes[2].file, "collatinus");
+  EXPECT_EQ(report.notes[2].message, "qzzxus: not in its lemma list");
+  EXPECT_NE(report.quantityNote.find("1 not in its lemma list"), std::string::npos) << report.quantityNote;
 }
 
 }  // namespace
