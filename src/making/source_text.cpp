@@ -25,24 +25,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& at) {
   return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 struct MarkedVowel {
   char32_t cp;
   char base;
@@ -121,7 +103,7 @@ std::string TakeOffMarks(std::string_view utf8, bool keepLong) {
     lastVowel = cp < 0x80 && std::string_view("aeiouyAEIOUY").find(static_cast<char>(cp)) != std::string_view::npos
                     ? out.size()
                     : std::string::npos;
-    AppendUtf8(out, cp);
+    AppendUtf8(cp, out);
   }
   return out;
 }

@@ -19,6 +19,8 @@ char32_t Cp1252CodePoint(unsigned char byte) {
   return cp == 0 ? 0xFFFD : cp;
 }
 
+}  // namespace
+
 void AppendUtf8(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -36,8 +38,6 @@ void AppendUtf8(char32_t cp, std::string& out) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 bool IsAscii(std::string_view bytes) {
   const char* p = bytes.data();

@@ -9,6 +9,9 @@ namespace quorvix {
 // Data files are code page 1252, UTF-8 or (with a byte-order mark) UTF-16; the rest of the program sees UTF-8 only.
 // A line that is valid UTF-8 is kept as it is; any other line is read as code page 1252,
 // whose five unassigned bytes become U+FFFD.
+// Appends code point `cp` to `out` in UTF-8.
+void AppendUtf8(char32_t cp, std::string& out);
+
 bool IsAscii(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 std::string DecodeCp1252(std::string_view bytes);
