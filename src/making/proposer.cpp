@@ -17,6 +17,7 @@ struct Option {
   const ReadingCandidate* candidate = nullptr;
   std::vector<std::string> tokens;  // the analysis as the box writes it, word by word
   bool noun = false, preposition = false, adjectival = false, finite = false, transitive = false;
+  bool relative = false, adverb = false, infinitiveTransitive = false;
   std::vector<Gender> genders;  // a noun's genders, from its heading
   std::vector<Case> takes;      // the cases its entry states it takes
   std::string headwordLetters;  // the first principal part's letters
@@ -32,6 +33,7 @@ struct Word {
   std::vector<Option> options;
   std::vector<bool> live;  // the options still worth a neighbour's regard
   std::size_t best = 0;    // the option that leads
+  bool settled = false;    // best names a lead the sentence has weighed
 };
 
 std::vector<std::string> Tokens(std::string_view text) {
@@ -81,8 +83,14 @@ Option MakeOption(const ReadingCandidate& c) {
       o.finite && c.headword.find(" v.") != std::string::npos && c.headword.find("intr.") == std::string::npos;
   o.takes = CasesTaken(c.entry);
   o.headwordLetters = CleanedWord(std::string_view(c.headword).substr(0, c.headword.find(',')));
+  o.adverb = cls == "adv.";
+  o.infinitiveTransitive = a.verbalNoun == VerbalNoun::Infinitive && c.headword.find(" v.") != std::string::npos &&
+                           c.headword.find("intr.") == std::string::npos;
   auto without = VerbsWithoutObject();
-  if (std::find(without.begin(), without.end(), o.headwordLetters) != without.end()) o.transitive = false;
+  if (std::find(without.begin(), without.end(), o.headwordLetters) != without.end())
+    o.transitive = o.infinitiveTransitive = false;
+  auto relatives = RelativePronouns();
+  o.relative = o.adjectival && std::find(relatives.begin(), relatives.end(), o.headwordLetters) != relatives.end();
   return o;
 }
 
@@ -92,6 +100,20 @@ bool Agree(const Option& adjective, const Option& other) {
   if (a.grammaticalCase != b.grammaticalCase || a.number != b.number) return false;
   if (other.noun) return std::find(other.genders.begin(), other.genders.end(), a.gender) != other.genders.end();
   return other.adjectival && a.gender == b.gender;
+}
+
+// A noun or pronoun that a relative pronoun could refer to: its gender and number.
+bool Antecedent(const Option& relative, const Option& noun) {
+  const Analysis& a = relative.candidate->analysis;
+  const Analysis& b = noun.candidate->analysis;
+  if (noun.relative || a.number != b.number) return false;
+  if (noun.noun) return std::find(noun.genders.begin(), noun.genders.end(), a.gender) != noun.genders.end();
+  return WordClassOfHeading(noun.candidate->headword) == "pron." && a.gender == b.gender;
+}
+
+bool Neuter(const Option& o) {
+  if (o.noun) return o.genders.size() == 1 && o.genders.front() == Gender::Neuter;
+  return o.adjectival && o.candidate->analysis.gender == Gender::Neuter;
 }
 
 bool MarksAgree(std::string_view marked, std::string_view form) {
@@ -201,6 +223,59 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       s += k.agreement;
     else if (withAdjective)
       s += k.agreementWithoutNoun;
+    // The reading its noun beside it leads with, once the sentence has weighed it.
+    for (std::size_t j = at >= 2 ? at - 2 : 0; j < std::min(words.size(), at + 3); ++j) {
+      const Word& n = words[j];
+      if (j == at || !sameClause(j) || !n.settled || n.options.empty()) continue;
+      const Option& lead = n.options[n.best];
+      if (o.adjectival && lead.noun && Agree(o, lead)) {
+        s += k.agreementWithLead;
+        break;
+      }
+    }
+  }
+
+  // An adjective spelt as an adverb is the adjective only beside a noun it agrees with
+  // or a form of sum.
+  if (o.adjectival && !o.noun && std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+        return d.adverb && d.candidate->form == o.candidate->form;
+      })) {
+    bool beside = false;
+    for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2) && !beside; ++j)
+      beside = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
+                 return (d.noun && Agree(o, d)) || (d.finite && d.headwordLetters == "sum");
+               });
+    if (!beside) s += k.adjectiveWithoutNoun;
+  }
+
+  // A relative pronoun refers to the nearest noun before it in the sentence that it
+  // could agree with, and takes that noun's gender and number.
+  if (o.relative) {
+    bool found = false;
+    for (std::size_t j = at; j-- > 0 && sameSentence(j) && !found;) {
+      const Word& n = words[j];
+      // A pronoun is the antecedent only right before it (id quod, ea quae).
+      bool fits = AnyLive(n, [&](const Option& d) {
+        return (d.noun || j + 1 == at) && std::any_of(w.options.begin(), w.options.end(),
+                                                      [&](const Option& r) { return r.relative && Antecedent(r, d); });
+      });
+      if (!fits) continue;
+      found = true;
+      if (AnyLive(n, [&](const Option& d) { return (d.noun || j + 1 == at) && Antecedent(o, d); }))
+        s += k.relativeAntecedent;
+    }
+    // quod the conjunction, quam the adverb: a twin that is no pronoun.
+    bool twin = std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+      return !d.adjectival && WordClassOfHeading(d.candidate->headword) != "pron.";
+    });
+    if (!found && twin) s += k.relativeWithoutNoun;
+  }
+
+  // A genitive right after its noun.
+  if (a.grammaticalCase == Case::Genitive && at > 0 && sameClause(at - 1) && words[at - 1].settled &&
+      !words[at - 1].options.empty()) {
+    const Option& lead = words[at - 1].options[words[at - 1].best];
+    if (lead.noun && lead.candidate->analysis.grammaticalCase != Case::Genitive) s += k.genitiveAfterNoun;
   }
 
   // Government by the preposition before it, over words that could stand with it.
@@ -251,7 +326,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
 
   // The mood the clause's first word asks for: the nearest such word before it.
   if (o.finite) {
-    for (std::size_t j = at; j-- > 0 && at - j <= 8 && sameSentence(j);) {
+    for (std::size_t j = at; j-- > 0 && at - j <= 8 && sameClause(j);) {
       const auto& rows = ClauseMoods();
       auto row =
           std::find_if(rows.begin(), rows.end(), [&](const ClauseMood& r) { return r.word == words[j].letters; });
@@ -367,7 +442,57 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
         }
       }
     }
+    // One subject to a verb: a nominative before it in the clause is the subject, and
+    // this word the object.
+    for (std::size_t j = 0; j < words.size() && !object; ++j) {
+      if (j == at || !sameClause(j)) continue;
+      for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
+        const Option& v = words[j].options[i];
+        if (!words[j].live[i] || !v.transitive || v.candidate->analysis.person != 3) continue;
+        for (std::size_t m = 0; m < at && !object; ++m)
+          object = m != j && sameClause(m) && AnyLive(words[m], [&](const Option& d) {
+                     const Analysis& n = d.candidate->analysis;
+                     bool own = d.adjectival && !d.noun && n.number == a.number &&
+                                (o.noun ? std::find(o.genders.begin(), o.genders.end(), n.gender) != o.genders.end()
+                                        : n.gender == a.gender);
+                     return (d.noun || d.adjectival) && !own && n.grammaticalCase == Case::Nominative &&
+                            n.number == v.candidate->analysis.number;
+                   });
+      }
+    }
     if (object) s += k.object;
+    if (Neuter(o)) {
+      bool transitive = false, copula = false;
+      for (std::size_t j = 0; j < words.size(); ++j) {
+        if (j == at || !sameClause(j)) continue;
+        transitive =
+            transitive || AnyLive(words[j], [](const Option& d) { return d.transitive || d.infinitiveTransitive; });
+        copula = copula || AnyLive(words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; });
+      }
+      if (transitive && !copula) s += k.neuterObject;
+    }
+  }
+
+  // The first nominative before a transitive verb of the clause is its subject.
+  // A neuter is the subject only where a later word could be the object.
+  if (a.grammaticalCase == Case::Nominative && (o.noun || o.adjectival)) {
+    bool verb = false;
+    for (std::size_t j = 0; j < words.size() && !verb; ++j)
+      verb = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
+               return d.transitive && d.candidate->analysis.person == 3 && d.candidate->analysis.number == a.number;
+             });
+    bool earlier = false;
+    for (std::size_t m = 0; m < at && verb && !earlier; ++m)
+      earlier = sameClause(m) && AnyLive(words[m], [&](const Option& d) {
+                  return (d.noun || d.adjectival) && d.candidate->analysis.grammaticalCase == Case::Nominative &&
+                         d.candidate->analysis.number == a.number && !(d.adjectival && !d.noun && Agree(d, o));
+                });
+    bool later = !Neuter(o);
+    for (std::size_t m = at + 1; m < words.size() && verb && !later; ++m)
+      later = sameClause(m) && AnyLive(words[m], [&](const Option& d) {
+                return d.noun && d.candidate->analysis.grammaticalCase == Case::Accusative;
+              });
+    if (verb && !earlier && later) s += k.subjectFirst;
   }
 
   // A nominative where a verb of the clause has its number.
@@ -396,7 +521,7 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
     for (auto& o : words[i].options) o.fixed = o.score = FixedScore(words[i], *inputs[i], o);
 
   // Twice: first each neighbour with all its readings, then with those still in the running.
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
     std::vector<std::vector<double>> scores(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
       for (const auto& o : words[i].options) scores[i].push_back(o.fixed + ContextScore(words, i, o));
@@ -408,6 +533,7 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
       }
       for (std::size_t c = 0; c < scores[i].size(); ++c) words[i].live[c] = scores[i][c] >= best - 1.0;
     }
+    for (auto& w : words) w.settled = true;
   }
 
   std::vector<std::vector<ProposedReading>> proposals(lines.size());
@@ -422,6 +548,7 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
           if (w.options[c].score > w.options[p.candidate].score) p.candidate = c;
         const ReadingCandidate& chosen = *w.options[p.candidate].candidate;
         double best = w.options[p.candidate].score, next = -1e9;
+        std::size_t runner = p.candidate;
         for (std::size_t c = 0; c < w.options.size(); ++c) {
           if (c == p.candidate) continue;
           const ReadingCandidate& other = *w.options[c].candidate;
@@ -431,11 +558,18 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
           if (twin && w.options[c].score >= best - 1e-9) {
             if (p.alsoMeant.empty()) p.alsoMeant.push_back(c);
           } else {
-            next = std::max(next, w.options[c].score);
+            if (w.options[c].score > next) next = w.options[c].score, runner = c;
           }
         }
         // A tie the sentence does not break is a guess, though both readings are named.
-        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin;
+        // Likely where the sentence's rules of agreement and government earn the lead, or
+        // a preference far stronger than the usual ones; a small preference alone is a guess.
+        const Option& lead = w.options[p.candidate];
+        const Option& second = w.options[runner];
+        double fromSentence = (lead.score - lead.fixed) - (second.score - second.fixed);
+        double fromPreference = lead.fixed - second.fixed;
+        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin &&
+                    (fromSentence >= Weights().likelySentenceLead || fromPreference >= Weights().likelyPreferenceLead);
         p.sureness = sure ? Sureness::Likely : Sureness::Guess;
       }
       proposals[l].push_back(p);

@@ -23,7 +23,6 @@ constexpr std::array kPreferences{
     AnalysisPreference{"voc.", -3.0, Where::Anywhere,
                        "tu"},  // tu between commas is still the subject  // inquit tells the words as they are said
     AnalysisPreference{"ind.", 0.2},
-    AnalysisPreference{"nom. sg. f.", 0.4},  // -a alone: a feminine subject before a neuter plural
     AnalysisPreference{"imp.", -0.5},
     AnalysisPreference{"gen. pl.", -0.2},
     AnalysisPreference{"sup.", -1.0},
@@ -47,7 +46,7 @@ constexpr std::array kWordReadings{
 constexpr std::array kClauseMoods{
     ClauseMood{"cum", "subj.", 2.0},     ClauseMood{"ut", "subj.", 1.5},      ClauseMood{"ne", "subj.", 1.5},
     ClauseMood{"utinam", "subj.", 2.0},  ClauseMood{"quamquam", "ind.", 1.0}, ClauseMood{"quia", "ind.", 1.0},
-    ClauseMood{"postquam", "ind.", 1.0}, ClauseMood{"ubi", "ind.", 0.5},
+    ClauseMood{"postquam", "ind.", 1.0}, ClauseMood{"ubi", "ind.", 0.5},      ClauseMood{"dum", "pres. ind.", 1.0},
 };
 
 constexpr std::array kInfinitiveVerbs{
@@ -68,9 +67,12 @@ constexpr std::array kInfinitiveVerbs{
 constexpr std::array<std::string_view, 7> kVerbsWithoutObject{"sum",   "fio",    "possum", "adsum",
                                                               "absum", "videor", "maneo"};
 
+constexpr std::array<std::string_view, 1> kRelativePronouns{"qui"};
+
 constexpr ContextWeights kWeights{
     .agreement = 1.5,
     .agreementWithoutNoun = 0.4,
+    .agreementWithLead = 1.0,
     .title = 1.5,
     .governedCase = 3.0,
     .notGovernedCase = -1.0,
@@ -85,6 +87,12 @@ constexpr ContextWeights kWeights{
     .vocativeElsewhere = -2.5,
     .firstSecondOutsideSpeech = -2.0,
     .object = 1.0,
+    .subjectFirst = 1.0,
+    .neuterObject = 0.8,
+    .relativeAntecedent = 1.0,
+    .relativeWithoutNoun = -1.5,
+    .adjectiveWithoutNoun = -1.5,
+    .genitiveAfterNoun = 1.2,
     .subjectAgrees = 0.6,
     .enclitic = -4.0,
     .corpusCount = 0.6,
@@ -92,11 +100,14 @@ constexpr ContextWeights kWeights{
     .adjectiveOverParticiple = 1.0,
     .teacherMarks = 6.0,
     .likelyMargin = 1.0,
+    .likelySentenceLead = 1.0,
+    .likelyPreferenceLead = 2.0,
 };
 
 }  // namespace
 
 std::span<const std::string_view> VerbsWithoutObject() { return kVerbsWithoutObject; }
+std::span<const std::string_view> RelativePronouns() { return kRelativePronouns; }
 std::span<const AnalysisPreference> AnalysisPreferences() { return kPreferences; }
 std::span<const WordReading> WordReadings() { return kWordReadings; }
 std::span<const ClauseMood> ClauseMoods() { return kClauseMoods; }

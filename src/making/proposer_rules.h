@@ -46,6 +46,7 @@ struct InfinitiveVerb {
 struct ContextWeights {
   double agreement;                 // an adjective, participle or pronoun beside its noun, agreeing
   double agreementWithoutNoun;      // two such words agreeing with no noun between them
+  double agreementWithLead;         // an adjective in the reading its noun beside it leads with
   double title;                     // a nominative in the title, which names the characters
   double governedCase;              // the case the preposition before it takes
   double notGovernedCase;           // a case the preposition before it does not take
@@ -60,6 +61,12 @@ struct ContextWeights {
   double vocativeElsewhere;         // a vocative anywhere else
   double firstSecondOutsideSpeech;  // a verb in the first or second person outside direct speech
   double object;                    // an accusative where a transitive verb has its subject already
+  double subjectFirst;              // the first nominative a transitive verb of the clause could have
+  double neuterObject;              // a neuter beside a transitive verb: the thing done to, seldom the doer
+  double relativeAntecedent;        // a relative pronoun in the gender and number of the noun before it
+  double relativeWithoutNoun;       // a relative pronoun with no noun before it that it could refer to
+  double adjectiveWithoutNoun;      // an adjective of an adverb's spelling with no noun beside it
+  double genitiveAfterNoun;         // a genitive right after the noun it belongs to
   double subjectAgrees;             // a nominative where a verb of the clause has its number
   double enclitic;                  // a reading with an enclitic where the word is a form itself
   double corpusCount;               // per tenfold of the headword's corpus count
@@ -67,11 +74,16 @@ struct ContextWeights {
   double adjectiveOverParticiple;   // an adjective's heading over a verb's participle of the same form
   double teacherMarks;              // a reading whose long vowels the teacher marked so
   double likelyMargin;              // the lead over the next reading that makes a proposal likely
+  double likelySentenceLead;        // of that lead, what the sentence's rules must earn
+  double likelyPreferenceLead;      // or what the word's own preferences must give alone
 };
 
 // Verbs the lexicon does not call intransitive that take no object: sum and its kind
 // have a nominative on either side.
 std::span<const std::string_view> VerbsWithoutObject();
+
+// Relative pronouns, by their headword's letters: each agrees with its antecedent.
+std::span<const std::string_view> RelativePronouns();
 
 std::span<const AnalysisPreference> AnalysisPreferences();
 std::span<const WordReading> WordReadings();
