@@ -111,9 +111,13 @@ bool Antecedent(const Option& relative, const Option& noun) {
   return WordClassOfHeading(noun.candidate->headword) == "pron." && a.gender == b.gender;
 }
 
+// A neuter noun or pronoun; an adjective standing for things only in the plural
+// (aliena, omnia), as a neuter singular adjective mostly has its noun.
 bool Neuter(const Option& o) {
   if (o.noun) return o.genders.size() == 1 && o.genders.front() == Gender::Neuter;
-  return o.adjectival && o.candidate->analysis.gender == Gender::Neuter;
+  const Analysis& a = o.candidate->analysis;
+  return o.adjectival && a.gender == Gender::Neuter &&
+         (a.number == Number::Plural || WordClassOfHeading(o.candidate->headword) == "pron.");
 }
 
 bool MarksAgree(std::string_view marked, std::string_view form) {
@@ -271,6 +275,38 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     if (!found && twin) s += k.relativeWithoutNoun;
   }
 
+  // The person given or told: a dative beside a verb of giving or telling.
+  if (a.grammaticalCase == Case::Dative && (o.noun || o.adjectival)) {
+    auto verbs = DativeVerbs();
+    for (std::size_t j = 0; j < words.size(); ++j)
+      if (j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
+            return (d.finite || d.candidate->analysis.verbalNoun != VerbalNoun::None) &&
+                   std::find(verbs.begin(), verbs.end(), d.headwordLetters) != verbs.end();
+          })) {
+        s += k.dativeWithVerb;
+        break;
+      }
+  }
+
+  // A clause has its verb: a finite reading where no other word of the clause has one.
+  if (o.finite) {
+    bool other = false;
+    for (std::size_t j = 0; j < words.size() && !other; ++j)
+      other = j != at && sameClause(j) && AnyLive(words[j], [](const Option& d) { return d.finite; });
+    if (!other) s += k.onlyVerb;
+  }
+
+  // A word its partner near it reads one way.
+  for (const auto& row : PairedWords()) {
+    if (row.word != w.letters || row.headword != o.candidate->headword) continue;
+    for (std::size_t j = 0; j < words.size(); ++j)
+      if (sameSentence(j) && words[j].letters == row.partner && (row.before ? j < at : j > at) &&
+          (j > at ? j - at : at - j) <= 6) {
+        s += row.weight;
+        break;
+      }
+  }
+
   // A genitive right after its noun.
   if (a.grammaticalCase == Case::Genitive && at > 0 && sameClause(at - 1) && words[at - 1].settled &&
       !words[at - 1].options.empty()) {
@@ -298,15 +334,24 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
         break;
       }
       if (!AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase != Case::None; })) break;
+      // The preposition governs the first noun after it: a word past that noun stands
+      // with it only as its adjective or its genitive.
+      bool noun = AnyLive(p, [](const Option& d) { return d.noun; });
+      bool genitive =
+          AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase == Case::Genitive; });
+      bool own = AnyLive(p, [&](const Option& d) { return d.noun && o.adjectival && !o.noun && Agree(o, d); });
+      if (noun && !genitive && !own) break;
     }
   }
   if (o.preposition && at + 1 < words.size() && sameClause(at + 1)) {
     bool fits = false;
-    for (std::size_t j = at + 1; j < std::min(words.size(), at + 3) && sameClause(j) && !fits; ++j)
+    for (std::size_t j = at + 1; j < std::min(words.size(), at + 3) && sameClause(j) && !fits; ++j) {
       fits = AnyLive(words[j], [&](const Option& d) {
         return !d.preposition &&
                std::find(o.takes.begin(), o.takes.end(), d.candidate->analysis.grammaticalCase) != o.takes.end();
       });
+      if (AnyLive(words[j], [](const Option& d) { return d.noun; })) break;  // its noun, fitting or not
+    }
     if (fits) s += k.prepositionFitting;
   }
 

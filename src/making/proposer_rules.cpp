@@ -18,8 +18,9 @@ constexpr std::array kPreferences{
     AnalysisPreference{"loc.", -3.0},
     AnalysisPreference{"acc. sg. n.", 0.3},  // a neuter in -um is more often object than subject
     AnalysisPreference{"pres.", 2.0, Where::Anywhere, "inquam"},
-    AnalysisPreference{"pres. ptcp. acc. sg. n.", -0.8},      // ridens: said of the one who laughs
-    AnalysisPreference{"acc.", 1.0, Where::Anywhere, "sui"},  // se is the object far oftener
+    AnalysisPreference{"pres. ptcp. acc. sg. n.", -0.8},        // ridens: said of the one who laughs
+    AnalysisPreference{"acc.", 1.0, Where::Anywhere, "sui"},    // se is the object far oftener
+    AnalysisPreference{"acc.", 1.0, Where::Anywhere, "nihil"},  // nihil likewise
     AnalysisPreference{"voc.", -3.0, Where::Anywhere,
                        "tu"},  // tu between commas is still the subject  // inquit tells the words as they are said
     AnalysisPreference{"ind.", 0.2},
@@ -69,6 +70,16 @@ constexpr std::array<std::string_view, 7> kVerbsWithoutObject{"sum",   "fio",   
 
 constexpr std::array<std::string_view, 1> kRelativePronouns{"qui"};
 
+constexpr std::array<std::string_view, 14> kDativeVerbs{"do",      "dico",   "respondeo", "narro",    "ostendo",
+                                                        "mitto",   "trado",  "monstro",   "promitto", "reddo",
+                                                        "praebeo", "nuntio", "offero",    "debeo"};
+
+constexpr std::array kPairedWords{
+    PairedWord{"quam", "tam", true, "quam, adv.", 2.0},              // tam dulcem ... quam formam
+    PairedWord{"ne", "quidem", false, "n~e, adv.", 3.0},             // ne id quidem
+    PairedWord{"quo", "eo", false, "qu~i, quae, quod, pron.", 2.0},  // quo magis ..., eo artius
+};
+
 constexpr ContextWeights kWeights{
     .agreement = 1.5,
     .agreementWithoutNoun = 0.4,
@@ -93,6 +104,8 @@ constexpr ContextWeights kWeights{
     .relativeWithoutNoun = -1.5,
     .adjectiveWithoutNoun = -1.5,
     .genitiveAfterNoun = 1.2,
+    .dativeWithVerb = 0.8,
+    .onlyVerb = 1.0,
     .subjectAgrees = 0.6,
     .enclitic = -4.0,
     .corpusCount = 0.6,
@@ -107,6 +120,8 @@ constexpr ContextWeights kWeights{
 }  // namespace
 
 std::span<const std::string_view> VerbsWithoutObject() { return kVerbsWithoutObject; }
+std::span<const std::string_view> DativeVerbs() { return kDativeVerbs; }
+std::span<const PairedWord> PairedWords() { return kPairedWords; }
 std::span<const std::string_view> RelativePronouns() { return kRelativePronouns; }
 std::span<const AnalysisPreference> AnalysisPreferences() { return kPreferences; }
 std::span<const WordReading> WordReadings() { return kWordReadings; }

@@ -67,6 +67,8 @@ struct ContextWeights {
   double relativeWithoutNoun;       // a relative pronoun with no noun before it that it could refer to
   double adjectiveWithoutNoun;      // an adjective of an adverb's spelling with no noun beside it
   double genitiveAfterNoun;         // a genitive right after the noun it belongs to
+  double dativeWithVerb;            // a dative in a clause with a verb of giving or telling
+  double onlyVerb;                  // the one word of the clause that can be its verb
   double subjectAgrees;             // a nominative where a verb of the clause has its number
   double enclitic;                  // a reading with an enclitic where the word is a form itself
   double corpusCount;               // per tenfold of the headword's corpus count
@@ -81,6 +83,20 @@ struct ContextWeights {
 // Verbs the lexicon does not call intransitive that take no object: sum and its kind
 // have a nominative on either side.
 std::span<const std::string_view> VerbsWithoutObject();
+
+// Verbs of giving, telling and showing, whose person given or told is in the dative.
+std::span<const std::string_view> DativeVerbs();
+
+// A word read one way when a partner stands near it in the sentence: tam ... quam,
+// ne ... quidem. `before` says the partner comes first.
+struct PairedWord {
+  std::string_view word;
+  std::string_view partner;
+  bool before;
+  std::string_view headword;  // the heading as the lexicon writes it
+  double weight;
+};
+std::span<const PairedWord> PairedWords();
 
 // Relative pronouns, by their headword's letters: each agrees with its antecedent.
 std::span<const std::string_view> RelativePronouns();
