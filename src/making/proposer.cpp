@@ -17,7 +17,7 @@ struct Option {
   const ReadingCandidate* candidate = nullptr;
   std::vector<std::string> tokens;  // the analysis as the box writes it, word by word
   bool noun = false, preposition = false, adjectival = false, finite = false, transitive = false;
-  bool relative = false, adverb = false, infinitiveTransitive = false;
+  bool relative = false, ownCase = false, adverb = false, infinitiveTransitive = false;
   std::vector<Gender> genders;  // a noun's genders, from its heading
   std::vector<Case> takes;      // the cases its entry states it takes
   std::string headwordLetters;  // the first principal part's letters
@@ -91,6 +91,8 @@ Option MakeOption(const ReadingCandidate& c) {
     o.transitive = o.infinitiveTransitive = false;
   auto relatives = RelativePronouns();
   o.relative = o.adjectival && std::find(relatives.begin(), relatives.end(), o.headwordLetters) != relatives.end();
+  auto own = PronounsOfTheirClause();
+  o.ownCase = o.adjectival && std::find(own.begin(), own.end(), o.headwordLetters) != own.end();
   return o;
 }
 
@@ -209,16 +211,18 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   auto sameSentence = [&](std::size_t j) { return words[j].sentence == w.sentence; };
   std::size_t from = at >= 3 ? at - 3 : 0, to = std::min(words.size(), at + 4);
 
-  // Agreement with a neighbour of the clause.
+  // Agreement with a neighbour of the clause. A relative or interrogative pronoun takes
+  // its case from its own clause: it agrees only with the noun right after it (quibus verbis).
   if (o.adjectival || o.noun) {
     bool withNoun = false, withAdjective = false;
     // A nominative agrees with its noun anywhere in the sentence (a participle after
     // commas); other cases within a few words of the clause.
     bool nominative = o.adjectival && a.grammaticalCase == Case::Nominative;
     for (std::size_t j = nominative ? 0 : from; j < (nominative ? words.size() : to) && !withNoun; ++j) {
-      if (j == at || (nominative ? !sameSentence(j) : !sameClause(j))) continue;
+      if (j == at || (nominative ? !sameSentence(j) : !sameClause(j)) || (o.ownCase && j != at + 1)) continue;
       withNoun = AnyLive(words[j], [&](const Option& d) {
-        return (o.adjectival && d.noun && Agree(o, d)) || (o.noun && d.adjectival && Agree(d, o));
+        return (o.adjectival && d.noun && Agree(o, d)) ||
+               (o.noun && d.adjectival && (!d.ownCase || j + 1 == at) && Agree(d, o));
       });
       withAdjective = withAdjective ||
                       AnyLive(words[j], [&](const Option& d) { return o.adjectival && d.adjectival && Agree(o, d); });
@@ -266,7 +270,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       if (!fits) continue;
       found = true;
       if (AnyLive(n, [&](const Option& d) { return (d.noun || j + 1 == at) && Antecedent(o, d); }))
-        s += k.relativeAntecedent;
+        s += w.commaBefore ? k.relativeAntecedent + k.relativeAfterComma : k.relativeAntecedent;
     }
     // quod the conjunction, quam the adverb: a twin that is no pronoun.
     bool twin = std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
@@ -469,7 +473,8 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       if (j == at || !sameClause(j)) continue;
       for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
         const Option& v = words[j].options[i];
-        if (!words[j].live[i] || !v.transitive) continue;
+        // A relative pronoun is the object of the verb of its own clause, which follows it.
+        if (!words[j].live[i] || !v.transitive || (o.ownCase && j < at)) continue;
         if (v.candidate->analysis.person != 3) {
           object = true;
           break;
@@ -530,7 +535,8 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     for (std::size_t m = 0; m < at && verb && !earlier; ++m)
       earlier = sameClause(m) && AnyLive(words[m], [&](const Option& d) {
                   return (d.noun || d.adjectival) && d.candidate->analysis.grammaticalCase == Case::Nominative &&
-                         d.candidate->analysis.number == a.number && !(d.adjectival && !d.noun && Agree(d, o));
+                         d.candidate->analysis.number == a.number &&
+                         !(d.adjectival && !d.noun && !d.ownCase && Agree(d, o));
                 });
     bool later = !Neuter(o);
     for (std::size_t m = at + 1; m < words.size() && verb && !later; ++m)

@@ -42,6 +42,7 @@ constexpr std::array kWordReadings{
     WordReading{"nobis", "n~os, nostrum, pron.", 2.0},
     WordReading{"vos", "v~os, vestrum, pron.", 2.0},
     WordReading{"vobis", "v~os, vestrum, pron.", 2.0},
+    WordReading{"sola", "s~olus, s~ola, s~olum, adj.", 2.0},  // alone, not the plural of solum
 };
 
 constexpr std::array kClauseMoods{
@@ -69,13 +70,14 @@ constexpr std::array<std::string_view, 7> kVerbsWithoutObject{"sum",   "fio",   
                                                               "absum", "videor", "maneo"};
 
 constexpr std::array<std::string_view, 1> kRelativePronouns{"qui"};
+constexpr std::array<std::string_view, 2> kPronounsOfTheirClause{"qui", "quis"};
 
 constexpr std::array<std::string_view, 14> kDativeVerbs{"do",      "dico",   "respondeo", "narro",    "ostendo",
                                                         "mitto",   "trado",  "monstro",   "promitto", "reddo",
                                                         "praebeo", "nuntio", "offero",    "debeo"};
 
 constexpr std::array kPairedWords{
-    PairedWord{"quam", "tam", true, "quam, adv.", 2.0},              // tam dulcem ... quam formam
+    PairedWord{"quam", "tam", true, "quam, adv.", 3.0},              // tam dulcem ... quam formam
     PairedWord{"ne", "quidem", false, "n~e, adv.", 3.0},             // ne id quidem
     PairedWord{"quo", "eo", false, "qu~i, quae, quod, pron.", 2.0},  // quo magis ..., eo artius
 };
@@ -101,6 +103,7 @@ constexpr ContextWeights kWeights{
     .subjectFirst = 1.0,
     .neuterObject = 0.8,
     .relativeAntecedent = 1.0,
+    .relativeAfterComma = 1.0,
     .relativeWithoutNoun = -1.5,
     .adjectiveWithoutNoun = -1.5,
     .genitiveAfterNoun = 1.2,
@@ -123,6 +126,7 @@ std::span<const std::string_view> VerbsWithoutObject() { return kVerbsWithoutObj
 std::span<const std::string_view> DativeVerbs() { return kDativeVerbs; }
 std::span<const PairedWord> PairedWords() { return kPairedWords; }
 std::span<const std::string_view> RelativePronouns() { return kRelativePronouns; }
+std::span<const std::string_view> PronounsOfTheirClause() { return kPronounsOfTheirClause; }
 std::span<const AnalysisPreference> AnalysisPreferences() { return kPreferences; }
 std::span<const WordReading> WordReadings() { return kWordReadings; }
 std::span<const ClauseMood> ClauseMoods() { return kClauseMoods; }

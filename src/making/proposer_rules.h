@@ -64,6 +64,7 @@ struct ContextWeights {
   double subjectFirst;              // the first nominative a transitive verb of the clause could have
   double neuterObject;              // a neuter beside a transitive verb: the thing done to, seldom the doer
   double relativeAntecedent;        // a relative pronoun in the gender and number of the noun before it
+  double relativeAfterComma;        // more so where it opens its clause after a comma
   double relativeWithoutNoun;       // a relative pronoun with no noun before it that it could refer to
   double adjectiveWithoutNoun;      // an adjective of an adverb's spelling with no noun beside it
   double genitiveAfterNoun;         // a genitive right after the noun it belongs to
@@ -100,6 +101,8 @@ std::span<const PairedWord> PairedWords();
 
 // Relative pronouns, by their headword's letters: each agrees with its antecedent.
 std::span<const std::string_view> RelativePronouns();
+// Pronouns that take their case from their own clause, never from a neighbour's.
+std::span<const std::string_view> PronounsOfTheirClause();
 
 std::span<const AnalysisPreference> AnalysisPreferences();
 std::span<const WordReading> WordReadings();
