@@ -210,6 +210,12 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   auto sameClause = [&](std::size_t j) { return words[j].clause == w.clause; };
   auto sameSentence = [&](std::size_t j) { return words[j].sentence == w.sentence; };
   std::size_t from = at >= 3 ? at - 3 : 0, to = std::min(words.size(), at + 4);
+  // A verb after a relative pronoun that follows this word is the relative clause's own.
+  auto relativeBetween = [&](std::size_t j) {
+    for (std::size_t m = at + 1; m < j; ++m)
+      if (AnyLive(words[m], [](const Option& d) { return d.relative; })) return true;
+    return false;
+  };
 
   // Agreement with a neighbour of the clause. A relative or interrogative pronoun takes
   // its case from its own clause: it agrees only with the noun right after it (quibus verbis).
@@ -241,6 +247,30 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
         break;
       }
     }
+  }
+
+  // A feminine singular pronoun or adjective with no noun of its own, beside a transitive
+  // verb that has no other object, is the neuter plural: these things (haec dixit).
+  if (o.adjectival && !o.noun && !o.ownCase && a.grammaticalCase == Case::Nominative && a.number == Number::Singular &&
+      a.gender == Gender::Feminine && std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+        const Analysis& b = d.candidate->analysis;
+        return d.candidate->form == o.candidate->form && b.grammaticalCase == Case::Accusative &&
+               b.number == Number::Plural && b.gender == Gender::Neuter;
+      })) {
+    bool noun = false, transitive = false, object = false;
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      if (j == at || !sameSentence(j)) continue;
+      noun = noun || AnyLive(words[j], [&](const Option& d) { return d.noun && Agree(o, d); });
+      if (!sameClause(j)) continue;
+      transitive = transitive || AnyLive(words[j], [](const Option& d) {
+                     return (d.transitive || d.infinitiveTransitive) && d.candidate->analysis.voice != Voice::Passive;
+                   });
+      object = object || (j > at && AnyLive(words[j], [](const Option& d) {
+                            return (d.noun || WordClassOfHeading(d.candidate->headword) == "pron.") &&
+                                   d.candidate->analysis.grammaticalCase == Case::Accusative;
+                          }));
+    }
+    if (!noun && transitive && !object) s += k.feminineAlone;
   }
 
   // An adjective spelt as an adverb is the adjective only beside a noun it agrees with
@@ -474,7 +504,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
         const Option& v = words[j].options[i];
         // A relative pronoun is the object of the verb of its own clause, which follows it.
-        if (!words[j].live[i] || !v.transitive || (o.ownCase && j < at)) continue;
+        if (!words[j].live[i] || !v.transitive || (o.ownCase && j < at) || relativeBetween(j)) continue;
         if (v.candidate->analysis.person != 3) {
           object = true;
           break;
@@ -498,7 +528,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       if (j == at || !sameClause(j)) continue;
       for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
         const Option& v = words[j].options[i];
-        if (!words[j].live[i] || !v.transitive || v.candidate->analysis.person != 3) continue;
+        if (!words[j].live[i] || !v.transitive || v.candidate->analysis.person != 3 || relativeBetween(j)) continue;
         for (std::size_t m = 0; m < at && !object; ++m)
           object = m != j && sameClause(m) && AnyLive(words[m], [&](const Option& d) {
                      const Analysis& n = d.candidate->analysis;
@@ -514,7 +544,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     if (Neuter(o)) {
       bool transitive = false, copula = false;
       for (std::size_t j = 0; j < words.size(); ++j) {
-        if (j == at || !sameClause(j)) continue;
+        if (j == at || !sameClause(j) || relativeBetween(j)) continue;
         transitive =
             transitive || AnyLive(words[j], [](const Option& d) { return d.transitive || d.infinitiveTransitive; });
         copula = copula || AnyLive(words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; });

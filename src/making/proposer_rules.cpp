@@ -106,6 +106,7 @@ constexpr ContextWeights kWeights{
     .relativeAfterComma = 1.0,
     .relativeWithoutNoun = -1.5,
     .adjectiveWithoutNoun = -1.5,
+    .feminineAlone = -1.5,
     .genitiveAfterNoun = 1.2,
     .dativeWithVerb = 0.8,
     .onlyVerb = 1.0,

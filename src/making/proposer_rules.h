@@ -67,6 +67,7 @@ struct ContextWeights {
   double relativeAfterComma;        // more so where it opens its clause after a comma
   double relativeWithoutNoun;       // a relative pronoun with no noun before it that it could refer to
   double adjectiveWithoutNoun;      // an adjective of an adverb's spelling with no noun beside it
+  double feminineAlone;             // -a alone as a feminine subject where a transitive verb lacks its object
   double genitiveAfterNoun;         // a genitive right after the noun it belongs to
   double dativeWithVerb;            // a dative in a clause with a verb of giving or telling
   double onlyVerb;                  // the one word of the clause that can be its verb
