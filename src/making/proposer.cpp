@@ -275,9 +275,9 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
 
   // An adjective spelt as an adverb is the adjective only beside a noun it agrees with
   // or a form of sum.
-  if (o.adjectival && !o.noun && std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
-        return d.adverb && d.candidate->form == o.candidate->form;
-      })) {
+  if (o.adjectival && WordClassOfHeading(o.candidate->headword) == "adj." &&
+      std::any_of(w.options.begin(), w.options.end(),
+                  [&](const Option& d) { return d.adverb && d.candidate->form == o.candidate->form; })) {
     bool beside = false;
     for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2) && !beside; ++j)
       beside = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
@@ -369,11 +369,12 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       }
       if (!AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase != Case::None; })) break;
       // The preposition governs the first noun after it: a word past that noun stands
-      // with it only as its adjective or its genitive.
+      // with it only as its adjective right after it or as a genitive.
       bool noun = AnyLive(p, [](const Option& d) { return d.noun; });
       bool genitive =
           AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase == Case::Genitive; });
-      bool own = AnyLive(p, [&](const Option& d) { return d.noun && o.adjectival && !o.noun && Agree(o, d); });
+      bool own =
+          j + 1 == at && AnyLive(p, [&](const Option& d) { return d.noun && o.adjectival && !o.noun && Agree(o, d); });
       if (noun && !genitive && !own) break;
     }
   }

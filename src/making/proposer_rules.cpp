@@ -105,7 +105,7 @@ constexpr ContextWeights kWeights{
     .relativeAntecedent = 1.0,
     .relativeAfterComma = 1.0,
     .relativeWithoutNoun = -1.5,
-    .adjectiveWithoutNoun = -1.5,
+    .adjectiveWithoutNoun = -2.5,
     .feminineAlone = -1.5,
     .genitiveAfterNoun = 1.2,
     .dativeWithVerb = 0.8,
@@ -117,7 +117,7 @@ constexpr ContextWeights kWeights{
     .adjectiveOverParticiple = 1.0,
     .teacherMarks = 6.0,
     .likelyMargin = 1.0,
-    .likelySentenceLead = 1.0,
+    .likelySentenceLead = 0.5,
     .likelyPreferenceLead = 2.0,
 };
 
