@@ -265,10 +265,10 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       transitive = transitive || AnyLive(words[j], [](const Option& d) {
                      return (d.transitive || d.infinitiveTransitive) && d.candidate->analysis.voice != Voice::Passive;
                    });
-      object = object || (j > at && AnyLive(words[j], [](const Option& d) {
-                            return (d.noun || WordClassOfHeading(d.candidate->headword) == "pron.") &&
-                                   d.candidate->analysis.grammaticalCase == Case::Accusative;
-                          }));
+      object = object || (AnyLive(words[j], [](const Option& d) {
+                 return (d.noun || WordClassOfHeading(d.candidate->headword) == "pron.") &&
+                        d.candidate->analysis.grammaticalCase == Case::Accusative;
+               }));
     }
     if (!noun && transitive && !object) s += k.feminineAlone;
   }
@@ -336,6 +336,16 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     for (std::size_t j = 0; j < words.size(); ++j)
       if (sameSentence(j) && words[j].letters == row.partner && (row.before ? j < at : j > at) &&
           (j > at ? j - at : at - j) <= 6) {
+        s += row.weight;
+        break;
+      }
+  }
+
+  // A word read one way after a reading near before it in the clause.
+  for (const auto& row : WordsAfterReadings()) {
+    if (row.word != w.letters || row.headword != o.candidate->headword) continue;
+    for (std::size_t j = at; j-- > (at >= 3 ? at - 3 : 0) && sameClause(j);)
+      if (AnyLive(words[j], [&](const Option& d) { return Matches(d, row.pattern); })) {
         s += row.weight;
         break;
       }

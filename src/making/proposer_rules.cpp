@@ -69,6 +69,10 @@ constexpr std::array kInfinitiveVerbs{
 constexpr std::array<std::string_view, 7> kVerbsWithoutObject{"sum",   "fio",    "possum", "adsum",
                                                               "absum", "videor", "maneo"};
 
+constexpr std::array kWordsAfterReadings{
+    WordAfterReading{"quam", "comp.", "quam, adv.", 3.0},  // meliorem esse quam divitias
+};
+
 constexpr std::array<std::string_view, 1> kRelativePronouns{"qui"};
 constexpr std::array<std::string_view, 2> kPronounsOfTheirClause{"qui", "quis"};
 
@@ -104,7 +108,7 @@ constexpr ContextWeights kWeights{
     .neuterObject = 0.8,
     .relativeAntecedent = 1.0,
     .relativeAfterComma = 1.0,
-    .relativeWithoutNoun = -1.5,
+    .relativeWithoutNoun = -2.5,
     .adjectiveWithoutNoun = -2.5,
     .feminineAlone = -1.5,
     .genitiveAfterNoun = 1.2,
@@ -126,6 +130,7 @@ constexpr ContextWeights kWeights{
 std::span<const std::string_view> VerbsWithoutObject() { return kVerbsWithoutObject; }
 std::span<const std::string_view> DativeVerbs() { return kDativeVerbs; }
 std::span<const PairedWord> PairedWords() { return kPairedWords; }
+std::span<const WordAfterReading> WordsAfterReadings() { return kWordsAfterReadings; }
 std::span<const std::string_view> RelativePronouns() { return kRelativePronouns; }
 std::span<const std::string_view> PronounsOfTheirClause() { return kPronounsOfTheirClause; }
 std::span<const AnalysisPreference> AnalysisPreferences() { return kPreferences; }

@@ -100,6 +100,16 @@ struct PairedWord {
 };
 std::span<const PairedWord> PairedWords();
 
+// A word read one way within a few words after a reading that matches `pattern`:
+// quam after a comparative is "than".
+struct WordAfterReading {
+  std::string_view word;
+  std::string_view pattern;
+  std::string_view headword;  // the heading as the lexicon writes it
+  double weight;
+};
+std::span<const WordAfterReading> WordsAfterReadings();
+
 // Relative pronouns, by their headword's letters: each agrees with its antecedent.
 std::span<const std::string_view> RelativePronouns();
 // Pronouns that take their case from their own clause, never from a neighbour's.

@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProposerReads,
                              // words read by a partner near them: tam ... quam, ne ... quidem
                              Expected{"Vox tam dulcis est quam forma.", 5, "quam, adv.", ""},
                              Expected{"Ne agnum quidem vidit.", 1, "n~e, adv.", ""},
+                             Expected{"Vitam tutam meliorem esse quam divitias puto.", 5, "quam, adv.", ""},
                              // a clause has its verb
                              Expected{"\"Sol lucet; cane et tu!\"", 3, "can~o, canere, cecin~i, cantum, v. tr.",
                                       "pres. imp. act. 2 sg."}));
