@@ -249,6 +249,18 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
     }
   }
 
+  // An adjective over a pronoun of the same form where its noun stands beside it
+  // (aliquam causam).
+  if (o.adjectival && WordClassOfHeading(o.candidate->headword) == "adj." &&
+      std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+        return WordClassOfHeading(d.candidate->headword) == "pron." && d.candidate->analysis == a;
+      })) {
+    bool beside = false;
+    for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2) && !beside; ++j)
+      beside = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) { return d.noun && Agree(o, d); });
+    if (beside) s += k.adjectiveOverPronoun;
+  }
+
   // A feminine singular pronoun or adjective with no noun of its own, beside a transitive
   // verb that has no other object, is the neuter plural: these things (haec dixit).
   if (o.adjectival && !o.noun && !o.ownCase && a.grammaticalCase == Case::Nominative && a.number == Number::Singular &&

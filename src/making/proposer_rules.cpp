@@ -119,6 +119,7 @@ constexpr ContextWeights kWeights{
     .corpusCount = 0.6,
     .adverbOverAdjective = 1.2,
     .adjectiveOverParticiple = 1.0,
+    .adjectiveOverPronoun = 1.0,
     .teacherMarks = 6.0,
     .likelyMargin = 1.0,
     .likelySentenceLead = 0.5,

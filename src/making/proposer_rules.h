@@ -76,6 +76,7 @@ struct ContextWeights {
   double corpusCount;               // per tenfold of the headword's corpus count
   double adverbOverAdjective;       // an adverb's heading over an adjective's form of the same spelling
   double adjectiveOverParticiple;   // an adjective's heading over a verb's participle of the same form
+  double adjectiveOverPronoun;      // an adjective's heading over a pronoun's of the same form, beside its noun
   double teacherMarks;              // a reading whose long vowels the teacher marked so
   double likelyMargin;              // the lead over the next reading that makes a proposal likely
   double likelySentenceLead;        // of that lead, what the sentence's rules must earn

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         // preposition governs its first noun only
         Expected{"Lupus subito venit.", 2, "subit~o, adv.", ""},
         Expected{"Mus super corpus leonis forte cucurrit.", 5, "forte, adv.", ""},
+        // an adjective over a pronoun of its form beside its noun
+        Expected{"Lupus aliquam causam invenit.", 2, "aliqu~i, aliqua, aliquod, adj.", "acc. sg. f."},
         // a genitive after its noun, a dative with a verb of giving
         Expected{"Canis frustum carnis rapuit.", 3, "car~o, carnis, f. (gen. pl. carnium)", "gen. sg."},
         Expected{"Agricola amico cibum dedit.", 2, "am~icus, am~ic~i, m.", "dat. sg."},
