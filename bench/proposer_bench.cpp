@@ -1,7 +1,9 @@
 // The proposer judged against the hand readings of the bundled fables: the book make-book
 // makes from their text with the bundled lexicon, its proposals beside the baseline (the
 // commonest headword and its first analysis), over the words with more than one candidate.
-//   proposer_bench [DATA_DIR [PASSAGE_READINGS]]
+//   proposer_bench [--tuning] [DATA_DIR [PASSAGE_READINGS [ERROR_KINDS]]]
+// --tuning judges fables 1-15 alone, the half the rules are written on, and lists every
+// wrong proposal there with its line, so that the held-out half stays unseen.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -24,6 +26,8 @@ struct Tally {
   int guess = 0, guessHead = 0, guessWhole = 0;
   std::map<std::string, int> errors, likelyErrors;
   std::map<std::string, std::string> examples;  // a few words of each kind
+  std::vector<std::string> wrong;               // every wrong proposal, with its line, when listing
+  bool listing = false;
 };
 
 bool HeadRight(const ReadingCandidate& c, const Reading& r) { return c.headword == r.headword; }
@@ -100,6 +104,13 @@ void Judge(const CandidateBuilder& builder, const std::vector<Reading>& readings
         if (p.sureness == Sureness::Likely) ++tally.likelyErrors[kind];
         std::string& example = tally.examples[kind];
         if (example.size() < 40) example += " " + std::to_string(r.fable) + ":" + std::to_string(r.line) + ":" + r.text;
+        if (tally.listing) {
+          std::string line;
+          for (const WordToRead& in : lines[l]) line += (line.empty() ? "" : " ") + in.text;
+          tally.wrong.push_back(std::to_string(r.fable) + ":" + std::to_string(r.line) + " " + r.text +
+                                (p.sureness == Sureness::Likely ? " [likely] " : " [guess] ") + kind + "\n      | " +
+                                line);
+        }
       }
     }
 }
@@ -131,11 +142,24 @@ void PrintErrors(const char* name, const Tally& t, std::size_t how, bool likely 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path data = argc > 1 ? argv[1] : QUORVIX_DATA_DIR;
-  std::filesystem::path passage = argc > 2 ? argv[2] : QUORVIX_PASSAGE;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool tuning = std::erase(args, "--tuning") > 0;
+  std::filesystem::path data = args.size() > 0 ? args[0] : QUORVIX_DATA_DIR;
+  std::filesystem::path passage = args.size() > 1 ? args[1] : QUORVIX_PASSAGE;
+  std::size_t how = args.size() > 2 ? std::stoul(args[2]) : 10;
   CandidateBuilder builder(data / "quorvlex.txt", data / "source" / "lemma-counts.tsv");
   BookReadings book(DataFile{"quorread.txt", data, data.string()});
   Tally first, second, all;
+  if (tuning) {
+    first.listing = true;
+    for (int fable = 1; fable <= 15; ++fable) Judge(builder, book.OfFable(fable), first);
+    Print("fables 1-15 (tuning)", first);
+    PrintErrors("fables 1-15", first, how);
+    PrintErrors("fables 1-15", first, how, true);
+    std::printf("  wrong proposals (fables 1-15):\n");
+    for (const auto& wrong : first.wrong) std::printf("    %s\n", wrong.c_str());
+    return 0;
+  }
   for (int fable = 1; fable <= 31; ++fable) {
     Judge(builder, book.OfFable(fable), fable <= 15 ? first : second);
     Judge(builder, book.OfFable(fable), all);
@@ -148,7 +172,6 @@ int main(int argc, char** argv) {
   BookReadings ownBook(DataFile{passage.filename().string(), passage.parent_path(), passage.parent_path().string()});
   for (int fable = 1; fable <= 31; ++fable) Judge(builder, ownBook.OfFable(fable), own);
   Print("own passage", own);
-  std::size_t how = argc > 3 ? std::stoul(argv[3]) : 10;
   PrintErrors("fables 1-15", first, how);
   PrintErrors("fables 16-31", second, how);
   PrintErrors("own passage", own, how);

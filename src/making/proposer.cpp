@@ -17,6 +17,7 @@ struct Option {
   const ReadingCandidate* candidate = nullptr;
   std::vector<std::string> tokens;  // the analysis as the box writes it, word by word
   bool noun = false, preposition = false, adjectival = false, finite = false, transitive = false;
+  bool relative = false, ownCase = false, adverb = false, infinitiveTransitive = false;
   std::vector<Gender> genders;  // a noun's genders, from its heading
   std::vector<Case> takes;      // the cases its entry states it takes
   std::string headwordLetters;  // the first principal part's letters
@@ -32,6 +33,7 @@ struct Word {
   std::vector<Option> options;
   std::vector<bool> live;  // the options still worth a neighbour's regard
   std::size_t best = 0;    // the option that leads
+  bool settled = false;    // best names a lead the sentence has weighed
 };
 
 std::vector<std::string> Tokens(std::string_view text) {
@@ -81,8 +83,16 @@ Option MakeOption(const ReadingCandidate& c) {
       o.finite && c.headword.find(" v.") != std::string::npos && c.headword.find("intr.") == std::string::npos;
   o.takes = CasesTaken(c.entry);
   o.headwordLetters = CleanedWord(std::string_view(c.headword).substr(0, c.headword.find(',')));
+  o.adverb = cls == "adv.";
+  o.infinitiveTransitive = a.verbalNoun == VerbalNoun::Infinitive && c.headword.find(" v.") != std::string::npos &&
+                           c.headword.find("intr.") == std::string::npos;
   auto without = VerbsWithoutObject();
-  if (std::find(without.begin(), without.end(), o.headwordLetters) != without.end()) o.transitive = false;
+  if (std::find(without.begin(), without.end(), o.headwordLetters) != without.end())
+    o.transitive = o.infinitiveTransitive = false;
+  auto relatives = RelativePronouns();
+  o.relative = o.adjectival && std::find(relatives.begin(), relatives.end(), o.headwordLetters) != relatives.end();
+  auto own = PronounsOfTheirClause();
+  o.ownCase = o.adjectival && std::find(own.begin(), own.end(), o.headwordLetters) != own.end();
   return o;
 }
 
@@ -92,6 +102,24 @@ bool Agree(const Option& adjective, const Option& other) {
   if (a.grammaticalCase != b.grammaticalCase || a.number != b.number) return false;
   if (other.noun) return std::find(other.genders.begin(), other.genders.end(), a.gender) != other.genders.end();
   return other.adjectival && a.gender == b.gender;
+}
+
+// A noun or pronoun that a relative pronoun could refer to: its gender and number.
+bool Antecedent(const Option& relative, const Option& noun) {
+  const Analysis& a = relative.candidate->analysis;
+  const Analysis& b = noun.candidate->analysis;
+  if (noun.relative || a.number != b.number) return false;
+  if (noun.noun) return std::find(noun.genders.begin(), noun.genders.end(), a.gender) != noun.genders.end();
+  return WordClassOfHeading(noun.candidate->headword) == "pron." && a.gender == b.gender;
+}
+
+// A neuter noun or pronoun; an adjective standing for things only in the plural
+// (aliena, omnia), as a neuter singular adjective mostly has its noun.
+bool Neuter(const Option& o) {
+  if (o.noun) return o.genders.size() == 1 && o.genders.front() == Gender::Neuter;
+  const Analysis& a = o.candidate->analysis;
+  return o.adjectival && a.gender == Gender::Neuter &&
+         (a.number == Number::Plural || WordClassOfHeading(o.candidate->headword) == "pron.");
 }
 
 bool MarksAgree(std::string_view marked, std::string_view form) {
@@ -182,17 +210,25 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   auto sameClause = [&](std::size_t j) { return words[j].clause == w.clause; };
   auto sameSentence = [&](std::size_t j) { return words[j].sentence == w.sentence; };
   std::size_t from = at >= 3 ? at - 3 : 0, to = std::min(words.size(), at + 4);
+  // A verb after a relative pronoun that follows this word is the relative clause's own.
+  auto relativeBetween = [&](std::size_t j) {
+    for (std::size_t m = at + 1; m < j; ++m)
+      if (AnyLive(words[m], [](const Option& d) { return d.relative; })) return true;
+    return false;
+  };
 
-  // Agreement with a neighbour of the clause.
+  // Agreement with a neighbour of the clause. A relative or interrogative pronoun takes
+  // its case from its own clause: it agrees only with the noun right after it (quibus verbis).
   if (o.adjectival || o.noun) {
     bool withNoun = false, withAdjective = false;
     // A nominative agrees with its noun anywhere in the sentence (a participle after
     // commas); other cases within a few words of the clause.
     bool nominative = o.adjectival && a.grammaticalCase == Case::Nominative;
     for (std::size_t j = nominative ? 0 : from; j < (nominative ? words.size() : to) && !withNoun; ++j) {
-      if (j == at || (nominative ? !sameSentence(j) : !sameClause(j))) continue;
+      if (j == at || (nominative ? !sameSentence(j) : !sameClause(j)) || (o.ownCase && j != at + 1)) continue;
       withNoun = AnyLive(words[j], [&](const Option& d) {
-        return (o.adjectival && d.noun && Agree(o, d)) || (o.noun && d.adjectival && Agree(d, o));
+        return (o.adjectival && d.noun && Agree(o, d)) ||
+               (o.noun && d.adjectival && (!d.ownCase || j + 1 == at) && Agree(d, o));
       });
       withAdjective = withAdjective ||
                       AnyLive(words[j], [&](const Option& d) { return o.adjectival && d.adjectival && Agree(o, d); });
@@ -201,6 +237,137 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       s += k.agreement;
     else if (withAdjective)
       s += k.agreementWithoutNoun;
+    // The reading its noun beside it leads with, once the sentence has weighed it.
+    for (std::size_t j = at >= 2 ? at - 2 : 0; j < std::min(words.size(), at + 3); ++j) {
+      const Word& n = words[j];
+      if (j == at || !sameClause(j) || !n.settled || n.options.empty()) continue;
+      const Option& lead = n.options[n.best];
+      if (o.adjectival && lead.noun && Agree(o, lead)) {
+        s += k.agreementWithLead;
+        break;
+      }
+    }
+  }
+
+  // An adjective over a pronoun of the same form where its noun stands beside it
+  // (aliquam causam).
+  if (o.adjectival && WordClassOfHeading(o.candidate->headword) == "adj." &&
+      std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+        return WordClassOfHeading(d.candidate->headword) == "pron." && d.candidate->analysis == a;
+      })) {
+    bool beside = false;
+    for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2) && !beside; ++j)
+      beside = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) { return d.noun && Agree(o, d); });
+    if (beside) s += k.adjectiveOverPronoun;
+  }
+
+  // A feminine singular pronoun or adjective with no noun of its own, beside a transitive
+  // verb that has no other object, is the neuter plural: these things (haec dixit).
+  if (o.adjectival && !o.noun && !o.ownCase && a.grammaticalCase == Case::Nominative && a.number == Number::Singular &&
+      a.gender == Gender::Feminine && std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+        const Analysis& b = d.candidate->analysis;
+        return d.candidate->form == o.candidate->form && b.grammaticalCase == Case::Accusative &&
+               b.number == Number::Plural && b.gender == Gender::Neuter;
+      })) {
+    bool noun = false, transitive = false, object = false;
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      if (j == at || !sameSentence(j)) continue;
+      noun = noun || AnyLive(words[j], [&](const Option& d) { return d.noun && Agree(o, d); });
+      if (!sameClause(j)) continue;
+      transitive = transitive || AnyLive(words[j], [](const Option& d) {
+                     return (d.transitive || d.infinitiveTransitive) && d.candidate->analysis.voice != Voice::Passive;
+                   });
+      object = object || (AnyLive(words[j], [](const Option& d) {
+                 return (d.noun || WordClassOfHeading(d.candidate->headword) == "pron.") &&
+                        d.candidate->analysis.grammaticalCase == Case::Accusative;
+               }));
+    }
+    if (!noun && transitive && !object) s += k.feminineAlone;
+  }
+
+  // An adjective spelt as an adverb is the adjective only beside a noun it agrees with
+  // or a form of sum.
+  if (o.adjectival && WordClassOfHeading(o.candidate->headword) == "adj." &&
+      std::any_of(w.options.begin(), w.options.end(),
+                  [&](const Option& d) { return d.adverb && d.candidate->form == o.candidate->form; })) {
+    bool beside = false;
+    for (std::size_t j = at > 0 ? at - 1 : 0; j < std::min(words.size(), at + 2) && !beside; ++j)
+      beside = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
+                 return (d.noun && Agree(o, d)) || (d.finite && d.headwordLetters == "sum");
+               });
+    if (!beside) s += k.adjectiveWithoutNoun;
+  }
+
+  // A relative pronoun refers to the nearest noun before it in the sentence that it
+  // could agree with, and takes that noun's gender and number.
+  if (o.relative) {
+    bool found = false;
+    for (std::size_t j = at; j-- > 0 && sameSentence(j) && !found;) {
+      const Word& n = words[j];
+      // A pronoun is the antecedent only right before it (id quod, ea quae).
+      bool fits = AnyLive(n, [&](const Option& d) {
+        return (d.noun || j + 1 == at) && std::any_of(w.options.begin(), w.options.end(),
+                                                      [&](const Option& r) { return r.relative && Antecedent(r, d); });
+      });
+      if (!fits) continue;
+      found = true;
+      if (AnyLive(n, [&](const Option& d) { return (d.noun || j + 1 == at) && Antecedent(o, d); }))
+        s += w.commaBefore ? k.relativeAntecedent + k.relativeAfterComma : k.relativeAntecedent;
+    }
+    // quod the conjunction, quam the adverb: a twin that is no pronoun.
+    bool twin = std::any_of(w.options.begin(), w.options.end(), [&](const Option& d) {
+      return !d.adjectival && WordClassOfHeading(d.candidate->headword) != "pron.";
+    });
+    if (!found && twin) s += k.relativeWithoutNoun;
+  }
+
+  // The person given or told: a dative beside a verb of giving or telling.
+  if (a.grammaticalCase == Case::Dative && (o.noun || o.adjectival)) {
+    auto verbs = DativeVerbs();
+    for (std::size_t j = 0; j < words.size(); ++j)
+      if (j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
+            return (d.finite || d.candidate->analysis.verbalNoun != VerbalNoun::None) &&
+                   std::find(verbs.begin(), verbs.end(), d.headwordLetters) != verbs.end();
+          })) {
+        s += k.dativeWithVerb;
+        break;
+      }
+  }
+
+  // A clause has its verb: a finite reading where no other word of the clause has one.
+  if (o.finite) {
+    bool other = false;
+    for (std::size_t j = 0; j < words.size() && !other; ++j)
+      other = j != at && sameClause(j) && AnyLive(words[j], [](const Option& d) { return d.finite; });
+    if (!other) s += k.onlyVerb;
+  }
+
+  // A word its partner near it reads one way.
+  for (const auto& row : PairedWords()) {
+    if (row.word != w.letters || row.headword != o.candidate->headword) continue;
+    for (std::size_t j = 0; j < words.size(); ++j)
+      if (sameSentence(j) && words[j].letters == row.partner && (row.before ? j < at : j > at) &&
+          (j > at ? j - at : at - j) <= 6) {
+        s += row.weight;
+        break;
+      }
+  }
+
+  // A word read one way after a reading near before it in the clause.
+  for (const auto& row : WordsAfterReadings()) {
+    if (row.word != w.letters || row.headword != o.candidate->headword) continue;
+    for (std::size_t j = at; j-- > (at >= 3 ? at - 3 : 0) && sameClause(j);)
+      if (AnyLive(words[j], [&](const Option& d) { return Matches(d, row.pattern); })) {
+        s += row.weight;
+        break;
+      }
+  }
+
+  // A genitive right after its noun.
+  if (a.grammaticalCase == Case::Genitive && at > 0 && sameClause(at - 1) && words[at - 1].settled &&
+      !words[at - 1].options.empty()) {
+    const Option& lead = words[at - 1].options[words[at - 1].best];
+    if (lead.noun && lead.candidate->analysis.grammaticalCase != Case::Genitive) s += k.genitiveAfterNoun;
   }
 
   // Government by the preposition before it, over words that could stand with it.
@@ -223,15 +390,25 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
         break;
       }
       if (!AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase != Case::None; })) break;
+      // The preposition governs the first noun after it: a word past that noun stands
+      // with it only as its adjective right after it or as a genitive.
+      bool noun = AnyLive(p, [](const Option& d) { return d.noun; });
+      bool genitive =
+          AnyLive(p, [](const Option& d) { return d.candidate->analysis.grammaticalCase == Case::Genitive; });
+      bool own =
+          j + 1 == at && AnyLive(p, [&](const Option& d) { return d.noun && o.adjectival && !o.noun && Agree(o, d); });
+      if (noun && !genitive && !own) break;
     }
   }
   if (o.preposition && at + 1 < words.size() && sameClause(at + 1)) {
     bool fits = false;
-    for (std::size_t j = at + 1; j < std::min(words.size(), at + 3) && sameClause(j) && !fits; ++j)
+    for (std::size_t j = at + 1; j < std::min(words.size(), at + 3) && sameClause(j) && !fits; ++j) {
       fits = AnyLive(words[j], [&](const Option& d) {
         return !d.preposition &&
                std::find(o.takes.begin(), o.takes.end(), d.candidate->analysis.grammaticalCase) != o.takes.end();
       });
+      if (AnyLive(words[j], [](const Option& d) { return d.noun; })) break;  // its noun, fitting or not
+    }
     if (fits) s += k.prepositionFitting;
   }
 
@@ -251,7 +428,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
 
   // The mood the clause's first word asks for: the nearest such word before it.
   if (o.finite) {
-    for (std::size_t j = at; j-- > 0 && at - j <= 8 && sameSentence(j);) {
+    for (std::size_t j = at; j-- > 0 && at - j <= 8 && sameClause(j);) {
       const auto& rows = ClauseMoods();
       auto row =
           std::find_if(rows.begin(), rows.end(), [&](const ClauseMood& r) { return r.word == words[j].letters; });
@@ -349,7 +526,8 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       if (j == at || !sameClause(j)) continue;
       for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
         const Option& v = words[j].options[i];
-        if (!words[j].live[i] || !v.transitive) continue;
+        // A relative pronoun is the object of the verb of its own clause, which follows it.
+        if (!words[j].live[i] || !v.transitive || (o.ownCase && j < at) || relativeBetween(j)) continue;
         if (v.candidate->analysis.person != 3) {
           object = true;
           break;
@@ -367,7 +545,58 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
         }
       }
     }
+    // One subject to a verb: a nominative before it in the clause is the subject, and
+    // this word the object.
+    for (std::size_t j = 0; j < words.size() && !object; ++j) {
+      if (j == at || !sameClause(j)) continue;
+      for (std::size_t i = 0; i < words[j].options.size() && !object; ++i) {
+        const Option& v = words[j].options[i];
+        if (!words[j].live[i] || !v.transitive || v.candidate->analysis.person != 3 || relativeBetween(j)) continue;
+        for (std::size_t m = 0; m < at && !object; ++m)
+          object = m != j && sameClause(m) && AnyLive(words[m], [&](const Option& d) {
+                     const Analysis& n = d.candidate->analysis;
+                     bool own = d.adjectival && !d.noun && n.number == a.number &&
+                                (o.noun ? std::find(o.genders.begin(), o.genders.end(), n.gender) != o.genders.end()
+                                        : n.gender == a.gender);
+                     return (d.noun || d.adjectival) && !own && n.grammaticalCase == Case::Nominative &&
+                            n.number == v.candidate->analysis.number;
+                   });
+      }
+    }
     if (object) s += k.object;
+    if (Neuter(o)) {
+      bool transitive = false, copula = false;
+      for (std::size_t j = 0; j < words.size(); ++j) {
+        if (j == at || !sameClause(j) || relativeBetween(j)) continue;
+        transitive =
+            transitive || AnyLive(words[j], [](const Option& d) { return d.transitive || d.infinitiveTransitive; });
+        copula = copula || AnyLive(words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; });
+      }
+      if (transitive && !copula) s += k.neuterObject;
+    }
+  }
+
+  // The first nominative before a transitive verb of the clause is its subject.
+  // A neuter is the subject only where a later word could be the object.
+  if (a.grammaticalCase == Case::Nominative && (o.noun || o.adjectival)) {
+    bool verb = false;
+    for (std::size_t j = 0; j < words.size() && !verb; ++j)
+      verb = j != at && sameClause(j) && AnyLive(words[j], [&](const Option& d) {
+               return d.transitive && d.candidate->analysis.person == 3 && d.candidate->analysis.number == a.number;
+             });
+    bool earlier = false;
+    for (std::size_t m = 0; m < at && verb && !earlier; ++m)
+      earlier = sameClause(m) && AnyLive(words[m], [&](const Option& d) {
+                  return (d.noun || d.adjectival) && d.candidate->analysis.grammaticalCase == Case::Nominative &&
+                         d.candidate->analysis.number == a.number &&
+                         !(d.adjectival && !d.noun && !d.ownCase && Agree(d, o));
+                });
+    bool later = !Neuter(o);
+    for (std::size_t m = at + 1; m < words.size() && verb && !later; ++m)
+      later = sameClause(m) && AnyLive(words[m], [&](const Option& d) {
+                return d.noun && d.candidate->analysis.grammaticalCase == Case::Accusative;
+              });
+    if (verb && !earlier && later) s += k.subjectFirst;
   }
 
   // A nominative where a verb of the clause has its number.
@@ -396,7 +625,7 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
     for (auto& o : words[i].options) o.fixed = o.score = FixedScore(words[i], *inputs[i], o);
 
   // Twice: first each neighbour with all its readings, then with those still in the running.
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
     std::vector<std::vector<double>> scores(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
       for (const auto& o : words[i].options) scores[i].push_back(o.fixed + ContextScore(words, i, o));
@@ -408,6 +637,7 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
       }
       for (std::size_t c = 0; c < scores[i].size(); ++c) words[i].live[c] = scores[i][c] >= best - 1.0;
     }
+    for (auto& w : words) w.settled = true;
   }
 
   std::vector<std::vector<ProposedReading>> proposals(lines.size());
@@ -422,6 +652,7 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
           if (w.options[c].score > w.options[p.candidate].score) p.candidate = c;
         const ReadingCandidate& chosen = *w.options[p.candidate].candidate;
         double best = w.options[p.candidate].score, next = -1e9;
+        std::size_t runner = p.candidate;
         for (std::size_t c = 0; c < w.options.size(); ++c) {
           if (c == p.candidate) continue;
           const ReadingCandidate& other = *w.options[c].candidate;
@@ -431,11 +662,18 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
           if (twin && w.options[c].score >= best - 1e-9) {
             if (p.alsoMeant.empty()) p.alsoMeant.push_back(c);
           } else {
-            next = std::max(next, w.options[c].score);
+            if (w.options[c].score > next) next = w.options[c].score, runner = c;
           }
         }
         // A tie the sentence does not break is a guess, though both readings are named.
-        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin;
+        // Likely where the sentence's rules of agreement and government earn the lead, or
+        // a preference far stronger than the usual ones; a small preference alone is a guess.
+        const Option& lead = w.options[p.candidate];
+        const Option& second = w.options[runner];
+        double fromSentence = (lead.score - lead.fixed) - (second.score - second.fixed);
+        double fromPreference = lead.fixed - second.fixed;
+        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin &&
+                    (fromSentence >= Weights().likelySentenceLead || fromPreference >= Weights().likelyPreferenceLead);
         p.sureness = sure ? Sureness::Likely : Sureness::Guess;
       }
       proposals[l].push_back(p);

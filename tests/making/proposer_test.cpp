@@ -92,6 +92,35 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProposerReads,
                              // the teacher's marks decide against the sentence
                              Expected{"Agricola=agricol~a venit.", 1, "agricola, agricolae, m.", "abl. sg."}));
 
+INSTANTIATE_TEST_SUITE_P(
+    OrderAndReference, ProposerReads,
+    ::testing::Values(
+        // one subject to a verb: the first nominative, a later one the object;
+        // a neuter beside a transitive verb with no subject written
+        Expected{"Vulpes cibum amabat.", 1, "vulp~es, vulpis, f.", "nom. sg."},
+        Expected{"Tum caput movit.", 2, "caput, capitis, n.", "acc. sg."},
+        Expected{"Ea quae amamus saepe nocent.", 1, "is, ea, id, pron.", "nom. pl. n."},
+        // a relative pronoun refers to the noun before it; quod with none is the conjunction
+        Expected{"Lupus aquam, quam agnus bibit, vidit.", 3, "qu~i, quae, quod, pron.", "acc. sg. f."},
+        Expected{"Asinus, quod lupum timebat, fugit.", 2, "quod, conj.", ""},
+        // -a alone where a transitive verb lacks its object: these things
+        Expected{"Qui multa cupit, sua amittit.", 4, "suus, sua, suum, adj.", "acc. pl. n."},
+        // an adjective of an adverb's spelling needs its noun beside it; a
+        // preposition governs its first noun only
+        Expected{"Lupus subito venit.", 2, "subit~o, adv.", ""},
+        Expected{"Mus super corpus leonis forte cucurrit.", 5, "forte, adv.", ""},
+        // an adjective over a pronoun of its form beside its noun
+        Expected{"Lupus aliquam causam invenit.", 2, "aliqu~i, aliqua, aliquod, adj.", "acc. sg. f."},
+        // a genitive after its noun, a dative with a verb of giving
+        Expected{"Canis frustum carnis rapuit.", 3, "car~o, carnis, f. (gen. pl. carnium)", "gen. sg."},
+        Expected{"Agricola amico cibum dedit.", 2, "am~icus, am~ic~i, m.", "dat. sg."},
+        // words read by a partner near them: tam ... quam, ne ... quidem
+        Expected{"Vox tam dulcis est quam forma.", 5, "quam, adv.", ""},
+        Expected{"Ne agnum quidem vidit.", 1, "n~e, adv.", ""},
+        Expected{"Vitam tutam meliorem esse quam divitias puto.", 5, "quam, adv.", ""},
+        // a clause has its verb
+        Expected{"\"Sol lucet; cane et tu!\"", 3, "can~o, canere, cecin~i, cantum, v. tr.", "pres. imp. act. 2 sg."}));
+
 TEST(Proposer, SurenessAndShape) {
   // "eis" ties in its three genders.
   auto lines = Fable({"Agricola asinum in prato vidit.", "", "Asinus eis dormiebat."});
@@ -118,6 +147,17 @@ TEST(Proposer, SurenessAndShape) {
       }
     }
   }
+}
+
+TEST(Proposer, LikelyWhereTheSentenceDecides) {
+  // The preposition's case decides asino: likely. Nothing in the sentence tells lupo's
+  // dative from its ablative: a guess, whichever the preferences lean to.
+  auto lines = Fable({"Agricola cum asino habitabat.", "Agricola lupo ambulabat."});
+  auto proposals = ProposeReadings(lines);
+  ASSERT_GT(lines[1][2].candidates.size(), 1u);
+  EXPECT_EQ(proposals[1][2].sureness, Sureness::Likely);
+  ASSERT_GT(lines[2][1].candidates.size(), 1u);
+  EXPECT_EQ(proposals[2][1].sureness, Sureness::Guess);
 }
 
 TEST(Proposer, WordsWithoutCandidatesAndEmptyFables) {
