@@ -89,6 +89,16 @@ void Lookup_GrepFixedCount(benchmark::State& state, IndexShape shape, bool last)
       state.SkipWithError("grep failed");
 }
 
+// The headings of a first word, over the whole lexicon: one that no heading begins with.
+void Lookup_HeadingsWithFirstWord(benchmark::State& state) {
+  DataFile lexicon = DataFolders({Book().folder}).Locate(kLexiconFile);
+  for (auto _ : state) {
+    HeadingsNamed named = HeadingsWithFirstWord(lexicon, Book().absentForm, 5);
+    if (!named.firstWords.empty()) state.SkipWithError("a heading begins with the absent form");
+    benchmark::DoNotOptimize(named);
+  }
+}
+
 void Seek_Fable31(benchmark::State& state) {
   FableText fables(DataFolders({Book().folder}));
   for (auto _ : state) {
@@ -221,6 +231,7 @@ void RegisterLookups() {
     }
 }
 
+BENCHMARK(Lookup_HeadingsWithFirstWord)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_Fable31)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_CountFables)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Seek_GrepCountMarks)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

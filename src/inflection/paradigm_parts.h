@@ -4,6 +4,7 @@
 // lexicon marks them: "~" before a long vowel.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,7 +114,7 @@ bool PronounTable(std::string_view plain, Forms& out);
 // is a heading with its notes ("canis, canis, m. (gen. pl. canum)"). A heading of the
 // same first word (marks aside) and word class takes a row's facts where it states none
 // of that kind itself (default_facts.cpp).
-const std::vector<std::string_view>& DefaultFactRows();
+std::span<const std::string_view> DefaultFactRows();
 // The forms of a heading by the rules and its own notes alone, without the rows above.
 std::optional<Forms> FormsByRulesAlone(std::string_view heading);
 

@@ -192,85 +192,117 @@ void ScanIndexByRecord(const DataFile& file, std::string_view pattern, Hits& hit
 
 using Entry = LexiconEntry;
 
+// The search for the first line beginning with each headword, a round at a time: each
+// round resolves what begins a line in [searchFrom, to), the first of them line
+// lineOfSearch + 1, the lines there being whole.
+struct FirstLineSearch {
+  const BlockReader& in;
+  const std::vector<std::string>& headwords;
+  std::vector<std::optional<Entry>>& entries;
+  std::size_t left;  // the headwords not yet found
+  const char* b = nullptr;
+  std::size_t searchFrom = 0;
+  std::size_t lineOfSearch = 0;
+  std::size_t counted = kNone;  // the lines that end in [searchFrom, to), once known
+
+  FirstLineSearch(const BlockReader& reader, const std::vector<std::string>& sought,
+                  std::vector<std::optional<Entry>>& found)
+      : in(reader), headwords(sought), entries(found), left(sought.size()) {}
+
+  void StartRound(std::size_t from, std::size_t lineBefore) {
+    b = in.Data();
+    searchFrom = from;
+    lineOfSearch = lineBefore;
+    counted = kNone;
+  }
+  bool IsLineStart(std::size_t pos) const {
+    return pos == 0 || in.Offset() + pos == in.TextStart() || b[pos - 1] == '\r' || b[pos - 1] == '\n';
+  }
+  // The empty headword begins the first line, if the file has one.
+  std::size_t EmptyHeadwordStart(std::size_t to, bool lastLine) const {
+    bool first =
+        in.Offset() + searchFrom == in.TextStart() && (to > searchFrom || (lastLine && in.Offset() + in.Size() > 0));
+    return first ? searchFrom : kNone;
+  }
+  // The first headword sought counts the lines on its way, in the same pass: those
+  // before its line in `ends`, or all of them in `counted` when it begins none.
+  std::size_t FindCountingLines(const std::string& headword, std::size_t to, std::size_t& ends) {
+    std::size_t seen = 0;
+    for (const char* hit = b + searchFrom;; ++hit) {
+      hit = scan::FindCounting(b, hit, b + to, headword, seen);
+      if (hit == b + to) {
+        counted = seen;
+        return kNone;
+      }
+      if (IsLineStart(hit - b)) {
+        ends = seen;
+        return hit - b;
+      }
+    }
+  }
+  std::size_t FindLineStart(const std::string& headword, std::size_t to) const {
+    for (const char* hit = b + searchFrom; (hit = scan::Find(hit, b + to, headword)) != b + to; ++hit)
+      if (IsLineStart(hit - b)) return hit - b;
+    return kNone;
+  }
+  // Where `headword` begins a line, or kNone; `ends` is set to the lines that end in
+  // [searchFrom, that place) when they are counted on the way.
+  std::size_t LineStartOf(const std::string& headword, std::size_t to, bool lastLine, std::size_t& ends) {
+    if (headword.empty()) return EmptyHeadwordStart(to, lastLine);
+    if (counted == kNone && !lastLine) return FindCountingLines(headword, to, ends);
+    return FindLineStart(headword, to);
+  }
+  void Resolve(std::size_t to, bool lastLine) {
+    for (std::size_t i = 0; i < headwords.size() && left > 0; ++i) {
+      if (entries[i]) continue;
+      std::size_t ends = kNone;
+      std::size_t pos = LineStartOf(headwords[i], to, lastLine, ends);
+      if (pos == kNone) continue;
+      const char* end = lastLine ? b + to : scan::FirstLineEnd(b + pos, b + to);
+      if (ends == kNone) ends = scan::CountLineEnds(b, b + searchFrom, b + pos);
+      entries[i] = Entry{Decoded(std::string_view(b + pos, end - (b + pos))), lineOfSearch + ends + 1};
+      --left;
+    }
+  }
+};
+
+// Where the whole lines of this round end: after its last line end, or at the line in
+// progress when none ends. That line, once it ends, must not be longer than a channel
+// reads.
+std::size_t WholeLinesEnd(const LineCount& at, std::size_t scanEnd) {
+  const char* b = at.in.Data();
+  const char* lastEnd = scan::LastLineEnd(b + at.countPos, b + scanEnd);
+  if (lastEnd == nullptr) return at.lineStart;
+  if (static_cast<std::size_t>(scan::FirstLineEnd(b + at.countPos, b + scanEnd) - b) - at.lineStart > kMaxLineLength)
+    at.in.FailLongLine(at.lines + 1);
+  return lastEnd - b + 1;
+}
+
 // The first line beginning with each headword, a block at a time; every headword is
 // plain ASCII, so it is compared on the stored bytes. Returns false when the file is
 // UTF-16, which only the channel reads.
 bool FirstEntriesInBlocks(BlockReader& in, const std::vector<std::string>& headwords,
                           std::vector<std::optional<Entry>>& entries) {
   if (in.Utf16()) return false;
-  std::size_t left = headwords.size();
+  FirstLineSearch search(in, headwords, entries);
   LineCount at(in);
   for (;;) {
-    const char* b = in.Data();
     const std::size_t scanEnd = at.ScanEnd();
-    std::size_t searchFrom = at.lineStart;
-    std::size_t lineOfSearch = at.lines;
-    // The whole lines of this round end after its last line end; the line in progress
-    // must not be longer than a channel reads.
-    const char* lastEnd = scan::LastLineEnd(b + at.countPos, b + scanEnd);
-    std::size_t complete = lastEnd != nullptr ? lastEnd - b + 1 : searchFrom;
-    if (lastEnd != nullptr &&
-        static_cast<std::size_t>(scan::FirstLineEnd(b + at.countPos, b + scanEnd) - b) - at.lineStart > kMaxLineLength)
-      in.FailLongLine(at.lines + 1);
-    std::size_t counted = kNone;  // the lines that end in [searchFrom, complete), once known
-    auto isLineStart = [&](std::size_t pos) {
-      return pos == 0 || in.Offset() + pos == in.TextStart() || b[pos - 1] == '\r' || b[pos - 1] == '\n';
-    };
-    // Resolves what begins a line in [searchFrom, to); the lines there are whole.
-    auto resolve = [&](std::size_t to, bool lastLine) {
-      for (std::size_t i = 0; i < headwords.size() && left > 0; ++i) {
-        if (entries[i]) continue;
-        const std::string& headword = headwords[i];
-        std::size_t pos = kNone;
-        std::size_t ends = kNone;  // the lines that end in [searchFrom, pos), when counted on the way
-        if (headword.empty()) {
-          // It begins the first line, if the file has one.
-          if (in.Offset() + searchFrom == in.TextStart() &&
-              (to > searchFrom || (lastLine && in.Offset() + in.Size() > 0)))
-            pos = searchFrom;
-        } else if (counted == kNone && !lastLine) {
-          // The first headword sought counts the lines on its way, in the same pass.
-          std::size_t seen = 0;
-          for (const char* hit = b + searchFrom;; ++hit) {
-            hit = scan::FindCounting(b, hit, b + to, headword, seen);
-            if (hit == b + to) {
-              counted = seen;
-              break;
-            }
-            if (isLineStart(hit - b)) {
-              pos = hit - b;
-              ends = seen;
-              break;
-            }
-          }
-        } else {
-          for (const char* hit = b + searchFrom; (hit = scan::Find(hit, b + to, headword)) != b + to; ++hit)
-            if (isLineStart(hit - b)) {
-              pos = hit - b;
-              break;
-            }
-        }
-        if (pos == kNone) continue;
-        const char* end = lastLine ? b + to : scan::FirstLineEnd(b + pos, b + to);
-        if (ends == kNone) ends = scan::CountLineEnds(b, b + searchFrom, b + pos);
-        entries[i] = Entry{Decoded(std::string_view(b + pos, end - (b + pos))), lineOfSearch + ends + 1};
-        --left;
-      }
-    };
-    resolve(complete, false);
-    if (left == 0) return true;
-    if (counted == kNone) counted = scan::CountLineEnds(b, b + searchFrom, b + complete);
-    at.lines += counted;
+    const std::size_t complete = WholeLinesEnd(at, scanEnd);
+    search.StartRound(at.lineStart, at.lines);
+    search.Resolve(complete, false);
+    if (search.left == 0) return true;
+    if (search.counted == kNone)
+      search.counted = scan::CountLineEnds(search.b, search.b + search.searchFrom, search.b + complete);
+    at.lines += search.counted;
     at.lineStart = complete;
     at.countPos = scanEnd;
     if (scanEnd - at.lineStart > kMaxLineLength) in.FailLongLine(at.lines + 1);
     if (in.AtEnd()) {
       // The last line, which has no line end.
-      std::size_t lastFrom = at.lineStart;
-      if (lastFrom < in.Size() || in.Offset() + lastFrom == in.TextStart()) {
-        searchFrom = lastFrom;
-        lineOfSearch = at.lines;
-        resolve(in.Size(), true);
+      if (at.lineStart < in.Size() || in.Offset() + at.lineStart == in.TextStart()) {
+        search.StartRound(at.lineStart, at.lines);
+        search.Resolve(in.Size(), true);
       }
       return true;
     }
@@ -393,61 +425,89 @@ void LexiconSearch::EachFound(std::string_view word, const std::function<void(Fo
   if (indexFault) throw *indexFault;
 }
 
-HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word, std::size_t most) {
-  HeadingsNamed named;
-  std::unordered_set<std::string> seen;
-  auto offer = [&](std::string_view line) {
+namespace {
+
+// Letters a-z are the same bytes in code page 1252 and UTF-8, and cleaning drops every
+// other byte alike: whether the first letter in [from, to) is `first`, in either case.
+bool FirstLetterIs(const char* from, const char* to, char first) {
+  for (const char* c = from; c < to; ++c)
+    if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) return (*c | 0x20) == first;
+  return false;
+}
+
+// The headings offered whose first word, cleaned, is the word: each named once, up to
+// the most wanted, and the rest counted.
+class HeadingsGathered {
+ public:
+  HeadingsGathered(std::string_view word, std::size_t most) : word_(word), most_(most) {}
+
+  void Offer(std::string_view line) {
     std::string_view heading = line.substr(0, HeadingEnd(line));
     std::string_view first = heading.substr(0, heading.find(", "));
-    if (CleanedWord(first) != word || !seen.emplace(first).second) return;
-    if (named.firstWords.size() < most)
-      named.firstWords.emplace_back(first);
+    if (CleanedWord(first) != word_ || !seen_.emplace(first).second) return;
+    if (named_.firstWords.size() < most_)
+      named_.firstWords.emplace_back(first);
     else
-      ++named.more;
-  };
+      ++named_.more;
+  }
+  // A line as stored, for a word that is not empty: one whose first letter is not the
+  // word's is passed over undecoded.
+  void OfferStored(const char* from, const char* to) {
+    if (FirstLetterIs(from, to, word_[0])) Offer(Decoded(std::string_view(from, to - from)));
+  }
+  HeadingsNamed Take() { return std::move(named_); }
+
+ private:
+  std::string_view word_;
+  std::size_t most_;
+  HeadingsNamed named_;
+  std::unordered_set<std::string> seen_;
+};
+
+// Offers each line of the block from `pos` that ends in it, save the first when
+// `skipping` (within a line too long for any reader, which begins no heading); returns
+// where the line in progress begins.
+std::size_t OfferEndedLines(const BlockReader& in, std::size_t pos, bool& skipping, HeadingsGathered& gathered) {
+  const char* b = in.Data();
+  const char* end = b + in.Size();
+  const char* lf = nullptr;  // the next LF at or after pos, once looked for
+  bool noLf = false;         // none is left in the block: a file of CR line ends
+  for (;;) {
+    const char* start = b + pos;
+    if (!noLf && (lf == nullptr || lf < start)) {
+      lf = static_cast<const char*>(std::memchr(start, '\n', end - start));
+      noLf = lf == nullptr;
+    }
+    const char* stop = lf != nullptr ? lf : end;
+    const char* cr = static_cast<const char*>(std::memchr(start, '\r', stop - start));
+    const char* lineEnd = cr != nullptr ? cr : lf;
+    if (lineEnd == nullptr) return pos;
+    // A CR at the end of the block may be the first half of a CR LF.
+    if (lineEnd == cr && cr + 1 == end && !in.AtEnd()) return pos;
+    if (!skipping) gathered.OfferStored(start, lineEnd);
+    skipping = false;
+    pos = lineEnd - b + 1 + (lineEnd == cr && cr + 1 < end && cr[1] == '\n' ? 1 : 0);
+  }
+}
+
+}  // namespace
+
+HeadingsNamed HeadingsWithFirstWord(const DataFile& file, std::string_view word, std::size_t most) {
+  HeadingsGathered gathered(word, most);
   BlockReader in(file);
   if (in.Utf16()) {
     LexiconReader lexicon(file);
-    for (LexiconEntry entry; lexicon.Next(entry);) offer(entry.line);
-    return named;
+    for (LexiconEntry entry; lexicon.Next(entry);) gathered.Offer(entry.line);
+    return gathered.Take();
   }
-  if (word.empty()) return named;
-  // Letters a-z are the same bytes in code page 1252 and UTF-8, and cleaning drops every
-  // other byte alike: a line whose first letter is not the word's is passed over undecoded.
-  auto mayBe = [&](const char* from, const char* to) {
-    for (const char* c = from; c < to; ++c)
-      if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) return (*c | 0x20) == word[0];
-    return false;
-  };
-  auto take = [&](const char* from, const char* to) {
-    if (mayBe(from, to)) offer(Decoded(std::string_view(from, to - from)));
-  };
+  if (word.empty()) return gathered.Take();
   std::size_t pos = in.TextStart();
   bool skipping = false;  // within a line too long for any reader, which begins no heading
   for (;;) {
-    const char* b = in.Data();
-    const char* end = b + in.Size();
-    const char* lf = nullptr;  // the next LF at or after pos, once looked for
-    bool noLf = false;         // none is left in the block: a file of CR line ends
-    for (;;) {
-      const char* start = b + pos;
-      if (!noLf && (lf == nullptr || lf < start)) {
-        lf = static_cast<const char*>(std::memchr(start, '\n', end - start));
-        noLf = lf == nullptr;
-      }
-      const char* stop = lf != nullptr ? lf : end;
-      const char* cr = static_cast<const char*>(std::memchr(start, '\r', stop - start));
-      const char* lineEnd = cr != nullptr ? cr : lf;
-      if (lineEnd == nullptr) break;
-      // A CR at the end of the block may be the first half of a CR LF.
-      if (lineEnd == cr && cr + 1 == end && !in.AtEnd()) break;
-      if (!skipping) take(start, lineEnd);
-      skipping = false;
-      pos = lineEnd - b + 1 + (lineEnd == cr && cr + 1 < end && cr[1] == '\n' ? 1 : 0);
-    }
+    pos = OfferEndedLines(in, pos, skipping, gathered);
     if (in.AtEnd()) {
-      if (!skipping && b + pos < end) take(b + pos, end);
-      return named;
+      if (!skipping && pos < in.Size()) gathered.OfferStored(in.Data() + pos, in.Data() + in.Size());
+      return gathered.Take();
     }
     if (in.Size() - pos > kMaxLineLength) {
       skipping = true;

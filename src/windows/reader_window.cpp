@@ -102,7 +102,16 @@ constexpr double kLargestTextScale = 4.0;
 
 ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QLatin1String(kReaderWindowRow.name));
+  PlaceControls();
+  SetUpBoxes();
+  MakeCommands();
+  for (TextBox* box : {LatinTextBox, NoteBox, LexBox}) boxFonts_.emplace_back(box, box->font());
+  AddKeys();
+  move(TwipsPosition(kReaderWindowRow.box));
+}
 
+// The client area and the controls of the form, each in its place.
+void ReaderWindow::PlaceControls() {
   auto* client = new ClientArea(this);
   client->setObjectName("ReaderClientArea");
   SetBackground(client, ToColour(kReaderWindowRow.background));
@@ -116,7 +125,10 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   ForButton = Control<QPushButton>(controls, "ForButton");
   RevButton = Control<QPushButton>(controls, "RevButton");
   LatinTextBox = Control<TextBox>(controls, "LatinTextBox");
+}
 
+// What each box shows at first, and how it scrolls and takes input.
+void ReaderWindow::SetUpBoxes() {
   NoteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   NoteBox->setVisible(false);
   NoteBox->SetLongRuns(TextBox::LongRuns::Break);
@@ -136,7 +148,9 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   LatinTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   LatinTextBox->SetText(" ");
   LatinTextBox->ShowLineNumbers();
+}
 
+void ReaderWindow::MakeCommands() {
   // Commands straight on the menu bar, no drop-down menus; the caption procedures name
   // them. The bar itself is made when the window first shows (MenuBar).
   auto command = [this](const char* name) {
@@ -148,8 +162,10 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
   ChooseAux = command("ChooseAux");
   ChooseAbbr = command("ChooseAbbr");
   ChooseExit = command("ChooseExit");
+}
 
-  for (TextBox* box : {LatinTextBox, NoteBox, LexBox}) boxFonts_.emplace_back(box, box->font());
+// The window's own keys: the size of the type and the fable keys.
+void ReaderWindow::AddKeys() {
   // Ctrl with the plus key reaches the window as plus where the layout has one, and as
   // the equals key it shares where plus needs Shift; the keypad's keys match too.
   auto addKeys = [this](const QList<QKeySequence>& keys, auto command) {
@@ -167,8 +183,6 @@ ReaderWindow::ReaderWindow(QWidget* parent) : QMainWindow(parent) {
           [this] { ForButton->click(); });
   addKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
           [this] { RevButton->click(); });
-
-  move(TwipsPosition(kReaderWindowRow.box));
 }
 
 QMenuBar* ReaderWindow::MenuBar() {

@@ -80,6 +80,10 @@ class ReaderWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  void PlaceControls();
+  void SetUpBoxes();
+  void MakeCommands();
+  void AddKeys();
   void ApplyTextScale();
   void KeepWindow();
   void Keep(const char* key, const QVariant& value, const QVariant& usual);
