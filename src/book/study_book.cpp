@@ -40,25 +40,32 @@ std::vector<LexiconEntry> EntriesOf(const std::vector<IndexRecord>& records, con
 
 HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std::vector<LexiconEntry>& lexicon)
     : records_(records), lexicon_(lexicon), recordHeadword_(records.size()) {
+  NumberHeadwords();
+  ListForms();
+  FindEntries();
+}
+
+// Each headword an id, its place among the headwords in index order.
+void HeadwordTable::NumberHeadwords() {
   // The records sorted by the hash of their headword, so that the records of one headword
   // stand together; each headword's id is its place among the headwords in index order.
-  std::vector<std::uint32_t> headwordHash(records.size());
-  std::vector<std::uint32_t> order(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    headwordHash[i] = Hash(records[i].headword);
+  std::vector<std::uint32_t> headwordHash(records_.size());
+  std::vector<std::uint32_t> order(records_.size());
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    headwordHash[i] = Hash(records_[i].headword);
     order[i] = static_cast<std::uint32_t>(i);
   }
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     return headwordHash[a] != headwordHash[b] ? headwordHash[a] < headwordHash[b] : a < b;
   });
-  std::vector<std::uint32_t> first(records.size());  // the first record of the same headword
+  std::vector<std::uint32_t> first(records_.size());  // the first record of the same headword
   for (std::size_t run = 0; run < order.size();) {
     std::size_t end = run;
     while (end < order.size() && headwordHash[order[end]] == headwordHash[order[run]]) ++end;
     for (std::size_t k = run; k < end; ++k) {
       first[order[k]] = order[k];
       for (std::size_t j = run; j < k; ++j)
-        if (records[order[j]].headword == records[order[k]].headword) {
+        if (records_[order[j]].headword == records_[order[k]].headword) {
           first[order[k]] = first[order[j]];
           break;
         }
@@ -67,7 +74,7 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   }
   order.clear();
   order.shrink_to_fit();
-  for (std::size_t i = 0; i < records.size(); ++i) {
+  for (std::size_t i = 0; i < records_.size(); ++i) {
     if (first[i] == i) {
       recordHeadword_[i] = static_cast<int>(firstRecord_.size());
       firstRecord_.push_back(static_cast<std::uint32_t>(i));
@@ -85,24 +92,30 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   std::sort(ids_.begin(), ids_.end(),
             [](const Named& a, const Named& b) { return a.hash != b.hash ? a.hash < b.hash : a.id < b.id; });
   ids_.shrink_to_fit();
+}
 
+// Every form a forms line lists, by its hash.
+void HeadwordTable::ListForms() {
   // Room for the pieces, so that the list never grows by doubling: at most one fewer than
   // the "/" of each line that has any.
   std::size_t pieces = 0;
-  for (const IndexRecord& r : records) {
+  for (const IndexRecord& r : records_) {
     auto slashes = static_cast<std::size_t>(std::count(r.forms.begin(), r.forms.end(), '/'));
     pieces += slashes > 0 ? slashes - 1 : 0;
   }
   listings_.reserve(pieces);
-  for (std::size_t i = 0; i < records.size(); ++i)
-    for (std::string_view form : ListedForms(records[i].forms))
+  for (std::size_t i = 0; i < records_.size(); ++i)
+    for (std::string_view form : ListedForms(records_[i].forms))
       listings_.push_back({Hash(form), static_cast<std::uint32_t>(i),
-                           static_cast<std::uint32_t>(form.data() - records[i].forms.data())});
+                           static_cast<std::uint32_t>(form.data() - records_[i].forms.data())});
   std::sort(listings_.begin(), listings_.end(), [](const Listing& a, const Listing& b) {
     if (a.hash != b.hash) return a.hash < b.hash;
     return a.record != b.record ? a.record < b.record : a.offset < b.offset;
   });
+}
 
+// Each headword's lexicon entry.
+void HeadwordTable::FindEntries() {
   // One pass over the lexicon finds every headword's entry, as FirstLineFinder finds them
   // but on the records' own text: the headwords sorted, each with the longest other one
   // that begins it, a line matched by a binary search and a walk along that chain.
@@ -127,8 +140,8 @@ HeadwordTable::HeadwordTable(const std::vector<IndexRecord>& records, const std:
   entry_.assign(firstRecord_.size(), -1);
   std::vector<bool> resolved(keys.size());
   std::size_t left = keys.size();
-  for (std::size_t i = 0; i < lexicon.size() && left > 0; ++i) {
-    std::string_view line = lexicon[i].line;
+  for (std::size_t i = 0; i < lexicon_.size() && left > 0; ++i) {
+    std::string_view line = lexicon_[i].line;
     auto after = std::upper_bound(keys.begin(), keys.end(), line, [&](std::string_view l, std::uint32_t id) {
       return l < std::string_view(Headword(static_cast<int>(id)));
     });

@@ -38,6 +38,10 @@ class HeadwordTable {
   const LexiconEntry* EntryOf(int id) const { return entry_[id] < 0 ? nullptr : &lexicon_[entry_[id]]; }
 
  private:
+  void NumberHeadwords();
+  void ListForms();
+  void FindEntries();
+
   // A piece of a record's forms line, found by the hash of its text: no copy of the text
   // and no node per form, for an index of millions of forms.
   struct Listing {

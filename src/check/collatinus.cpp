@@ -54,16 +54,16 @@ void Mark(Word& word, char mark) {
 
 // collatinus's spelling: vowels with a macron or breve, precomposed or combining.
 Word ReadTheirs(const std::string& text) {
-  static const std::u32string longs = U"āēīōūȳĀĒĪŌŪȲ", shorts = U"ăĕĭŏŭĂĔĬŎŬ";
-  static const std::string longBase = "aeiouyAEIOUY", shortBase = "aeiouAEIOU";
+  static const std::u32string kLongs = U"āēīōūȳĀĒĪŌŪȲ", kShorts = U"ăĕĭŏŭĂĔĬŎŬ";
+  static const std::string kLongBase = "aeiouyAEIOUY", kShortBase = "aeiouAEIOU";
   Word word;
   for (char32_t cp : DecodeUtf8(text)) {
     if (cp < 0x80) {
       if (std::isalpha(static_cast<int>(cp))) AddLetter(word, static_cast<char>(cp), 0);
-    } else if (auto l = longs.find(cp); l != std::u32string::npos) {
-      AddLetter(word, longBase[l], '-');
-    } else if (auto s = shorts.find(cp); s != std::u32string::npos) {
-      AddLetter(word, shortBase[s], 'u');
+    } else if (auto l = kLongs.find(cp); l != std::u32string::npos) {
+      AddLetter(word, kLongBase[l], '-');
+    } else if (auto s = kShorts.find(cp); s != std::u32string::npos) {
+      AddLetter(word, kShortBase[s], 'u');
     } else if (cp == 0x0304) {
       Mark(word, '-');
     } else if (cp == 0x0306) {
@@ -186,26 +186,26 @@ struct Classes {
 };
 
 Classes ClassesOf(const CollatinusLemma& lemma) {
-  static const std::set<std::string> verbs = {"amo",    "moneo",  "lego",   "audio",  "capio", "imitor", "uereor",
-                                              "sequor", "patior", "potior", "morior", "facio", "dico",   "eo",
-                                              "fio",    "fero",   "sum",    "edo",    "scio",  "possum", "prosum",
-                                              "uolo",   "nolo",   "malo",   "aio",    "do",    "licet"};
-  static const std::set<std::string> pronouns = {"nihil",    "ego",     "tu",       "nos",    "uos",       "se",
-                                                 "hic",      "ille",    "ipse",     "is",     "idem",      "qui",
-                                                 "quis",     "quidam",  "quilibet", "quinam", "quisnam",   "quispiam",
-                                                 "quisquam", "quisque", "quisquis", "quiuis", "quicumque", "siquis"};
-  static const std::set<std::string> adjectives = {
+  static const std::set<std::string> kVerbs = {"amo",    "moneo",  "lego",   "audio",  "capio", "imitor", "uereor",
+                                               "sequor", "patior", "potior", "morior", "facio", "dico",   "eo",
+                                               "fio",    "fero",   "sum",    "edo",    "scio",  "possum", "prosum",
+                                               "uolo",   "nolo",   "malo",   "aio",    "do",    "licet"};
+  static const std::set<std::string> kPronouns = {"nihil",    "ego",     "tu",       "nos",    "uos",       "se",
+                                                  "hic",      "ille",    "ipse",     "is",     "idem",      "qui",
+                                                  "quis",     "quidam",  "quilibet", "quinam", "quisnam",   "quispiam",
+                                                  "quisquam", "quisque", "quisquis", "quiuis", "quicumque", "siquis"};
+  static const std::set<std::string> kAdjectives = {
       "doctus",  "fortis", "aureus", "miser",        "infans",        "felix", "diues",   "pulcher",    "acer",
       "facilis", "nonus",  "deni",   "unus",         "deterior",      "uetus", "multus",  "plerique",   "alter",
       "meus",    "duo",    "mille",  "qualiscumque", "quantuscumque", "uter",  "uterque", "unusquisque"};
-  static const std::set<std::string> adverbs = {"adve",     "advr",      "adv",     "facile",
-                                                "fortiter", "humiliter", "acriter", "misere"};
-  static const std::set<std::string> particles = {"adv.", "prep.", "conj.", "interj."};
+  static const std::set<std::string> kAdverbs = {"adve",     "advr",      "adv",     "facile",
+                                                 "fortiter", "humiliter", "acriter", "misere"};
+  static const std::set<std::string> kParticles = {"adv.", "prep.", "conj.", "interj."};
   const std::string& m = lemma.model;
-  if (verbs.count(m)) return {{"v."}, {"v."}};
-  if (pronouns.count(m)) return {{"pron."}, {"pron.", "adj."}};
-  if (adjectives.count(m)) return {{"adj."}, {"adj."}};
-  if (adverbs.count(m)) return {{"adv."}, particles};
+  if (kVerbs.count(m)) return {{"v."}, {"v."}};
+  if (kPronouns.count(m)) return {{"pron."}, {"pron.", "adj."}};
+  if (kAdjectives.count(m)) return {{"adj."}, {"adj."}};
+  if (kAdverbs.count(m)) return {{"adv."}, kParticles};
   if (m == "inv") {
     std::istringstream words(lemma.morphology);
     std::string w;
@@ -217,7 +217,7 @@ Classes ClassesOf(const CollatinusLemma& lemma) {
          {std::pair{"adv", "adv."}, {"prép", "prep."}, {"conj", "conj."}, {"interj", "interj."}, {"excl", "interj."}})
       if (lemma.morphology.find(key) != std::string::npos) exact.insert(cls);
     // Dictionaries part adverbs, prepositions and conjunctions differently.
-    return {exact, particles};
+    return {exact, kParticles};
   }
   return {{"m.", "f.", "n."}, {"m.", "f.", "n."}};
 }
@@ -273,7 +273,7 @@ std::vector<std::string> LaterWords(const std::string& heading) {
 // supine -um, participle -us, genitive -is, -î, -ae, -ûs, -eî): the stem's letters with
 // their marks, then our ending, unmarked.
 std::vector<Difference> CompareStems(const std::string& stems, const std::string& oursWord, bool& matched) {
-  static const std::set<std::string> endings = {"i", "um", "us", "is", "ae", "ei"};
+  static const std::set<std::string> kEndings = {"i", "um", "us", "is", "ae", "ei"};
   Word ours = ReadOurs(oursWord);
   std::string key = Key(ours);
   std::stringstream list(stems);
@@ -282,7 +282,7 @@ std::vector<Difference> CompareStems(const std::string& stems, const std::string
   while (std::getline(list, stem, ',')) {
     Word theirs = ReadTheirs(stem);
     std::string stemKey = Key(theirs);
-    if (theirs.empty() || !key.starts_with(stemKey) || !endings.count(key.substr(stemKey.size()))) continue;
+    if (theirs.empty() || !key.starts_with(stemKey) || !kEndings.count(key.substr(stemKey.size()))) continue;
     for (std::size_t k = theirs.size(); k < ours.size(); ++k) theirs.push_back({ours[k].base, 0, ours[k].consonant});
     std::vector<Difference> d = Compare(ours, theirs, /*positional=*/true);
     if (!matched || d.size() < best.size()) best = d;

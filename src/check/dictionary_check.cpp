@@ -69,13 +69,13 @@ std::string LastWord(const std::string& headword) {
 // it derives; a reading of the headword's own part of speech serves then: any form
 // of a pronoun, or the form that is itself the headword of an indeclinable word.
 bool ReadAs(const ParsedForm& parsed, const std::string& headword, const std::string& form) {
-  static const std::map<std::string, WordsPart> partOfSpeech = {{"pron.", WordsPart::Pronoun},
-                                                                {"adv.", WordsPart::Adverb},
-                                                                {"conj.", WordsPart::Conjunction},
-                                                                {"prep.", WordsPart::Preposition},
-                                                                {"interj.", WordsPart::Interjection}};
-  auto it = partOfSpeech.find(LastWord(headword));
-  if (it == partOfSpeech.end()) return false;
+  static const std::map<std::string, WordsPart> kPartOfSpeech = {{"pron.", WordsPart::Pronoun},
+                                                                 {"adv.", WordsPart::Adverb},
+                                                                 {"conj.", WordsPart::Conjunction},
+                                                                 {"prep.", WordsPart::Preposition},
+                                                                 {"interj.", WordsPart::Interjection}};
+  auto it = kPartOfSpeech.find(LastWord(headword));
+  if (it == kPartOfSpeech.end()) return false;
   const std::vector<WordsPart>& read = parsed.readingParts;
   if (std::find(read.begin(), read.end(), it->second) == read.end()) return false;
   std::vector<std::string> words = HeadingWords(headword);
@@ -100,11 +100,11 @@ bool NamesHeadword(const std::vector<std::string>& theirs, const std::vector<std
 // parser's declined or conjugated word of the same spelling, nor the other way round:
 // the forms of the pronoun hic are no forms of the adverb hîc.
 bool OtherPartOfSpeech(const std::string& headword, WordsPart theirs) {
-  static const std::set<std::string> oursIndeclinable = {"adv.", "conj.", "prep.", "interj."};
+  static const std::set<std::string> kOursIndeclinable = {"adv.", "conj.", "prep.", "interj."};
   if (theirs == WordsPart::None || theirs == WordsPart::Tackon) return false;
   bool indeclinable = theirs == WordsPart::Adverb || theirs == WordsPart::Conjunction ||
                       theirs == WordsPart::Preposition || theirs == WordsPart::Interjection;
-  return oursIndeclinable.count(LastWord(headword)) != static_cast<std::size_t>(indeclinable);
+  return kOursIndeclinable.count(LastWord(headword)) != static_cast<std::size_t>(indeclinable);
 }
 
 // The records that list each form, from one pass over the forms lines: a search of
