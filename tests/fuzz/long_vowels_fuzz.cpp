@@ -12,14 +12,14 @@ std::size_t CharLength(const std::string& s, std::size_t at) {
 }
 
 std::string Literal(std::string s) {
-  static const std::string vowels = "aeiou";
-  static const char* const circumflexed[] = {"\u00E2", "\u00EA", "\u00EE", "\u00F4", "\u00FB"};
+  static const std::string kVowels = "aeiou";
+  static const char* const kCircumflexed[] = {"\u00E2", "\u00EA", "\u00EE", "\u00F4", "\u00FB"};
   std::size_t p = s.find('~');
   while (p != std::string::npos && p + 1 < s.size()) {
     std::size_t n = CharLength(s, p + 1);
     std::string c = s.substr(p + 1, n);
-    std::size_t v = c.size() == 1 ? vowels.find(c[0]) : std::string::npos;
-    c = v == std::string::npos ? "" : circumflexed[v];
+    std::size_t v = c.size() == 1 ? kVowels.find(c[0]) : std::string::npos;
+    c = v == std::string::npos ? "" : kCircumflexed[v];
     s = s.substr(0, p) + c + s.substr(p + 1 + n);
     p = s.find('~');
   }

@@ -12,9 +12,9 @@ namespace {
 
 // The candidates of each word as make-book builds them from the bundled lexicon.
 const CandidateBuilder& Builder() {
-  static const CandidateBuilder builder(std::filesystem::path(QUORVIX_DATA_DIR) / "quorvlex.txt",
-                                        std::filesystem::path(QUORVIX_DATA_DIR) / "source" / "lemma-counts.tsv");
-  return builder;
+  static const CandidateBuilder kBuilder(std::filesystem::path(QUORVIX_DATA_DIR) / "quorvlex.txt",
+                                         std::filesystem::path(QUORVIX_DATA_DIR) / "source" / "lemma-counts.tsv");
+  return kBuilder;
 }
 
 // A fable of one title and the given lines; a word written "x=agricol~a" is the piece x

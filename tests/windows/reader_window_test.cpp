@@ -455,11 +455,11 @@ TEST_F(ReaderWindowTest, TheLastBlockAndAFileWithoutBlocks) {
 
 TEST(ControlLookup, ARowOfAnotherKindOrAMissingNameThrows) {
   QWidget parent;
-  constexpr std::array<ControlRow, 2> rows{{
+  constexpr std::array<ControlRow, 2> kRows{{
       {"Box", ControlKind::TextBox, {0, 0, 1500, 1500}, kWhite, kBlack, kOwnFont, 0},
       {"Caption", ControlKind::Label, {0, 1500, 1500, 300}, kWhite, kBlack, kOwnFont, kNoTabStop},
   }};
-  const std::vector<QWidget*> controls = BuildControls(&parent, rows);
+  const std::vector<QWidget*> controls = BuildControls(&parent, kRows);
   EXPECT_EQ(Control<TextBox>(controls, "Box"), controls[0]);
   EXPECT_EQ(Control<QLabel>(controls, "Caption"), controls[1]);
   EXPECT_THROW(Control<QPushButton>(controls, "Box"), std::logic_error);

@@ -487,8 +487,8 @@ const std::vector<Command>& Commands() { return kCommands; }
 
 // The options before the command, which every command heeds.
 const std::vector<OptionSpec>& GlobalOptions() {
-  static const std::vector<OptionSpec> options = {{"--book", "a folder"}};
-  return options;
+  static const std::vector<OptionSpec> kOptions = {{"--book", "a folder"}};
+  return kOptions;
 }
 
 constexpr std::string_view kTrailer =
