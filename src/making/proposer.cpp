@@ -226,34 +226,36 @@ struct Context {
 // its case from its own clause: it agrees only with the noun right after it (quibus verbis).
 void Agreement(const Context& c, double& s) {
   const Option& o = c.o;
-  const Analysis& a = c.a;
-  if (o.adjectival || o.noun) {
-    bool withNoun = false, withAdjective = false;
-    // A nominative agrees with its noun anywhere in the sentence (a participle after
-    // commas); other cases within a few words of the clause.
-    bool nominative = o.adjectival && a.grammaticalCase == Case::Nominative;
-    for (std::size_t j = nominative ? 0 : c.from; j < (nominative ? c.words.size() : c.to) && !withNoun; ++j) {
-      if (j == c.at || (nominative ? !c.SameSentence(j) : !c.SameClause(j)) || (o.ownCase && j != c.at + 1)) continue;
-      withNoun = AnyLive(c.words[j], [&](const Option& d) {
-        return (o.adjectival && d.noun && Agree(o, d)) ||
-               (o.noun && d.adjectival && (!d.ownCase || j + 1 == c.at) && Agree(d, o));
-      });
-      withAdjective = withAdjective ||
-                      AnyLive(c.words[j], [&](const Option& d) { return o.adjectival && d.adjectival && Agree(o, d); });
-    }
-    if (withNoun)
-      s += c.k.agreement;
-    else if (withAdjective)
-      s += c.k.agreementWithoutNoun;
-    // The reading its noun beside it leads with, once the sentence has weighed it.
-    for (std::size_t j = c.at >= 2 ? c.at - 2 : 0; j < std::min(c.words.size(), c.at + 3); ++j) {
-      const Word& n = c.words[j];
-      if (j == c.at || !c.SameClause(j) || !n.settled || n.options.empty()) continue;
-      const Option& lead = n.options[n.best];
-      if (o.adjectival && lead.noun && Agree(o, lead)) {
-        s += c.k.agreementWithLead;
-        break;
-      }
+  if (!o.adjectival && !o.noun) return;
+  bool withNoun = false, withAdjective = false;
+  // A nominative agrees with its noun anywhere in the sentence (a participle after
+  // commas); other cases within a few words of the clause.
+  bool nominative = o.adjectival && c.a.grammaticalCase == Case::Nominative;
+  for (std::size_t j = nominative ? 0 : c.from; j < (nominative ? c.words.size() : c.to) && !withNoun; ++j) {
+    if (j == c.at || (nominative ? !c.SameSentence(j) : !c.SameClause(j)) || (o.ownCase && j != c.at + 1)) continue;
+    withNoun = AnyLive(c.words[j], [&](const Option& d) {
+      return (o.adjectival && d.noun && Agree(o, d)) ||
+             (o.noun && d.adjectival && (!d.ownCase || j + 1 == c.at) && Agree(d, o));
+    });
+    withAdjective = withAdjective ||
+                    AnyLive(c.words[j], [&](const Option& d) { return o.adjectival && d.adjectival && Agree(o, d); });
+  }
+  if (withNoun)
+    s += c.k.agreement;
+  else if (withAdjective)
+    s += c.k.agreementWithoutNoun;
+}
+
+// The reading its noun beside it leads with, once the sentence has weighed it.
+void AgreementWithLead(const Context& c, double& s) {
+  if (!c.o.adjectival) return;
+  for (std::size_t j = c.at >= 2 ? c.at - 2 : 0; j < std::min(c.words.size(), c.at + 3); ++j) {
+    const Word& n = c.words[j];
+    if (j == c.at || !c.SameClause(j) || !n.settled || n.options.empty()) continue;
+    const Option& lead = n.options[n.best];
+    if (lead.noun && Agree(c.o, lead)) {
+      s += c.k.agreementWithLead;
+      break;
     }
   }
 }
@@ -510,26 +512,31 @@ void ConjunctionMood(const Context& c, double& s) {
   }
 }
 
+// A verb that takes an infinitive: a verb of saying, with its accusative subject, or one
+// the infinitive completes.
+void NoteInfinitiveVerb(const Option& d, bool& saying, bool& completed) {
+  if (!d.finite && d.candidate->analysis.verbalNoun != VerbalNoun::Participle) return;
+  for (const auto& verb : InfinitiveVerbs())
+    if (verb.headword == d.headwordLetters) (verb.accusativeSubject ? saying : completed) = true;
+}
+
 // An infinitive with a verb that takes one; the accusative subject of a verb of saying.
 void InfinitiveAndSubject(const Context& c, double& s) {
   const Analysis& a = c.a;
   bool infinitive = a.verbalNoun == VerbalNoun::Infinitive;
-  if (infinitive || a.grammaticalCase == Case::Accusative) {
-    bool saying = false, completed = false, infinitiveNear = false;
-    for (std::size_t j = 0; j < c.words.size(); ++j) {
-      if (j == c.at || !c.SameSentence(j)) continue;
-      for (std::size_t i = 0; i < c.words[j].options.size(); ++i) {
-        if (!c.words[j].live[i]) continue;
-        const Option& d = c.words[j].options[i];
-        if (d.candidate->analysis.verbalNoun == VerbalNoun::Infinitive) infinitiveNear = true;
-        if (!d.finite && d.candidate->analysis.verbalNoun != VerbalNoun::Participle) continue;
-        for (const auto& verb : InfinitiveVerbs())
-          if (verb.headword == d.headwordLetters) (verb.accusativeSubject ? saying : completed) = true;
-      }
+  if (!infinitive && a.grammaticalCase != Case::Accusative) return;
+  bool saying = false, completed = false, infinitiveNear = false;
+  for (std::size_t j = 0; j < c.words.size(); ++j) {
+    if (j == c.at || !c.SameSentence(j)) continue;
+    for (std::size_t i = 0; i < c.words[j].options.size(); ++i) {
+      if (!c.words[j].live[i]) continue;
+      const Option& d = c.words[j].options[i];
+      if (d.candidate->analysis.verbalNoun == VerbalNoun::Infinitive) infinitiveNear = true;
+      NoteInfinitiveVerb(d, saying, completed);
     }
-    if (infinitive && (saying || completed)) s += c.k.infinitive;
-    if (a.grammaticalCase == Case::Accusative && saying && infinitiveNear) s += c.k.accusativeSubject;
   }
+  if (infinitive && (saying || completed)) s += c.k.infinitive;
+  if (a.grammaticalCase == Case::Accusative && saying && infinitiveNear) s += c.k.accusativeSubject;
 }
 
 // An ablative of means or agent beside a passive that it does not agree with.
@@ -592,66 +599,84 @@ void AblativeAbsolute(const Context& c, double& s) {
   }
 }
 
+// Whether a transitive verb of the third person has a subject other than this word: a word
+// of the sentence whose lead is a nominative of the verb's number. An adjective or pronoun
+// is that subject unless it could be this word's own.
+bool HasSubject(const Context& c, std::size_t j, const Option& v) {
+  for (std::size_t m = 0; m < c.words.size(); ++m) {
+    if (m == c.at || m == j || !c.SameSentence(m) || c.words[m].options.empty()) continue;
+    const Option& lead = c.words[m].options[c.words[m].best];
+    const Analysis& n = lead.candidate->analysis;
+    bool own =
+        lead.adjectival && (c.o.noun ? std::find(c.o.genders.begin(), c.o.genders.end(), n.gender) != c.o.genders.end()
+                                     : n.gender == c.a.gender);
+    if ((lead.noun || (lead.adjectival && !own)) && n.grammaticalCase == Case::Nominative &&
+        n.number == v.candidate->analysis.number)
+      return true;
+  }
+  return false;
+}
+
+// A transitive verb of the clause that has its subject already, or of the first or second
+// person, which is its own subject.
+bool VerbWithSubject(const Context& c) {
+  for (std::size_t j = 0; j < c.words.size(); ++j) {
+    if (j == c.at || !c.SameClause(j)) continue;
+    for (std::size_t i = 0; i < c.words[j].options.size(); ++i) {
+      const Option& v = c.words[j].options[i];
+      // A relative pronoun is the object of the verb of its own clause, which follows it.
+      if (!c.words[j].live[i] || !v.transitive || (c.o.ownCase && j < c.at) || c.RelativeBetween(j)) continue;
+      if (v.candidate->analysis.person != 3 || HasSubject(c, j, v)) return true;
+    }
+  }
+  return false;
+}
+
+// A nominative that could be the subject of verb v: in its number, and no adjective that
+// could be this word's own.
+bool SubjectOf(const Context& c, const Option& v, const Option& d) {
+  const Analysis& n = d.candidate->analysis;
+  bool own = d.adjectival && !d.noun && n.number == c.a.number &&
+             (c.o.noun ? std::find(c.o.genders.begin(), c.o.genders.end(), n.gender) != c.o.genders.end()
+                       : n.gender == c.a.gender);
+  return (d.noun || d.adjectival) && !own && n.grammaticalCase == Case::Nominative &&
+         n.number == v.candidate->analysis.number;
+}
+
+// One subject to a verb: a nominative before it in the clause is the subject, and
+// this word the object.
+bool SubjectBefore(const Context& c) {
+  for (std::size_t j = 0; j < c.words.size(); ++j) {
+    if (j == c.at || !c.SameClause(j)) continue;
+    for (std::size_t i = 0; i < c.words[j].options.size(); ++i) {
+      const Option& v = c.words[j].options[i];
+      if (!c.words[j].live[i] || !v.transitive || v.candidate->analysis.person != 3 || c.RelativeBetween(j)) continue;
+      for (std::size_t m = 0; m < c.at; ++m)
+        if (m != j && c.SameClause(m) && AnyLive(c.words[m], [&](const Option& d) { return SubjectOf(c, v, d); }))
+          return true;
+    }
+  }
+  return false;
+}
+
 // An object: an accusative where a transitive verb of the sentence has a subject
 // already, a word that can only be nominative in its number or the verb's own person.
 void Object(const Context& c, double& s) {
-  const Option& o = c.o;
-  const Analysis& a = c.a;
-  if (a.grammaticalCase == Case::Accusative) {
-    bool object = false;
-    for (std::size_t j = 0; j < c.words.size() && !object; ++j) {
-      if (j == c.at || !c.SameClause(j)) continue;
-      for (std::size_t i = 0; i < c.words[j].options.size() && !object; ++i) {
-        const Option& v = c.words[j].options[i];
-        // A relative pronoun is the object of the verb of its own clause, which follows it.
-        if (!c.words[j].live[i] || !v.transitive || (o.ownCase && j < c.at) || c.RelativeBetween(j)) continue;
-        if (v.candidate->analysis.person != 3) {
-          object = true;
-          break;
-        }
-        for (std::size_t m = 0; m < c.words.size() && !object; ++m) {
-          if (m == c.at || m == j || !c.SameSentence(m) || c.words[m].options.empty()) continue;
-          const Option& lead = c.words[m].options[c.words[m].best];
-          const Analysis& n = lead.candidate->analysis;
-          // An adjective or pronoun as the subject, unless it could be this word's own.
-          bool own =
-              lead.adjectival && (o.noun ? std::find(o.genders.begin(), o.genders.end(), n.gender) != o.genders.end()
-                                         : n.gender == a.gender);
-          object = (lead.noun || (lead.adjectival && !own)) && n.grammaticalCase == Case::Nominative &&
-                   n.number == v.candidate->analysis.number;
-        }
-      }
-    }
-    // One subject to a verb: a nominative before it in the clause is the subject, and
-    // this word the object.
-    for (std::size_t j = 0; j < c.words.size() && !object; ++j) {
-      if (j == c.at || !c.SameClause(j)) continue;
-      for (std::size_t i = 0; i < c.words[j].options.size() && !object; ++i) {
-        const Option& v = c.words[j].options[i];
-        if (!c.words[j].live[i] || !v.transitive || v.candidate->analysis.person != 3 || c.RelativeBetween(j)) continue;
-        for (std::size_t m = 0; m < c.at && !object; ++m)
-          object = m != j && c.SameClause(m) && AnyLive(c.words[m], [&](const Option& d) {
-                     const Analysis& n = d.candidate->analysis;
-                     bool own = d.adjectival && !d.noun && n.number == a.number &&
-                                (o.noun ? std::find(o.genders.begin(), o.genders.end(), n.gender) != o.genders.end()
-                                        : n.gender == a.gender);
-                     return (d.noun || d.adjectival) && !own && n.grammaticalCase == Case::Nominative &&
-                            n.number == v.candidate->analysis.number;
-                   });
-      }
-    }
-    if (object) s += c.k.object;
-    if (Neuter(o)) {
-      bool transitive = false, copula = false;
-      for (std::size_t j = 0; j < c.words.size(); ++j) {
-        if (j == c.at || !c.SameClause(j) || c.RelativeBetween(j)) continue;
-        transitive =
-            transitive || AnyLive(c.words[j], [](const Option& d) { return d.transitive || d.infinitiveTransitive; });
-        copula = copula || AnyLive(c.words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; });
-      }
-      if (transitive && !copula) s += c.k.neuterObject;
-    }
+  if (c.a.grammaticalCase != Case::Accusative) return;
+  if (VerbWithSubject(c) || SubjectBefore(c)) s += c.k.object;
+}
+
+// A neuter accusative beside a transitive verb of its clause and no form of sum.
+void NeuterObject(const Context& c, double& s) {
+  if (c.a.grammaticalCase != Case::Accusative || !Neuter(c.o)) return;
+  bool transitive = false, copula = false;
+  for (std::size_t j = 0; j < c.words.size(); ++j) {
+    if (j == c.at || !c.SameClause(j) || c.RelativeBetween(j)) continue;
+    transitive =
+        transitive || AnyLive(c.words[j], [](const Option& d) { return d.transitive || d.infinitiveTransitive; });
+    copula = copula || AnyLive(c.words[j], [](const Option& d) { return d.finite && d.headwordLetters == "sum"; });
   }
+  if (transitive && !copula) s += c.k.neuterObject;
 }
 
 // The first nominative before a transitive verb of the clause is its subject.
@@ -702,6 +727,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
       words, at, words[at], o, o.candidate->analysis, Weights(), at >= 3 ? at - 3 : 0, std::min(words.size(), at + 4)};
   double s = 0;
   Agreement(c, s);
+  AgreementWithLead(c, s);
   AdjectiveOverPronoun(c, s);
   FeminineAlone(c, s);
   AdjectiveSpeltAsAdverb(c, s);
@@ -721,6 +747,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   PerfectPassive(c, s);
   AblativeAbsolute(c, s);
   Object(c, s);
+  NeuterObject(c, s);
   SubjectFirst(c, s);
   SubjectAgrees(c, s);
   return s;
