@@ -448,6 +448,7 @@ void PrepositionBefore(const Context& c, double& s) {
   }
 }
 
+// A preposition where a word of a case it takes follows it, up to its noun.
 void PrepositionFitting(const Context& c, double& s) {
   const Option& o = c.o;
   if (o.preposition && c.at + 1 < c.words.size() && c.SameClause(c.at + 1)) {
@@ -722,6 +723,8 @@ void SubjectAgrees(const Context& c, double& s) {
   }
 }
 
+// What the sentence around a reading adds to its score. The rules add to one sum in this
+// order, so the figures do not hang on the order of floating-point additions.
 double ContextScore(const std::vector<Word>& words, std::size_t at, const Option& o) {
   const Context c{
       words, at, words[at], o, o.candidate->analysis, Weights(), at >= 3 ? at - 3 : 0, std::min(words.size(), at + 4)};
@@ -753,17 +756,8 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   return s;
 }
 
-}  // namespace
-
-std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std::vector<WordToRead>>& lines) {
-  std::vector<Word> words = Read(lines);
-  std::vector<const WordToRead*> inputs;
-  for (const auto& line : lines)
-    for (const auto& in : line) inputs.push_back(&in);
-  for (std::size_t i = 0; i < words.size(); ++i)
-    for (auto& o : words[i].options) o.fixed = o.score = FixedScore(words[i], *inputs[i], o);
-
-  // Twice: first each neighbour with all its readings, then with those still in the running.
+// Twice: first each neighbour with all its readings, then with those still in the running.
+void Weigh(std::vector<Word>& words) {
   for (int round = 0; round < 3; ++round) {
     std::vector<std::vector<double>> scores(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -778,45 +772,57 @@ std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std:
     }
     for (auto& w : words) w.settled = true;
   }
+}
+
+// The reading of a word the sentence leads with, how sure it is, and its twin if tied.
+ProposedReading Propose(const Word& w) {
+  ProposedReading p;
+  if (w.options.size() == 1) p.sureness = Sureness::Confirmed;
+  if (w.options.size() <= 1) return p;
+  for (std::size_t c = 1; c < w.options.size(); ++c)
+    if (w.options[c].score > w.options[p.candidate].score) p.candidate = c;
+  const ReadingCandidate& chosen = *w.options[p.candidate].candidate;
+  double best = w.options[p.candidate].score, next = -1e9;
+  std::size_t runner = p.candidate;
+  for (std::size_t c = 0; c < w.options.size(); ++c) {
+    if (c == p.candidate) continue;
+    const ReadingCandidate& other = *w.options[c].candidate;
+    bool twin = other.headword == chosen.headword && other.form == chosen.form && other.enclitic == chosen.enclitic;
+    // A reading holds two analyses at most: a third tie is left unnamed.
+    if (twin && w.options[c].score >= best - 1e-9) {
+      if (p.alsoMeant.empty()) p.alsoMeant.push_back(c);
+    } else {
+      if (w.options[c].score > next) next = w.options[c].score, runner = c;
+    }
+  }
+  // A tie the sentence does not break is a guess, though both readings are named.
+  // Likely where the sentence's rules of agreement and government earn the lead, or
+  // a preference far stronger than the usual ones; a small preference alone is a guess.
+  const Option& lead = w.options[p.candidate];
+  const Option& second = w.options[runner];
+  double fromSentence = (lead.score - lead.fixed) - (second.score - second.fixed);
+  double fromPreference = lead.fixed - second.fixed;
+  bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin &&
+              (fromSentence >= Weights().likelySentenceLead || fromPreference >= Weights().likelyPreferenceLead);
+  p.sureness = sure ? Sureness::Likely : Sureness::Guess;
+  return p;
+}
+
+}  // namespace
+
+std::vector<std::vector<ProposedReading>> ProposeReadings(const std::vector<std::vector<WordToRead>>& lines) {
+  std::vector<Word> words = Read(lines);
+  std::vector<const WordToRead*> inputs;
+  for (const auto& line : lines)
+    for (const auto& in : line) inputs.push_back(&in);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (auto& o : words[i].options) o.fixed = o.score = FixedScore(words[i], *inputs[i], o);
+  Weigh(words);
 
   std::vector<std::vector<ProposedReading>> proposals(lines.size());
   std::size_t at = 0;
   for (std::size_t l = 0; l < lines.size(); ++l)
-    for (std::size_t n = 0; n < lines[l].size(); ++n, ++at) {
-      const Word& w = words[at];
-      ProposedReading p;
-      if (w.options.size() == 1) p.sureness = Sureness::Confirmed;
-      if (w.options.size() > 1) {
-        for (std::size_t c = 1; c < w.options.size(); ++c)
-          if (w.options[c].score > w.options[p.candidate].score) p.candidate = c;
-        const ReadingCandidate& chosen = *w.options[p.candidate].candidate;
-        double best = w.options[p.candidate].score, next = -1e9;
-        std::size_t runner = p.candidate;
-        for (std::size_t c = 0; c < w.options.size(); ++c) {
-          if (c == p.candidate) continue;
-          const ReadingCandidate& other = *w.options[c].candidate;
-          bool twin =
-              other.headword == chosen.headword && other.form == chosen.form && other.enclitic == chosen.enclitic;
-          // A reading holds two analyses at most: a third tie is left unnamed.
-          if (twin && w.options[c].score >= best - 1e-9) {
-            if (p.alsoMeant.empty()) p.alsoMeant.push_back(c);
-          } else {
-            if (w.options[c].score > next) next = w.options[c].score, runner = c;
-          }
-        }
-        // A tie the sentence does not break is a guess, though both readings are named.
-        // Likely where the sentence's rules of agreement and government earn the lead, or
-        // a preference far stronger than the usual ones; a small preference alone is a guess.
-        const Option& lead = w.options[p.candidate];
-        const Option& second = w.options[runner];
-        double fromSentence = (lead.score - lead.fixed) - (second.score - second.fixed);
-        double fromPreference = lead.fixed - second.fixed;
-        bool sure = p.alsoMeant.empty() && best - next >= Weights().likelyMargin &&
-                    (fromSentence >= Weights().likelySentenceLead || fromPreference >= Weights().likelyPreferenceLead);
-        p.sureness = sure ? Sureness::Likely : Sureness::Guess;
-      }
-      proposals[l].push_back(p);
-    }
+    for (std::size_t n = 0; n < lines[l].size(); ++n, ++at) proposals[l].push_back(Propose(words[at]));
   return proposals;
 }
 
