@@ -756,7 +756,7 @@ double ContextScore(const std::vector<Word>& words, std::size_t at, const Option
   return s;
 }
 
-// Twice: first each neighbour with all its readings, then with those still in the running.
+// Three rounds: first each neighbour with all its readings, then with those still in the running.
 void Weigh(std::vector<Word>& words) {
   for (int round = 0; round < 3; ++round) {
     std::vector<std::vector<double>> scores(words.size());
