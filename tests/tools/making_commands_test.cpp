@@ -56,6 +56,12 @@ TEST_F(MakingCommandsTest, MakeBookThenCheckLookupAndChooseOnTheCommandLine) {
   auto [booked, viaBook] = RunIn(folder.Path(), "--book book choose 1");
   EXPECT_EQ(booked, 0) << viaBook;
   EXPECT_NE(viaBook.find("no proposals to choose from"), std::string::npos) << viaBook;
+  // A fable the book lacks is a usage fault, as for the other commands.
+  for (const char* beyond : {"choose 2", "choose 2:1:1"}) {
+    auto [status, said] = RunIn(book, beyond);
+    EXPECT_EQ(status, 2) << beyond;
+    EXPECT_NE(said.find("no fable 2: the book has 1 fable"), std::string::npos) << said;
+  }
   auto [led, confirmed] = RunIn(book, "lookup --at 1:0:1");
   EXPECT_EQ(confirmed.rfind("\u00BB canis, canis, m.", 0), 0u) << confirmed;
 }
