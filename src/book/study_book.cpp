@@ -74,6 +74,10 @@ void HeadwordTable::NumberHeadwords() {
   }
   order.clear();
   order.shrink_to_fit();
+  // Room for the headwords counted: no slack of a growing list, for an index of millions.
+  std::size_t headwords = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) headwords += first[i] == i ? 1 : 0;
+  firstRecord_.reserve(headwords);
   for (std::size_t i = 0; i < records_.size(); ++i) {
     if (first[i] == i) {
       recordHeadword_[i] = static_cast<int>(firstRecord_.size());
@@ -150,7 +154,7 @@ void HeadwordTable::FindEntries() {
     for (; k >= 0 && !resolved[k]; k = parent[k]) {  // a key resolved has every key that begins it resolved
       resolved[k] = true;
       --left;
-      entry_[keys[k]] = static_cast<std::ptrdiff_t>(i);
+      entry_[keys[k]] = static_cast<std::int32_t>(i);
     }
   }
 }

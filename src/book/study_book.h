@@ -56,9 +56,9 @@ class HeadwordTable {
   const std::vector<LexiconEntry>& lexicon_;
   std::vector<std::uint32_t> firstRecord_;  // by headword: the first record that names it
   std::vector<int> recordHeadword_;
-  std::vector<std::ptrdiff_t> entry_;
-  std::vector<Listing> listings_;  // sorted by hash, then record and place
-  std::vector<Named> ids_;         // sorted by hash, then id
+  std::vector<std::int32_t> entry_;  // by headword: its lexicon line's place, or -1
+  std::vector<Listing> listings_;    // sorted by hash, then record and place
+  std::vector<Named> ids_;           // sorted by hash, then id
   // The headwords of each form asked for, kept so that a reference to them stays valid.
   mutable std::mutex askedMutex_;
   mutable std::unordered_map<std::string, std::vector<int>> asked_;

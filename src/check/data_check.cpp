@@ -120,6 +120,7 @@ CheckReport CheckData(const std::filesystem::path& folder, const CheckOptions& o
     if (!unreadLexicon && options.useDictionary) {
       CheckContext quantityCheck(folder, quantities);
       CheckQuantities(quantityCheck, lexicon, &lackedHeadings);
+      lackedHeadings.shrink_to_fit();  // one for each heading of a lexicon of made-up words
     }
   }
   std::vector<IndexRecord> records = CheckIndex(check, read.indexLines, read.indexLastLine);
