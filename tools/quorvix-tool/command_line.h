@@ -9,8 +9,8 @@
 namespace quorvix {
 
 // An option a command takes: a flag, or one that takes the next word as its value.
-struct OptionSpec {
-  OptionSpec(std::string_view n, std::string_view v = {}, std::vector<std::string_view> c = {}, std::string_view t = {})
+struct OptionRule {
+  OptionRule(std::string_view n, std::string_view v = {}, std::vector<std::string_view> c = {}, std::string_view t = {})
       : name(n), value(v), choices(std::move(c)), twice(t) {}
   std::string_view name;                  // "--tsv", "-o"
   std::string_view value;                 // what its value is, as a fault names it; empty for a flag
@@ -20,13 +20,13 @@ struct OptionSpec {
   bool mayBeEmpty = false;                // takes "" as its value
 };
 // The same option, given as often as wanted, or taking "" as a value.
-inline OptionSpec Repeating(OptionSpec spec) {
-  spec.repeats = true;
-  return spec;
+inline OptionRule Repeating(OptionRule rule) {
+  rule.repeats = true;
+  return rule;
 }
-inline OptionSpec EmptyAllowed(OptionSpec spec) {
-  spec.mayBeEmpty = true;
-  return spec;
+inline OptionRule EmptyAllowed(OptionRule rule) {
+  rule.mayBeEmpty = true;
+  return rule;
 }
 
 // The words after a command's name as its options read them. An argument that begins
@@ -45,16 +45,16 @@ struct CommandWords {
   // The option's value, or nullptr when it was not given.
   const std::string* Value(std::string_view option) const;
 };
-CommandWords ParseCommandWords(std::string_view command, const std::vector<OptionSpec>& specs,
+CommandWords ParseCommandWords(std::string_view command, const std::vector<OptionRule>& rules,
                                const std::vector<std::string>& args);
 
-// The options before the command's name, as many as are among `specs`: the command is
+// The options before the command's name, as many as are among `rules`: the command is
 // args[`next`], or no command is given when `next` is args.size().
 struct LeadingOptions {
   std::map<std::string, std::string, std::less<>> options;
   std::size_t next = 0;
   std::string fault;
 };
-LeadingOptions ParseLeadingOptions(const std::vector<OptionSpec>& specs, const std::vector<std::string>& args);
+LeadingOptions ParseLeadingOptions(const std::vector<OptionRule>& rules, const std::vector<std::string>& args);
 
 }  // namespace quorvix

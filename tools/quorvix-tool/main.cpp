@@ -35,7 +35,7 @@ namespace {
 
 using quorvix::CommandWords;
 using quorvix::EmptyAllowed;
-using quorvix::OptionSpec;
+using quorvix::OptionRule;
 using quorvix::Repeating;
 
 int Usage(const std::string& problem) {
@@ -333,7 +333,7 @@ int Choose(const Book& book, const CommandWords& words) {
 struct Command {
   std::string_view name;
   std::string_view usage;
-  std::vector<OptionSpec> options;
+  std::vector<OptionRule> options;
   std::size_t minOperands = 0, maxOperands = 0;
   std::string_view fewer, more;
   int (*run)(const Book&, const CommandWords&);
@@ -486,8 +486,8 @@ const std::vector<Command> kCommands = {
 const std::vector<Command>& Commands() { return kCommands; }
 
 // The options before the command, which every command heeds.
-const std::vector<OptionSpec>& GlobalOptions() {
-  static const std::vector<OptionSpec> kOptions = {{"--book", "a folder"}};
+const std::vector<OptionRule>& GlobalOptions() {
+  static const std::vector<OptionRule> kOptions = {{"--book", "a folder"}};
   return kOptions;
 }
 
