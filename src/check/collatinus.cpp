@@ -408,12 +408,15 @@ std::vector<CollatinusLemma> ReadCollatinusLemmas(std::istream& in) {
 
 QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, const std::vector<CollatinusLemma>& lemmas,
                                      const std::map<std::string, std::string>& allowed) {
+  return CompareQuantities(headings, LemmaFinder(lemmas), allowed);
+}
+
+QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, const LemmaFinder& finder,
+                                     const std::map<std::string, std::string>& allowed) {
+  const std::vector<CollatinusLemma>& lemmas = finder.Lemmas();
   std::vector<Word> words;
-  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
-  for (const CollatinusLemma& lemma : lemmas) {
-    words.push_back(ReadTheirs(lemma.word));
-    byKey[Key(words.back())].push_back(words.size() - 1);
-  }
+  words.reserve(lemmas.size());
+  for (const CollatinusLemma& lemma : lemmas) words.push_back(ReadTheirs(lemma.word));
   QuantityComparison result;
   for (const HeadingAt& h : headings) {
     std::string heading = BareHeading(h.heading);
@@ -422,7 +425,7 @@ QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, con
     Word ours = ReadOurs(first);
     std::size_t space = heading.find_last_of(' ');
     std::string cls = space == std::string::npos ? heading : heading.substr(space + 1);
-    std::vector<std::size_t> candidates = Candidates(lemmas, byKey, first, Key(ours), cls);
+    std::vector<std::size_t> candidates = finder.Find(h.heading);
     if (candidates.empty()) {
       ++result.notFound;
       continue;

@@ -62,6 +62,7 @@ class LemmaFinder {
   // Indexes into the list; empty for a heading whose word the list lacks, or one that
   // begins with "-" (an enclitic).
   std::vector<std::size_t> Find(const std::string& heading) const;
+  const std::vector<CollatinusLemma>& Lemmas() const { return lemmas_; }
 
  private:
   const std::vector<CollatinusLemma>& lemmas_;
@@ -76,6 +77,9 @@ class LemmaFinder {
 // close it), or by at most one at the end of the word. A heading differs when no such lemma agrees with it; `allowed`
 // maps a heading's first word, written as the heading writes it, to the reason its difference is accepted.
 QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, const std::vector<CollatinusLemma>& lemmas,
+                                     const std::map<std::string, std::string>& allowed);
+// The same with the lemmas' finder already made, for a check that finds lemmas again.
+QuantityComparison CompareQuantities(const std::vector<HeadingAt>& headings, const LemmaFinder& finder,
                                      const std::map<std::string, std::string>& allowed);
 
 }  // namespace quorvix

@@ -29,8 +29,8 @@ void CheckQuantities(CheckContext& check, const std::vector<LexiconEntry>& lexic
   headings.reserve(lexicon.size());
   for (const LexiconEntry& entry : lexicon) headings.push_back({entry.lineNumber, std::string(entry.Heading())});
   std::vector<CollatinusLemma> lemmas = ReadCollatinusLemmas(list);
-  QuantityComparison result = CompareQuantities(headings, lemmas, allowed);
   LemmaFinder finder(lemmas);
+  QuantityComparison result = CompareQuantities(headings, finder, allowed);
   if (lacking != nullptr)
     *lacking = HeadingsCollatinusLacks(headings, finder);
   else

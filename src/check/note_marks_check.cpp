@@ -6,6 +6,7 @@
 #include <string>
 
 #include "book/readings.h"
+#include "reading/clean_word.h"
 #include "reading/data_file_error.h"
 #include "reading/fable_text.h"
 #include "reading/line_reader.h"
@@ -14,12 +15,6 @@ namespace quorvix {
 namespace {
 
 bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 std::string Unmarked(const std::string& s) {
   std::string out;
@@ -76,7 +71,7 @@ void CheckNoteMarks(const std::filesystem::path& folder, CheckReport& report) {
         }
         std::size_t end = i;
         while (end < line.size() && (Letter(line[end]) || line[end] == '~')) ++end;
-        std::string word = Lower(line.substr(i, end - i));
+        std::string word = LowerCased(line.substr(i, end - i));
         i = end;
         bool leading = lead;
         lead = false;

@@ -21,9 +21,7 @@ std::vector<std::string> Markings(const std::vector<WordForm>& forms, const Anal
   std::vector<std::string> markings;
   for (const WordForm& f : forms) {
     if (f.analysis != analysis || CleanedWord(f.marked) != stem) continue;
-    std::string marked = f.marked + enclitic;
-    std::transform(marked.begin(), marked.end(), marked.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    std::string marked = LowerCased(f.marked + enclitic);
     if (std::find(markings.begin(), markings.end(), marked) == markings.end()) markings.push_back(marked);
   }
   return markings;

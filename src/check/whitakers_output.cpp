@@ -271,8 +271,10 @@ void WordsOutputReader::Line(std::string_view line) {
   }
   if (!line.empty()) trailing_ = true;
   if (line.find("UNKNOWN") != std::string_view::npos) current_.known = false;
-  std::vector<std::string_view> words = Words(line);
-  if (words.size() >= 2 && (words[1] == "SUFFIX" || words[1] == "PREFIX")) {
+  // The parser's own suffix or prefix is named second on its line ("or  SUFFIX ...").
+  std::size_t second = SkipBlanks(line, SkipWord(line, SkipBlanks(line, 0)));
+  std::string_view secondWord = line.substr(second, SkipWord(line, second) - second);
+  if (secondWord == "SUFFIX" || secondWord == "PREFIX") {
     guessing_ = true;
     return;
   }

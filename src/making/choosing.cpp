@@ -23,12 +23,6 @@
 namespace quorvix {
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
-
 struct Candidate {
   std::string headword;
   std::string entry;  // the lexicon line
@@ -48,7 +42,8 @@ void AddCandidates(std::vector<Candidate>& to, const std::string& headword, cons
     return;
   }
   for (const FormReading& r : ReadingsOfWord(*forms, word))
-    for (const Analysis& a : r.analyses) to.push_back({headword, entryLine, Lower(r.marked), r.enclitic, {a}, leftOut});
+    for (const Analysis& a : r.analyses)
+      to.push_back({headword, entryLine, LowerCased(r.marked), r.enclitic, {a}, leftOut});
 }
 
 constexpr const char* kEnclitics[] = {"", "que", "ne", "ve"};
@@ -56,7 +51,7 @@ constexpr const char* kEnclitics[] = {"", "que", "ne", "ve"};
 // The lexicon's order: alphabetical without marks or hyphens.
 std::string LexiconOrder(const std::string& line) {
   std::string key;
-  for (char c : Lower(line))
+  for (char c : LowerCased(line))
     if (c != '~' && c != '-') key += c;
   return key;
 }

@@ -34,12 +34,6 @@ namespace {
 
 constexpr long kCommonCount = 250;
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
-
 // The heading's first word as the index and the counts key it: a-z only.
 std::string FirstWordKey(std::string_view heading) { return CleanedWord(HeadingFirstWord(heading)); }
 
@@ -50,7 +44,7 @@ std::string FirstPartAsWritten(std::string_view heading) { return std::string(he
 // The lexicon's order: alphabetical without marks or hyphens, then as written.
 std::pair<std::string, std::string> SortKey(const std::string& heading) {
   std::string spaced;
-  for (char c : Lower(heading))
+  for (char c : LowerCased(heading))
     if (c != '~' && c != '-') spaced += c;
   return {spaced, heading};
 }
@@ -95,9 +89,9 @@ std::vector<FormReading> ReadingsOfWord(const std::vector<WordForm>& forms, std:
   std::vector<FormReading> readings = ReadWord(forms, word);
   for (const WordForm& form : forms) {
     if (!form.analysis.Empty() || CleanedWord(form.marked) != word) continue;
-    std::string marked = Lower(form.marked);
+    std::string marked = LowerCased(form.marked);
     bool known = std::any_of(readings.begin(), readings.end(), [&](const FormReading& r) {
-      return Lower(r.marked) == marked && r.enclitic.empty() &&
+      return LowerCased(r.marked) == marked && r.enclitic.empty() &&
              std::find(r.analyses.begin(), r.analyses.end(), Analysis{}) != r.analyses.end();
     });
     if (!known) readings.push_back({form.marked, "", {Analysis{}}});
@@ -510,7 +504,7 @@ class TextMatches {
       std::vector<FormReading> readings = ReadingsOfWord(forms, w);
       if (readings.empty()) continue;
       for (FormReading& r : readings) {
-        r.marked = Lower(r.marked);
+        r.marked = LowerCased(r.marked);
         matches_[w].push_back({i, std::move(r)});
       }
       wordsOfEntry_[i].push_back(w);
@@ -545,7 +539,7 @@ std::string MarkedWord(const std::string& markedLine, const TextWord& w) {
   std::string piece = markedLine.substr(w.pieceBegin, w.pieceEnd - w.pieceBegin);
   std::string marked;
   if (piece.find('~') == std::string::npos) return marked;
-  for (char c : Lower(piece))
+  for (char c : LowerCased(piece))
     if ((c >= 'a' && c <= 'z') || c == '~') marked += c;
   return marked;
 }

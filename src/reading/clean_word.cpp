@@ -12,6 +12,13 @@ std::string CleanedWord(std::string_view s) {
   return r;
 }
 
+std::string LowerCased(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return r;
+}
+
 void CleanWord(std::string& s) { s = CleanedWord(s); }
 
 }  // namespace quorvix

@@ -10,10 +10,7 @@ using namespace quorvix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto parts = fuzz::SplitParts(data, size);
-  fuzz::PutPart(kFableTextFile, parts, 0);
-  fuzz::PutPart(kHeadwordIndexFile, parts, 1);
-  fuzz::PutPart(kLexiconFile, parts, 2);
-  fuzz::PutPart(kReadingsFile, parts, 3);
+  fuzz::PutBook(parts);
   CheckReport report = CheckData(fuzz::Folder::Get().Path(), false);
   for (const CheckFault& f : report.faults) {
     fuzz::Require(

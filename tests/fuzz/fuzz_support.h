@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../reference_decoding.h"
+#include "reading/book_file_table.h"
 #include "reading/data_folders.h"
 
 namespace quorvix::fuzz {
@@ -64,6 +65,14 @@ class Folder {
 // Writes the i-th part as `name`; a part the input does not have means the file is missing.
 inline void PutPart(const char* name, const std::vector<std::string_view>& parts, std::size_t i) {
   Folder::Get().Put(name, i < parts.size() ? &parts[i] : nullptr);
+}
+
+// Writes the first four parts as the book's fable text, index, lexicon and readings.
+inline void PutBook(const std::vector<std::string_view>& parts) {
+  PutPart(kFableTextFile, parts, 0);
+  PutPart(kHeadwordIndexFile, parts, 1);
+  PutPart(kLexiconFile, parts, 2);
+  PutPart(kReadingsFile, parts, 3);
 }
 
 // Box text: lines each followed by CR LF, with no other CR or LF in it.

@@ -16,10 +16,7 @@ using namespace quorvix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto parts = fuzz::SplitParts(data, size);
-  fuzz::PutPart(kFableTextFile, parts, 0);
-  fuzz::PutPart(kHeadwordIndexFile, parts, 1);
-  fuzz::PutPart(kLexiconFile, parts, 2);
-  fuzz::PutPart(kReadingsFile, parts, 3);
+  fuzz::PutBook(parts);
   std::optional<TextPlace> place = parts.size() > 4 ? ParseTextPlace(parts[4]) : TextPlace{1, 1, 1};
   if (!place) return 0;
   DataFolders folders = fuzz::Folder::Get().Folders();

@@ -14,10 +14,7 @@ using namespace quorvix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto parts = fuzz::SplitParts(data, size);
-  fuzz::PutPart(kFableTextFile, parts, 0);
-  fuzz::PutPart(kHeadwordIndexFile, parts, 1);
-  fuzz::PutPart(kLexiconFile, parts, 2);
-  fuzz::PutPart(kReadingsFile, parts, 3);
+  fuzz::PutBook(parts);
   try {
     StudyBook book(fuzz::Folder::Get().Folders());
     const HeadwordTable& table = book.Headwords();

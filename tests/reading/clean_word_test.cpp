@@ -28,5 +28,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CleanWordTest,
                                            CleanCase{"am\u00E2re", "amre"}, CleanCase{"\u00C2mo", "mo"},
                                            CleanCase{"caf\u00E9", "caf"}, CleanCase{"[Z]@`{", "z"}));
 
+// Lower-casing keeps every character but the capitals A-Z, which become small letters.
+TEST(LowerCased, OnlyCapitalsChange) {
+  EXPECT_EQ(LowerCased("C~ep~i, Lupus!"), "c~ep~i, lupus!");
+  EXPECT_EQ(LowerCased("[Z]@`{"), "[z]@`{");
+  EXPECT_EQ(LowerCased("\u00C2mo"), "\u00C2mo");
+  EXPECT_EQ(LowerCased(""), "");
+}
+
 }  // namespace
 }  // namespace quorvix
