@@ -273,8 +273,12 @@ TEST_F(ComfortTest, ZoomKeepsTheTopLineOfTheTextAndOfTheNotes) {
   folder.Write("quorvix.txt", LongFable(200, true));
   Open();
   TextBox* text = W().LatinTextBox;
-  text->ShowLineAtTop(60);
-  QApplication::processEvents();
+  // Scrolled down as a reader scrolls, so that the wrapped lines above are laid out and
+  // a change of type changes how many rows they take.
+  for (int line = 0; line <= 60; line += 4) {
+    text->ShowLineAtTop(line);
+    QApplication::processEvents();
+  }
   ASSERT_EQ(text->TopLine(), 60);
   const QList<QKeyCombination> keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Minus,
                                        Qt::CTRL | Qt::Key_0, Qt::CTRL | Qt::Key_Minus};
@@ -290,7 +294,11 @@ TEST_F(ComfortTest, ZoomKeepsTheTopLineOfTheTextAndOfTheNotes) {
     notes += "nota " + std::to_string(i) + std::string(30, ' ') + std::string(200, 'x') + "\r\n";
   W().NoteBox->SetText(notes);
   QTest::mouseClick(W().NoteButton, Qt::LeftButton);
-  W().NoteBox->ShowLineAtTop(120);
+  for (int line = 0; line <= 120; line += 8) {
+    W().NoteBox->ShowLineAtTop(line);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(W().NoteBox->TopLine(), 120);
   for (QKeyCombination key : keys) {
     QTest::keyClick(W().NoteBox, key.key(), key.keyboardModifiers());
     QApplication::processEvents();
